@@ -1,0 +1,177 @@
+#include "items/object_buffer.h"
+
+#include <algorithm>
+#include <array>
+
+#include "items/item_tables.h"
+#include "world/player_record.h"
+
+ObjectRecord objectBuffer[objectBufferSize];
+ObjectRecord objectBufferScratch[objectBufferSize];
+
+namespace {
+
+constexpr int equipSlotCount = 10;
+
+std::array<std::int32_t*, equipSlotCount> equipSlots() {
+    return {&player.primaryWeapon, &player.secondaryWeapon, &player.headArmour,
+            &player.bodyArmour,    &player.legArmour,       &player.armArmour,
+            &player.clothing[0],   &player.clothing[1],     &player.clothing[2],
+            &player.clothing[3]};
+}
+
+// The count comes from save files too; never walk past the table.
+std::int32_t rowsInUse() {
+    return std::clamp<std::int32_t>(player.objectCount, 0, objectBufferSize);
+}
+
+bool liesHere(const ObjectRecord& object) {
+    return object.location == ObjectLocation::onFloor && object.x == player.x &&
+           object.y == player.y && object.mapNumber == player.mapNumber;
+}
+
+bool isCarriedQuestItem(const ObjectRecord& object, std::int32_t n) {
+    return object.location == ObjectLocation::carried &&
+           (object.type == ObjectType::questItem || object.type == ObjectType::guildRing) &&
+           object.tableIndex == n;
+}
+
+std::int32_t carriedRowCount() {
+    const std::int32_t count = rowsInUse();
+    return static_cast<std::int32_t>(
+        std::count_if(objectBuffer, objectBuffer + count, [](const ObjectRecord& object) {
+            return object.location == ObjectLocation::carried;
+        }));
+}
+
+std::int32_t appendObject(std::int32_t type, std::int32_t tableIndex, std::int32_t location,
+                          std::int32_t extra) {
+    compactObjectBuffer();
+    const std::int32_t row = rowsInUse();
+    if (row >= objectBufferSize) {
+        return noObjectRow;
+    }
+    objectBuffer[row] = {type, tableIndex, location, player.x, player.y, player.mapNumber, extra};
+    player.objectCount = row + 1;
+    return row;
+}
+
+} // namespace
+
+void setObjectLocation(std::int32_t row, std::int32_t location) {
+    if (row >= 0 && row < objectBufferSize) {
+        objectBuffer[row].location = location;
+    }
+    for (std::int32_t* slot : equipSlots()) {
+        if (*slot == row) {
+            *slot = noObjectRow;
+        }
+    }
+}
+
+std::string getObjectName(std::int32_t row) {
+    if (row < 0 || row >= objectBufferSize) {
+        return "ERROR";
+    }
+    const ObjectRecord& object = objectBuffer[row];
+    const std::int32_t k = object.tableIndex;
+    switch (object.type) {
+    case ObjectType::potion:
+        return "Potion";
+    case ObjectType::armour:
+        return k >= 0 && k < armourKindCount ? armourTable[k].name : "ERROR";
+    case ObjectType::clothing:
+        return k >= 0 && k < clothingKindCount ? clothingTable[k].name : "ERROR";
+    case ObjectType::questItem:
+    case ObjectType::guildRing:
+        return k >= 0 && k < questItemKindCount ? questItemTable[k].name : "ERROR";
+    case ObjectType::weapon:
+        // Weapon names live in the weapon table, which the encounter code
+        // loads from weapons.txt; it is not part of the game yet.
+        return "";
+    default:
+        return "ERROR";
+    }
+}
+
+std::int32_t findFloorPileHere(std::int32_t type) {
+    std::int32_t found = noPileHere;
+    for (std::int32_t row = 0; row < rowsInUse(); ++row) {
+        if (objectBuffer[row].type == type && liesHere(objectBuffer[row])) {
+            found = row;
+        }
+    }
+    return found;
+}
+
+std::int32_t isQuestItemCarried(std::int32_t n) {
+    return findCarriedQuestItem(n) != noObjectRow ? 1 : 0;
+}
+
+std::int32_t findCarriedQuestItem(std::int32_t n) {
+    std::int32_t found = noObjectRow;
+    for (std::int32_t row = 0; row < rowsInUse(); ++row) {
+        if (isCarriedQuestItem(objectBuffer[row], n)) {
+            found = row;
+        }
+    }
+    return found;
+}
+
+void compactObjectBuffer() {
+    const std::int32_t count = rowsInUse();
+    if (count < compactionThreshold) {
+        return;
+    }
+    std::copy(objectBuffer, objectBuffer + count, objectBufferScratch);
+    std::int32_t newRow[objectBufferSize];
+    std::int32_t next = 0;
+    for (std::int32_t row = 0; row < count; ++row) {
+        if (objectBufferScratch[row].location == ObjectLocation::carried) {
+            objectBuffer[next] = objectBufferScratch[row];
+            newRow[row] = next++;
+        } else {
+            newRow[row] = -1;
+        }
+    }
+    // A slot follows its object to the new row. A slot that named a row that
+    // was not carried (only a damaged save can do that) would otherwise name
+    // some other object afterwards, so it is emptied.
+    for (std::int32_t* slot : equipSlots()) {
+        if (*slot >= 0 && *slot < count) {
+            *slot = newRow[*slot] >= 0 ? newRow[*slot] : noObjectRow;
+        }
+    }
+    player.objectCount = next;
+}
+
+bool canAddObject() {
+    if (rowsInUse() < compactionThreshold) {
+        return true;
+    }
+    return carriedRowCount() < objectBufferSize;
+}
+
+std::int32_t addPotionOnFloor(std::int32_t kind) {
+    return appendObject(ObjectType::potion, kind, ObjectLocation::onFloor, 0);
+}
+
+std::int32_t addArmourCarried(std::int32_t kind) {
+    return appendObject(ObjectType::armour, kind, ObjectLocation::carried, 12);
+}
+
+std::int32_t addClothingCarried(std::int32_t kind) {
+    return appendObject(ObjectType::clothing, kind, ObjectLocation::carried, 12);
+}
+
+std::int32_t addQuestItemOnFloor(std::int32_t kind) {
+    return appendObject(ObjectType::questItem, kind, ObjectLocation::onFloor, 0);
+}
+
+std::int32_t addWeaponOnFloor(std::int32_t kind) {
+    return appendObject(ObjectType::weapon, kind, ObjectLocation::onFloor, 12);
+}
+
+std::int32_t addCounterPileOnFloor(std::int32_t type, std::int32_t quantity) {
+    return appendObject(type, 0, ObjectLocation::onFloor, quantity);
+}

@@ -1,0 +1,3 @@
+#include "items/spell_casting.h"
+
+ActiveSpellRecord activeSpells[activeSpellCount];

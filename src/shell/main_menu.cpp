@@ -1,0 +1,113 @@
+#include "shell/main_menu.h"
+
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Texture.hpp>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "shell/fixed_screens.h"
+#include "shell/input.h"
+#include "shell/settings.h"
+#include "shell/text_console.h"
+#include "shell/window.h"
+#include "world/game_start.h"
+#include "world/new_character.h"
+#include "world/player_record.h"
+#include "world/save_slots.h"
+
+bool mainMenuRunning = true;
+bool characterCreationEnabled = false;
+
+sf::Texture logoTexture;
+sf::Sprite logoSprite;
+
+namespace {
+
+// The load screen: a slot digit loads that slot, ESC leaves, nothing else acts.
+void runLoadMenu() {
+    std::int32_t slot = -1;
+    while (slot < 0) {
+        beginFrame();
+        drawSaveSlotList();
+        drawUpperText(12, 0, "Load a character");
+        presentFrame();
+        const std::string key = readKeyName();
+        if (key == "ESC") {
+            return;
+        }
+        if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') {
+            slot = key[0] - '0';
+        }
+    }
+    if (loadCharacter(slot)) {
+        startGame();
+    }
+}
+
+void startNewCharacter(std::int32_t scenario) {
+    createNewCharacter(scenario);
+    startGame();
+}
+
+} // namespace
+
+void enableCharacterCreation() { characterCreationEnabled = true; }
+
+void loadLogo() {
+    logoTexture.loadFromFile("data/images/logo640x240.png");
+    logoSprite.setTexture(logoTexture, true);
+    logoSprite.setPosition(static_cast<float>((windowWidth - 640) / 2),
+                           static_cast<float>((windowHeight - 420) / 2));
+}
+
+void drawMainMenu() {
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    gameWindow.draw(logoSprite);
+    drawUpperText(5, 13, "(1) Create a new City character");
+    drawUpperText(5, 14, "(2) Create a new Dungeon character");
+    drawUpperText(5, 15, "(3) Resume an existing character");
+    drawUpperText(5, 16, "(4) Acknowledgements");
+    drawUpperText(5, 20, "(7) Modify font:");
+    drawUpperText(5, 22, "(0) Leave the game");
+    drawUpperText(23, 20, player.plainFont != 0 ? "Plain 8bit" : "Smooth");
+}
+
+void runMainMenu() {
+    while (mainMenuRunning) {
+        beginFrame();
+        drawMainMenu();
+        presentFrame();
+        const std::string key = readKeyName();
+        if (key == "1") {
+            startNewCharacter(Scenario::city);
+        } else if (key == "2") {
+            startNewCharacter(Scenario::dungeon);
+        } else if (key == "3") {
+            runLoadMenu();
+        } else if (key == "4") {
+            showAcknowledgements();
+        } else if (key == "7") {
+            player.plainFont = player.plainFont == 0 ? 1 : 0;
+            loadFontSheet();
+        } else if (key == "0" || key == "QUIT") {
+            mainMenuRunning = false;
+        }
+    }
+}
+
+int runProgram() {
+    // Without its settings the game cannot open a window: that is a failure.
+    if (!loadSettings()) {
+        return 1;
+    }
+    enableCharacterCreation();
+    createGameWindow();
+    player.plainFont = 1;
+    initOpenGlView();
+    loadFontSheet();
+    loadLogo();
+    loadSaveSlotNames();
+    runMainMenu();
+    return 0;
+}

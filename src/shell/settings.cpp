@@ -1,0 +1,74 @@
+#include "shell/settings.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+std::int32_t fullscreenSetting = 0;
+std::int32_t displayMode = 0;
+std::int32_t windowWidth = 0;
+std::int32_t windowHeight = 0;
+
+namespace {
+
+// Working defaults for a value the file does not give: a window, the classic
+// style, the smallest size.
+constexpr std::int32_t defaultValues[4] = {0, 0, 640, 480};
+
+// The value starts two characters after the first "=" (label, blank, "=",
+// blank, value). A line without such text keeps the default.
+std::int32_t valueOfLine(const std::string& line, std::int32_t fallback) {
+    const std::size_t equals = line.find('=');
+    if (equals == std::string::npos || equals + 2 >= line.size()) {
+        return fallback;
+    }
+    const std::string text = line.substr(equals + 2);
+    // atoi's reading, but clamped instead of overflowing on huge numbers.
+    const long long value = std::strtoll(text.c_str(), nullptr, 10);
+    if (value > INT32_MAX) {
+        return INT32_MAX;
+    }
+    if (value < INT32_MIN) {
+        return INT32_MIN;
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+} // namespace
+
+void readSettings(std::istream& in) {
+    std::int32_t* const targets[4] = {&fullscreenSetting, &displayMode, &windowWidth,
+                                      &windowHeight};
+    std::string line;
+    std::getline(in, line); // the first line is a free comment
+    for (int i = 0; i < 4; ++i) {
+        if (!std::getline(in, line)) {
+            line.clear();
+        }
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        *targets[i] = valueOfLine(line, defaultValues[i]);
+    }
+    // Only three layouts exist; any other style falls back to the classic one.
+    if (displayMode < 0 || displayMode > 2) {
+        displayMode = 0;
+    }
+    if (windowWidth < 640 || windowHeight < 480) {
+        std::cout << "WARNING: A minimum window size of 640 x 480 pixels is required.\n\n"
+                  << std::flush;
+        windowWidth = 640;
+        windowHeight = 480;
+    }
+}
+
+bool loadSettings() {
+    std::ifstream file("qvz.ini");
+    if (!file) {
+        std::cerr << "Error: qvz.ini could not be loaded" << std::endl;
+        return false;
+    }
+    readSettings(file);
+    return true;
+}

@@ -1,0 +1,119 @@
+#include "shell/text_console.h"
+
+#include <sstream>
+
+#include "shell/screen_record.h"
+#include "shell/window.h"
+#include "world/player_record.h"
+
+sf::Texture fontTexture;
+sf::Sprite glyphSprite;
+
+namespace {
+
+constexpr std::int32_t screenTopAreaY = 16;
+
+std::int32_t lowerAreaTop() {
+    return player.screenMode == ScreenMode::location ? locationLowerTextTop : lowerTextTop;
+}
+
+std::int32_t upperAreaTop() {
+    return player.screenMode == ScreenMode::location ? locationUpperTextTop : upperTextTop;
+}
+
+void drawString(TextArea area, std::int32_t areaTop, std::int32_t column, std::int32_t row,
+                const std::string& text) {
+    if (text.empty()) {
+        return;
+    }
+    recordScreenText({area, column, row, textLeft + 16 * (column - 1), areaTop + 18 * row,
+                      glyphSprite.getColor(), text});
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        drawGlyph(areaTop, column + static_cast<std::int32_t>(i), row,
+                  static_cast<signed char>(text[i]));
+    }
+}
+
+std::string numberText(std::int32_t value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+} // namespace
+
+void loadFontSheet() {
+    if (player.plainFont == 1) {
+        fontTexture.loadFromFile("data/images/qvfont.png");
+    } else if (player.plainFont == 0) {
+        fontTexture.loadFromFile("data/images/qvfontSmooth.png");
+    } else {
+        return;
+    }
+    glyphSprite.setTexture(fontTexture, false);
+}
+
+void setTextColour(std::int32_t red, std::int32_t green, std::int32_t blue, std::int32_t alpha) {
+    glyphSprite.setColor(sf::Color(static_cast<sf::Uint8>(red & 0xFF),
+                                   static_cast<sf::Uint8>(green & 0xFF),
+                                   static_cast<sf::Uint8>(blue & 0xFF),
+                                   static_cast<sf::Uint8>(alpha & 0xFF)));
+}
+
+void setNormalTextColour() { setTextColour(215, 215, 215, 255); }
+
+void setHighlightTextColour() { setTextColour(40, 96, 244, 255); }
+
+void drawGlyph(std::int32_t areaTop, std::int32_t column, std::int32_t row, std::int32_t code) {
+    const std::int32_t cell = code - 32;
+    if (cell >= 0) {
+        glyphSprite.setTextureRect(sf::IntRect(16 * (cell % 16), 16 * (cell / 16), 16, 16));
+    } else {
+        // No cell for control codes and high bytes: a rectangle left of the sheet.
+        glyphSprite.setTextureRect(sf::IntRect(16 * cell, 0, 16, 16));
+    }
+    glyphSprite.setPosition(static_cast<float>(textLeft + 16 * (column - 1)),
+                            static_cast<float>(areaTop + 18 * row));
+    gameWindow.draw(glyphSprite);
+}
+
+void drawText(std::int32_t column, std::int32_t row, const std::string& text) {
+    drawString(TextArea::lower, lowerAreaTop(), column, row, text);
+}
+
+void drawUpperText(std::int32_t column, std::int32_t row, const std::string& text) {
+    drawString(TextArea::upper, upperAreaTop(), column, row, text);
+}
+
+void drawScreenTopText(std::int32_t column, std::int32_t row, const std::string& text) {
+    drawString(TextArea::screenTop, screenTopAreaY, column, row, text);
+}
+
+void drawNumber(std::int32_t column, std::int32_t row, std::int32_t value) {
+    drawText(column, row, numberText(value));
+}
+
+void drawUpperNumber(std::int32_t column, std::int32_t row, std::int32_t value) {
+    drawUpperText(column, row, numberText(value));
+}
+
+void drawScreenTopNumber(std::int32_t column, std::int32_t row, std::int32_t value) {
+    drawScreenTopText(column, row, numberText(value));
+}
+
+void drawCentredLinesFrom(std::int32_t firstRow, const std::string& text) {
+    std::int32_t row = firstRow;
+    std::string line;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != '@') {
+            line += text[i];
+            continue;
+        }
+        const std::int32_t column = (40 - static_cast<std::int32_t>(line.size())) / 2 + 1;
+        drawText(column, row, line);
+        line.clear();
+        ++row;
+    }
+}
+
+void drawCentredLines(const std::string& text) { drawCentredLinesFrom(1, text); }

@@ -1,0 +1,163 @@
+#include "shell/window.h"
+
+#include <SFML/Graphics/RectangleShape.hpp>
+#include <SFML/OpenGL.hpp>
+#include <GL/glu.h>
+#include <iostream>
+
+#include "shell/screen_record.h"
+#include "shell/settings.h"
+#include "shell/text_console.h"
+#include "world/player_record.h"
+
+sf::RenderWindow gameWindow;
+const std::string versionText = "0.75 ";
+
+std::int32_t textLeft = 0;
+std::int32_t upperTextTop = 0;
+std::int32_t lowerTextTop = 0;
+std::int32_t locationUpperTextTop = 0;
+std::int32_t locationLowerTextTop = 0;
+std::int32_t viewLeft = 0;
+std::int32_t viewTop = 0;
+std::int32_t viewWidth = 0;
+std::int32_t viewHeight = 0;
+std::int32_t pictureTop = 0;
+std::int32_t bannerLeft = 0;
+std::int32_t miniMapLeft = 0;
+std::int32_t miniMapTop = 0;
+std::int32_t lyricLeft = 0;
+std::int32_t lyricTop = 0;
+std::int32_t creationArtLeft = 0;
+std::int32_t creationArtTop = 0;
+std::int32_t loadingTextColumn = 0;
+std::int32_t loadingTextRow = 0;
+
+namespace {
+bool frameLimitEnabled = true;
+void (*framePresentedHook)() = nullptr;
+} // namespace
+
+void setFrameLimitEnabled(bool enabled) {
+    frameLimitEnabled = enabled;
+    gameWindow.setFramerateLimit(enabled ? 60 : 0);
+}
+
+void setFramePresentedHook(void (*hook)()) { framePresentedHook = hook; }
+
+void createGameWindow() {
+    const std::string title = "Quorvane Z " + versionText;
+    const sf::VideoMode mode(static_cast<unsigned>(windowWidth),
+                             static_cast<unsigned>(windowHeight), 32);
+    const sf::Uint32 style = fullscreenSetting != 0 ? sf::Style::Fullscreen : sf::Style::Close;
+    // The maze is drawn with the depth test, so ask for a real depth buffer.
+    const sf::ContextSettings request(24, 0, 0, 2, 0);
+    gameWindow.create(mode, sf::String(title), style, request);
+
+    const sf::ContextSettings granted = gameWindow.getSettings();
+    std::cout << "Welcome to Quorvane Z " << versionText << " ..." << std::endl;
+    std::cout << std::endl;
+    std::cout << "OpenGL Settings:" << std::endl;
+    std::cout << std::endl;
+    std::cout << "Depth bits:           " << granted.depthBits << std::endl;
+    std::cout << "Stencil bits:         " << granted.stencilBits << std::endl;
+    std::cout << "Anti-aliasing level:  " << granted.antialiasingLevel << std::endl;
+    std::cout << "OpenGL Version:       " << granted.majorVersion << "." << granted.minorVersion
+              << std::endl;
+    std::cout << std::endl;
+    std::cout << "Window Size:          " << windowWidth << " x " << windowHeight << std::endl;
+    std::cout << std::endl;
+    std::cout << std::endl;
+
+    gameWindow.setFramerateLimit(frameLimitEnabled ? 60 : 0);
+}
+
+void computeScreenLayout() {
+    const std::int32_t w = windowWidth;
+    const std::int32_t h = windowHeight;
+    loadingTextColumn = 16;
+    loadingTextRow = 11;
+    textLeft = bannerLeft = creationArtLeft = lyricLeft = (w - 640) / 2;
+    creationArtTop = (h - 384) / 2 - 78;
+
+    std::int32_t layoutTop = 0;
+    if (displayMode < DisplayMode::newArtFullView) {
+        layoutTop = (h - 434) / 2;
+        viewWidth = 288;
+        viewHeight = 144;
+        viewLeft = (w - 288) / 2;
+        viewTop = layoutTop + 110;
+        upperTextTop = layoutTop;
+        lowerTextTop = layoutTop + 258;
+        miniMapLeft = w - 144 - (viewLeft - 144) / 2;
+        miniMapTop = layoutTop + 110;
+    } else {
+        layoutTop = 16;
+        viewWidth = w;
+        viewHeight = h;
+        viewLeft = 0;
+        viewTop = 0;
+        upperTextTop = 16;
+        lowerTextTop = h - 176;
+        miniMapLeft = w - 192;
+        miniMapTop = (h - 176) / 2;
+    }
+    pictureTop = layoutTop + 110;
+    locationUpperTextTop = layoutTop;
+    locationLowerTextTop = layoutTop + 254;
+    lyricTop = layoutTop + 92;
+}
+
+void initOpenGlView() {
+    computeScreenLayout();
+    glEnable(GL_TEXTURE_2D);
+    glShadeModel(GL_SMOOTH);
+    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+    glClearDepth(1.0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(45.0, static_cast<double>(viewWidth) / static_cast<double>(viewHeight), 0.1,
+                   100.0);
+    if (displayMode < DisplayMode::newArtFullView) {
+        glViewport(viewLeft, windowHeight - (viewTop + viewHeight), viewWidth, viewHeight);
+        glTranslatef(0.0f, 0.0f, -1.0f);
+    } else {
+        glTranslatef(0.0f, 0.0f, -1.2f);
+    }
+    glMatrixMode(GL_MODELVIEW);
+}
+
+void beginFrame() {
+    clearScreenRecord();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    gameWindow.pushGLStates();
+}
+
+void presentFrame() {
+    gameWindow.popGLStates();
+    if (framePresentedHook != nullptr) {
+        framePresentedHook();
+    }
+    gameWindow.display();
+}
+
+void showLoadingScreen() {
+    beginFrame();
+    drawUpperText(loadingTextColumn, loadingTextRow, "Loading...");
+    presentFrame();
+}
+
+void drawFullViewTextPanel() {
+    if (displayMode != DisplayMode::newArtFullView || player.screenMode == ScreenMode::location) {
+        return;
+    }
+    sf::RectangleShape panel(sf::Vector2f(670.0f, 182.0f));
+    panel.setPosition(static_cast<float>(textLeft - 16), static_cast<float>(lowerTextTop));
+    panel.setFillColor(sf::Color(0, 0, 0, 128));
+    panel.setOutlineColor(sf::Color::Yellow);
+    panel.setOutlineThickness(1.0f);
+    gameWindow.draw(panel);
+}

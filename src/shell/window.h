@@ -1,0 +1,43 @@
+// The one game window, the screen layout and the frame cycle.
+#pragma once
+
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <cstdint>
+#include <string>
+
+extern sf::RenderWindow gameWindow;
+extern const std::string versionText;
+
+// Pixel positions computed once at start-up from the settings.
+extern std::int32_t textLeft;
+extern std::int32_t upperTextTop;
+extern std::int32_t lowerTextTop;
+extern std::int32_t locationUpperTextTop;
+extern std::int32_t locationLowerTextTop;
+extern std::int32_t viewLeft;
+extern std::int32_t viewTop;
+extern std::int32_t viewWidth;
+extern std::int32_t viewHeight;
+extern std::int32_t pictureTop;
+extern std::int32_t bannerLeft;
+extern std::int32_t miniMapLeft;
+extern std::int32_t miniMapTop;
+extern std::int32_t lyricLeft;
+extern std::int32_t lyricTop;
+extern std::int32_t creationArtLeft;
+extern std::int32_t creationArtTop;
+extern std::int32_t loadingTextColumn;
+extern std::int32_t loadingTextRow;
+
+void createGameWindow();
+void initOpenGlView();
+void computeScreenLayout();
+void beginFrame();
+void presentFrame();
+void showLoadingScreen();
+void drawFullViewTextPanel();
+
+// Tests run scripted screens without the 60-frame pacing.
+void setFrameLimitEnabled(bool enabled);
+// Tests may watch every presented frame (the screen record is complete then).
+void setFramePresentedHook(void (*hook)());

@@ -1,0 +1,21 @@
+// Enumerations shared by every subsystem. They are plain int32 constants in
+// named scopes so that record fields stay fixed-width integers.
+#pragma once
+
+#include <cstdint>
+
+namespace ScreenMode {
+enum : std::int32_t { fullScreen = 0, maze = 1, location = 2, encounter = 3, death = 5, objectList = 255 };
+}
+
+namespace Scenario {
+enum : std::int32_t { city = 0, dungeon = 1, arena = 2, none = 255 };
+}
+
+namespace Facing {
+enum : std::int32_t { west = 1, north = 2, east = 3, south = 4 };
+}
+
+namespace DisplayMode {
+enum : std::int32_t { classicArt = 0, newArt = 1, newArtFullView = 2 };
+}

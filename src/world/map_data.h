@@ -1,0 +1,94 @@
+// The map list, the current map's cells, place descriptions, zone
+// rectangles and square messages, and the views of them that the maze, the
+// movement and the status header work from.
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <string>
+
+struct MapRecord {
+    std::string prefix; // file-name prefix of the map's four files
+    std::int32_t width;
+    std::int32_t height;
+    std::string extraText;
+    std::int32_t extraNumber;
+};
+
+struct MapCell {
+    std::int32_t northWall;
+    std::int32_t southWall;
+    std::int32_t westWall;
+    std::int32_t eastWall;
+    std::int32_t northWallHeight;
+    std::int32_t southWallHeight;
+    std::int32_t westWallHeight;
+    std::int32_t eastWallHeight;
+    std::int32_t ceiling;
+    std::int32_t floor;
+    std::int32_t zone;
+    std::int32_t placeId;
+    std::int32_t locationCode;
+};
+
+struct ZoneRecord {
+    std::int32_t top;    // first row inside
+    std::int32_t right;  // first column outside on the east
+    std::int32_t bottom; // first row outside on the south
+    std::int32_t left;   // first column inside
+    std::int32_t textureSet;
+};
+
+constexpr int mapTableSize = 6;
+constexpr int mapCellCapacity = 4096;
+constexpr int zoneRectCount = 255;
+constexpr int mapTextRowCount = 255;
+constexpr int textureSetCount = 28;
+constexpr std::int32_t noZone = 99;
+
+extern MapRecord mapTable[mapTableSize];
+extern MapCell mapCells[mapCellCapacity];
+extern ZoneRecord zoneRects[zoneRectCount];
+extern std::string locationDescriptions[mapTextRowCount];
+extern std::string locationMessages[mapTextRowCount];
+
+// The folder the map files are read from, "data/map/" in the game; tests
+// point it at their fixtures.
+extern std::string mapDataFolder;
+
+// File loaders. Each writes its one error line to standard error when its
+// file cannot be opened, or when the file ends early or holds more than its
+// table, and keeps whatever it could read.
+void loadMapsFile();
+void loadCells(std::int32_t mapNumber);
+void loadDescriptions(std::int32_t mapNumber);
+void loadZones(std::int32_t mapNumber);
+void loadMessages(std::int32_t mapNumber);
+void loadCurrentMap();
+
+// The same readers over any stream. Each returns false when the input ended
+// before its end marker (or record count) or held more than the table.
+bool readMapList(std::istream& in);
+bool readCells(std::istream& in, std::int64_t cellCount);
+bool readTextList(std::istream& in, std::string (&rows)[mapTextRowCount]);
+bool readZones(std::istream& in);
+int readBinaryMap(std::istream& in); // returns the records read
+
+// The current map.
+std::int32_t cellIndex(std::int32_t x, std::int32_t y);
+// Cells of the current map that exist: mapWidth x mapHeight, at most 4096.
+std::int32_t currentMapCellCount();
+bool isInsideMap(std::int32_t x, std::int32_t y);
+// The cell with that number, or an open cell with nothing in it for a
+// number outside the current map, so no lookup reads past mapCells.
+const MapCell& cellAt(std::int32_t cell);
+void loadCellView(std::int32_t cell);
+void updateZone();
+// The row of a place description or square message, "" outside the table.
+const std::string& locationDescription(std::int32_t placeId);
+const std::string& locationMessage(std::int32_t row);
+
+// Maintenance routines that no screen calls.
+void saveDungeonTextMap();
+void importBinaryMap();
+void dumpSpecialCells();

@@ -1,0 +1,166 @@
+// The current map's four files: cells, place descriptions, zone rectangles
+// and square messages.
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+
+#include "world/map_data.h"
+#include "world/map_text_format.h"
+#include "world/player_record.h"
+
+MapCell mapCells[mapCellCapacity];
+ZoneRecord zoneRects[zoneRectCount];
+std::string locationDescriptions[mapTextRowCount];
+std::string locationMessages[mapTextRowCount];
+
+namespace {
+
+bool isKnownMap(std::int32_t mapNumber) {
+    return mapNumber >= 0 && mapNumber < mapTableSize;
+}
+
+std::string mapFilePath(std::int32_t mapNumber, const char* suffix) {
+    return mapDataFolder + mapTable[mapNumber].prefix + suffix;
+}
+
+// Cell file lines 2 to 14 in file order; the walls come east, north, west,
+// south, unlike the record.
+std::int32_t MapCell::*const cellFileFields[] = {
+    &MapCell::eastWall,       &MapCell::northWall,
+    &MapCell::westWall,       &MapCell::southWall,
+    &MapCell::eastWallHeight, &MapCell::northWallHeight,
+    &MapCell::westWallHeight, &MapCell::southWallHeight,
+    &MapCell::ceiling,        &MapCell::floor,
+    &MapCell::zone,           &MapCell::placeId,
+    &MapCell::locationCode,
+};
+
+std::int32_t ZoneRecord::*const zoneFileFields[] = {
+    &ZoneRecord::top,  &ZoneRecord::right,      &ZoneRecord::bottom,
+    &ZoneRecord::left, &ZoneRecord::textureSet,
+};
+
+void loadTextList(std::int32_t mapNumber, const char* suffix, std::string (&rows)[mapTextRowCount],
+                  bool descriptionWording) {
+    for (auto& row : rows) {
+        row.clear();
+    }
+    std::ifstream in;
+    std::string path = mapDataFolder;
+    if (isKnownMap(mapNumber)) {
+        path = mapFilePath(mapNumber, suffix);
+        in.open(path, std::ios::binary);
+    }
+    if (!in.is_open() || !readTextList(in, rows)) {
+        if (descriptionWording) {
+            std::cerr << "Error: " << path << " file could not be loaded" << std::endl;
+        } else {
+            std::cerr << "Error:" << path << " could not be loaded" << std::endl;
+        }
+    }
+}
+
+} // namespace
+
+bool readCells(std::istream& in, std::int64_t cellCount) {
+    const std::int64_t readable = std::clamp<std::int64_t>(cellCount, 0, mapCellCapacity);
+    for (std::int64_t cell = 0; cell < readable; ++cell) {
+        std::string line;
+        if (!readMapLine(in, line)) {
+            return false;
+        }
+        for (auto field : cellFileFields) {
+            if (!readMapNumberLine(in, mapCells[cell].*field)) {
+                return false;
+            }
+        }
+        if (!readMapLine(in, line)) {
+            return false;
+        }
+    }
+    return readable == cellCount;
+}
+
+bool readTextList(std::istream& in, std::string (&rows)[mapTextRowCount]) {
+    std::string line;
+    int row = 0;
+    while (line != "EOF") {
+        if (row >= mapTextRowCount || !readMapLine(in, line)) {
+            return false;
+        }
+        rows[row++] = line; // the "EOF" line is kept like the others
+    }
+    return true;
+}
+
+bool readZones(std::istream& in) {
+    std::string separator;
+    int row = 0;
+    while (separator != "EOF") {
+        if (row >= zoneRectCount) {
+            return false;
+        }
+        std::string header;
+        if (!readMapLine(in, header)) {
+            return false;
+        }
+        for (auto field : zoneFileFields) {
+            if (!readMapNumberLine(in, zoneRects[row].*field)) {
+                return false;
+            }
+        }
+        if (!readMapLine(in, separator)) {
+            return false;
+        }
+        ++row;
+    }
+    return true;
+}
+
+void loadCells(std::int32_t mapNumber) {
+    std::ifstream in;
+    if (isKnownMap(mapNumber)) {
+        in.open(mapFilePath(mapNumber, "Cells.txt"), std::ios::binary);
+    }
+    const std::int64_t width = std::max<std::int32_t>(player.mapWidth, 0);
+    const std::int64_t height = std::max<std::int32_t>(player.mapHeight, 0);
+    if (!in.is_open() || !readCells(in, width * height)) {
+        std::cerr << "Error: terrain file could not be loaded" << std::endl;
+    }
+}
+
+void loadDescriptions(std::int32_t mapNumber) {
+    loadTextList(mapNumber, "Descriptions.txt", locationDescriptions, true);
+}
+
+void loadMessages(std::int32_t mapNumber) {
+    loadTextList(mapNumber, "Messages.txt", locationMessages, false);
+}
+
+void loadZones(std::int32_t mapNumber) {
+    for (auto& zone : zoneRects) {
+        zone = ZoneRecord{};
+    }
+    std::ifstream in;
+    std::string path = mapDataFolder;
+    if (isKnownMap(mapNumber)) {
+        path = mapFilePath(mapNumber, "Zones.txt");
+        in.open(path, std::ios::binary);
+    }
+    if (!in.is_open() || !readZones(in)) {
+        std::cerr << "Error:" << path << " could not be loaded" << std::endl;
+    }
+}
+
+void loadCurrentMap() {
+    const std::int32_t mapNumber = player.mapNumber;
+    player.cellOffset = 1.0f;
+    if (isKnownMap(mapNumber)) {
+        player.mapWidth = mapTable[mapNumber].width;
+        player.mapHeight = mapTable[mapNumber].height;
+    }
+    loadCells(mapNumber);
+    loadDescriptions(mapNumber);
+    loadZones(mapNumber);
+    loadMessages(mapNumber);
+}

@@ -1,0 +1,37 @@
+// The map list, "maps.txt": each map number's file prefix and size.
+#include <fstream>
+#include <iostream>
+
+#include "world/map_data.h"
+#include "world/map_text_format.h"
+
+MapRecord mapTable[mapTableSize];
+std::string mapDataFolder = "data/map/";
+
+bool readMapList(std::istream& in) {
+    std::string separator;
+    int row = 0;
+    // "EOF" counts only in the separator position.
+    while (separator != "EOF") {
+        if (row >= mapTableSize) {
+            return false; // a seventh record has no row to go to
+        }
+        MapRecord& map = mapTable[row];
+        std::string header;
+        if (!readMapLine(in, header) || !readMapTextLine(in, map.prefix) ||
+            !readMapNumberLine(in, map.width) || !readMapNumberLine(in, map.height) ||
+            !readMapTextLine(in, map.extraText) || !readMapNumberLine(in, map.extraNumber) ||
+            !readMapLine(in, separator)) {
+            return false;
+        }
+        ++row;
+    }
+    return true;
+}
+
+void loadMapsFile() {
+    std::ifstream in(mapDataFolder + "maps.txt", std::ios::binary);
+    if (!in || !readMapList(in)) {
+        std::cerr << "Error: MAPS.TXT file could not be loaded" << std::endl;
+    }
+}

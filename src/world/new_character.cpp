@@ -1,0 +1,216 @@
+#include "world/new_character.h"
+
+#include <algorithm>
+
+#include "guilds/guild_tables.h"
+#include "items/item_tables.h"
+#include "items/object_buffer.h"
+#include "lodging/lodging.h"
+#include "shell/main_menu.h"
+#include "trade/trade.h"
+#include "world/automap.h"
+#include "world/character_creation.h"
+#include "world/player_record.h"
+
+namespace {
+
+template <typename T, std::size_t n> void fillAll(T (&values)[n], T value) {
+    std::fill(values, values + n, value);
+}
+
+void resetEquipmentAndClock(PlayerRecord& p) {
+    p.teleportMark = 0;
+    p.objectCount = 0;
+    p.infoPage = 1;
+    p.primaryWeapon = noObjectRow;
+    p.secondaryWeapon = noObjectRow;
+    p.headArmour = noObjectRow;
+    p.bodyArmour = noObjectRow;
+    p.legArmour = noObjectRow;
+    p.armArmour = noObjectRow;
+    fillAll<std::int32_t>(p.clothing, noObjectRow);
+
+    p.daylightPhase = 0;
+    p.minute = 0;
+    p.hour = 8;
+    p.day = 30;
+    p.month = 4;
+    p.year = 0;
+}
+
+// The view fields and previousX / previousY are left: the maze screen and the
+// first step recompute them.
+void resetPosition(PlayerRecord& p) {
+    p.scenario = Scenario::none;
+    p.mapNumber = 0;
+    p.mapWidth = 64;
+    p.mapHeight = 64;
+    p.x = 63;
+    p.y = 63;
+    p.facing = Facing::north;
+    p.locationCode = 0;
+    p.cellOffset = 1.0f;
+}
+
+// Stand-ins until the creation roll replaces them.
+void resetStatistics(PlayerRecord& p) {
+    p.stamina = 24;
+    p.charisma = 25;
+    p.strength = 25;
+    p.intelligence = 25;
+    p.wisdom = 13;
+    p.skill = 23;
+    p.maxHitPoints = 20;
+    p.hitPoints = 20;
+    p.experience = 0;
+    p.level = 0;
+    p.charmSuccesses = 0;
+    p.trickSuccesses = 0;
+    p.hitSuccesses = 0;
+    p.speed = 10;
+    p.stealth = 4;
+    p.alignment = 128;
+    p.treasureFinding = 15;
+}
+
+void resetDisplayAndName(PlayerRecord& p) {
+    p.debugPanelShown = false;
+    p.fKeyToggle = false;
+    p.miniMapShown = false;
+    p.alive = true;
+    p.reservedFlag2 = true;
+    p.sex = 0;
+    p.name = "Acrinimiril";
+    p.zone = 0;
+    p.textureSet = 0;
+    p.screenMode = ScreenMode::maze;
+    p.viewLocationCode = 0;
+}
+
+void resetGoods(PlayerRecord& p) {
+    p.silverCoins = 0;
+    p.goldCoins = 0;
+    p.copperCoins = 250;
+    p.foodPackets = 3;
+    p.torches = 3;
+    p.waterFlasks = 3;
+    p.timepieces = 0;
+    p.crystals = 0;
+    p.jewels = 0;
+    p.gems = 0;
+    p.compasses = 0;
+    p.keys = 0;
+}
+
+void resetNeedsAndAfflictions(PlayerRecord& p) {
+    p.thirst = 0;
+    p.hunger = 0;
+    p.foodTally = 0;
+    p.intoxication = 0;
+    p.invisible = 0;
+    fillAll(p.diseases, 0);
+    fillAll(p.poisons, 0);
+    p.deluded = 0;
+    fillAll(p.invulnerabilities, 0);
+    p.noticeability = 0;
+    p.protectionPlus1 = 0;
+    p.protectionPlus2 = 0;
+}
+
+void resetPlaces(PlayerRecord& p) {
+    fillAll<std::int32_t>(p.guildMembership, GuildMembership::none);
+    p.guildRingCharges = 0;
+    fillAll(p.guildLocker, 0);
+    fillAll(p.guildFirstVisit, false);
+    p.knownSpellCount = 0;
+
+    fillAll(p.clothingShopStanding, 2);
+    fillAll(p.tavernStanding, 2);
+    p.hovelStanding = 5;
+    p.storeGoodwill = 2;
+    fillAll(p.smithStanding, 2);
+
+    fillAll(p.accountOpen, 0);
+    fillAll(p.accountBalance, 0);
+
+    fillAll(p.openedDoors, OpenedDoorRecord{0, 0, 0, 0});
+    p.openedDoorCount = 0;
+
+    p.oracleRefused = false;
+    p.oracleRefusalDay = 255;
+    p.oracleRefusalMonth = 255;
+    p.oracleRefusalYear = 255;
+    p.oracleWisdomCount = 0;
+    fillAll(p.healerVisitDay, 0);
+    fillAll(p.healerVisitHour, 0);
+    fillAll(p.healerVisitMinute, 0);
+}
+
+void resetQuests(PlayerRecord& p) {
+    p.goblinKingMet = false;
+    p.goblinKingDefied = false;
+    p.goblinKingSlain = false;
+    p.goblinFightPending = false;
+    p.goblinRingHalfGiven = false;
+    p.trollKingMet = false;
+    p.trollKingDefied = false;
+    p.trollKingSlain = false;
+    p.trollFightPending = false;
+    p.trollRingHalfGiven = false;
+    fillAll(p.fixedEncounterDone, false);
+    fillAll(p.floorObjectTaken, false);
+    p.cryptStoryTold = false;
+}
+
+} // namespace
+
+void resetPlayer() {
+    resetEquipmentAndClock(player);
+    resetPosition(player);
+    resetStatistics(player);
+    resetDisplayAndName(player);
+    resetGoods(player);
+    resetNeedsAndAfflictions(player);
+    resetPlaces(player);
+    resetQuests(player);
+    resetKnownSpells();
+    clearAutomap();
+
+    // The count is 0, so the robe lands in row 0 and is worn.
+    const std::int32_t robe = addClothingCarried(cheapRobeKind);
+    player.clothing[0] = robe;
+    player.mapWidth = 64;
+    player.mapHeight = 64;
+}
+
+void createNewCharacter(std::int32_t scenario) {
+    resetPlayer();
+    const bool dungeon = scenario == Scenario::dungeon;
+    if (dungeon) {
+        player.scenario = Scenario::dungeon;
+        player.mapNumber = 1;
+        player.x = 49;
+        player.y = 3;
+        player.facing = Facing::west;
+    } else {
+        player.scenario = Scenario::city;
+        player.mapNumber = 0;
+        player.x = 35;
+        player.y = 36;
+        player.facing = Facing::north;
+    }
+
+    restockSmiths();
+    rollTavernDrinkMenus();
+    rollTavernFoodMenus();
+    restockClothingShops();
+
+    if (characterCreationEnabled) {
+        enterNameAndSex();
+        if (dungeon) {
+            rollDungeonCharacter();
+        } else {
+            rollCityCharacter();
+        }
+    }
+}

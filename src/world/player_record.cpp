@@ -1,0 +1,3 @@
+#include "world/player_record.h"
+
+PlayerRecord player{};

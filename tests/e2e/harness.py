@@ -1,0 +1,534 @@
+"""Runs the real game in a private X server and talks to it like a player.
+
+An XServer is one Xvfb with Mesa software GL. A Game is one run of the
+binary in a temporary working directory holding a qvz.ini written by the
+test and a `data` link to the repository's data. Keys go in through xdotool,
+close requests through the wm_close helper, and the screen comes back as
+screenshots that screen_reader turns into text. Every wait is bounded and
+polls instead of sleeping a fixed time; teardown always ends both processes.
+"""
+import ctypes
+import io
+import os
+import pathlib
+import re
+import shutil
+import subprocess
+import tempfile
+import time
+
+import numpy as np
+from PIL import Image
+
+import screen_reader
+
+HERE = pathlib.Path(__file__).resolve().parent
+SOURCE_DIR = pathlib.Path(os.environ.get("QVZ_SOURCE_DIR", HERE.parents[1]))
+BUILD_DIR = pathlib.Path(os.environ.get("QVZ_BUILD_DIR", SOURCE_DIR / "build"))
+DATA_DIR = SOURCE_DIR / "data"
+PLAIN_SHEET = DATA_DIR / "images" / "qvfont.png"
+SMOOTH_SHEET = DATA_DIR / "images" / "qvfontSmooth.png"
+
+TITLE = "Quorvane Z 0.75 "
+SCREEN_SIZE = (1280, 1024)
+IMPORT = "/usr/bin/import"
+
+# Generous bounds: the GL is software and the machine may be busy.
+START_TIMEOUT = 60.0
+SCREEN_TIMEOUT = 20.0
+EXIT_TIMEOUT = 20.0
+COMMAND_TIMEOUT = 20.0
+
+
+class HarnessError(AssertionError):
+    """Something the test waited for did not happen in time."""
+
+
+def wait_until(condition, timeout, interval=0.1, what="the condition"):
+    """Polls condition() until it returns a true value, which is returned."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() >= deadline:
+            raise HarnessError("timed out after %.0f s waiting for %s" % (timeout, what))
+        time.sleep(interval)
+
+
+def ini_text(fullscreen=0, style=0, width=1024, height=768):
+    """A settings file in the game's format: one free line, then four values."""
+    return (
+        "Quorvane Z settings\n"
+        "Full screen = %d\n"
+        "Display style = %d\n"
+        "Window width = %d\n"
+        "Window height = %d\n" % (fullscreen, style, width, height)
+    )
+
+
+def _half(value):
+    """Half of value, truncated toward zero as the game's integers are."""
+    return int(value / 2)
+
+
+def layout(width, height, style=0):
+    """Where the console's text areas lie for a window size and display
+    style (0 and 1 centre a 640 x 434 block; 2 is the full view)."""
+    text_left = _half(width - 640)
+    if style == 2:
+        upper, lower = 16, height - 176
+    else:
+        upper = _half(height - 434)
+        lower = upper + 258
+    return {"text_left": text_left, "upper": upper, "lower": lower}
+
+
+def _die_with_parent():
+    """Run in a child before exec: end it when the test process dies, so a
+    test killed by its time limit leaves no X server or game behind."""
+    try:
+        libc = ctypes.CDLL(None, use_errno=True)
+        libc.prctl(1, 15)  # PR_SET_PDEATHSIG, SIGTERM
+    except (OSError, AttributeError):
+        pass
+
+
+def _kill_group(process, grace=3.0):
+    """Ends a process we started (and its children), politely first."""
+    if process is None or process.poll() is not None:
+        return
+    try:
+        os.killpg(process.pid, 15)
+    except ProcessLookupError:
+        return
+    try:
+        process.wait(timeout=grace)
+        return
+    except subprocess.TimeoutExpired:
+        pass
+    try:
+        os.killpg(process.pid, 9)
+    except ProcessLookupError:
+        return
+    process.wait(timeout=grace)
+
+
+class XServer:
+    """A private Xvfb on a display number it picks itself."""
+
+    def __init__(self, size=SCREEN_SIZE):
+        self.size = size
+        self.process = None
+        self.display = None
+
+    def start(self):
+        read_end, write_end = os.pipe()
+        try:
+            self.process = subprocess.Popen(
+                [
+                    "Xvfb",
+                    "-displayfd",
+                    str(write_end),
+                    "-screen",
+                    "0",
+                    "%dx%dx24" % self.size,
+                    "-nolisten",
+                    "tcp",
+                    "-noreset",
+                ],
+                pass_fds=(write_end,),
+                stdout=subprocess.DEVNULL,
+                stderr=subprocess.DEVNULL,
+                start_new_session=True,
+                preexec_fn=_die_with_parent,
+            )
+        finally:
+            os.close(write_end)
+        try:
+            number = self._read_display_number(read_end)
+        finally:
+            os.close(read_end)
+        self.display = ":%s" % number
+        wait_until(self._answers, START_TIMEOUT, 0.1, "Xvfb to answer")
+        return self
+
+    def _read_display_number(self, fd):
+        deadline = time.monotonic() + START_TIMEOUT
+        text = b""
+        os.set_blocking(fd, False)
+        while not text.endswith(b"\n"):
+            try:
+                chunk = os.read(fd, 64)
+            except BlockingIOError:
+                chunk = None
+            if chunk == b"":
+                raise HarnessError("Xvfb ended before naming its display")
+            if chunk:
+                text += chunk
+                continue
+            if self.process.poll() is not None:
+                raise HarnessError("Xvfb ended with status %s" % self.process.returncode)
+            if time.monotonic() > deadline:
+                raise HarnessError("Xvfb named no display")
+            time.sleep(0.05)
+        return text.decode().strip()
+
+    def _answers(self):
+        result = subprocess.run(
+            ["xdpyinfo"] if shutil.which("xdpyinfo") else ["xwininfo", "-root"],
+            env=self.env(),
+            stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL,
+            timeout=COMMAND_TIMEOUT,
+        )
+        return result.returncode == 0
+
+    def env(self, extra=None):
+        env = dict(os.environ)
+        env["DISPLAY"] = self.display
+        env.pop("XAUTHORITY", None)
+        env["LIBGL_ALWAYS_SOFTWARE"] = "1"
+        env.setdefault("ALSOFT_DRIVERS", "null")
+        if extra:
+            env.update(extra)
+        return env
+
+    def run(self, args, check=True, timeout=COMMAND_TIMEOUT):
+        """Runs an X client on this display; returns the CompletedProcess
+        (text output). With check, a failing client raises HarnessError."""
+        result = subprocess.run(
+            args,
+            env=self.env(),
+            stdout=subprocess.PIPE,
+            stderr=subprocess.PIPE,
+            text=True,
+            timeout=timeout,
+        )
+        if check and result.returncode != 0:
+            raise HarnessError(
+                "%s failed with status %d: %s" % (" ".join(args), result.returncode, result.stderr.strip())
+            )
+        return result
+
+    def windows_named(self, pattern):
+        """Ids of the mapped windows whose name matches the regex."""
+        result = self.run(["xdotool", "search", "--onlyvisible", "--name", pattern], check=False)
+        return [int(line) for line in result.stdout.split()]
+
+    def screenshot(self):
+        """The whole screen as an RGB PIL image."""
+        result = subprocess.run(
+            [IMPORT, "-window", "root", "-depth", "8", "png:-"],
+            env=self.env(),
+            stdout=subprocess.PIPE,
+            stderr=subprocess.PIPE,
+            timeout=COMMAND_TIMEOUT,
+        )
+        if result.returncode != 0 or not result.stdout:
+            raise HarnessError("screenshot failed: %s" % result.stderr.decode(errors="replace").strip())
+        with Image.open(io.BytesIO(result.stdout)) as image:
+            return image.convert("RGB")
+
+    def stop(self):
+        _kill_group(self.process)
+        self.process = None
+
+    def __enter__(self):
+        return self.start()
+
+    def __exit__(self, *exc):
+        self.stop()
+
+
+def title_pattern(title=TITLE):
+    return "^" + re.escape(title) + "$"
+
+
+class Game:
+    """One run of the game binary on an XServer.
+
+    ini is the text of qvz.ini, or None for a working directory without one.
+    """
+
+    def __init__(self, xserver, ini=None, binary=None):
+        self.x = xserver
+        self.ini = ini
+        self.binary = pathlib.Path(binary or BUILD_DIR / "quorvane")
+        self.process = None
+        self.window = None
+        self.workdir = None
+        self.size = None
+        self.style = 0
+
+    # --- running -----------------------------------------------------------
+
+    def start(self):
+        if not self.binary.is_file():
+            raise HarnessError("no game binary at %s (build the quorvane target)" % self.binary)
+        if not DATA_DIR.is_dir():
+            raise HarnessError("no data tree at %s (build the game_data target)" % DATA_DIR)
+        self.workdir = pathlib.Path(tempfile.mkdtemp(prefix="qvz-e2e-"))
+        (self.workdir / "data").symlink_to(DATA_DIR, target_is_directory=True)
+        if self.ini is not None:
+            (self.workdir / "qvz.ini").write_text(self.ini)
+            self.style = _ini_value(self.ini, 3)
+        self._stdout = open(self.workdir / "stdout.txt", "wb")
+        self._stderr = open(self.workdir / "stderr.txt", "wb")
+        self.process = subprocess.Popen(
+            [str(self.binary)],
+            cwd=self.workdir,
+            env=self.game_env(),
+            stdin=subprocess.DEVNULL,
+            stdout=self._stdout,
+            stderr=self._stderr,
+            start_new_session=True,
+            preexec_fn=_die_with_parent,
+        )
+        return self
+
+    def game_env(self):
+        # The game reads no environment of its own; keep the tests' settings
+        # away from it so that nothing comes to depend on them.
+        return {k: v for k, v in self.x.env().items() if not k.startswith("QVZ_")}
+
+    def alive(self):
+        return self.process is not None and self.process.poll() is None
+
+    def wait_exit(self, timeout=EXIT_TIMEOUT):
+        """Waits for the game to end and returns its exit status."""
+        try:
+            return self.process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise HarnessError("the game did not end within %.0f s" % timeout) from None
+
+    def stdout(self):
+        return (self.workdir / "stdout.txt").read_bytes().decode(errors="replace")
+
+    def stderr(self):
+        return (self.workdir / "stderr.txt").read_bytes().decode(errors="replace")
+
+    def stop(self):
+        _kill_group(self.process)
+        for stream in (getattr(self, "_stdout", None), getattr(self, "_stderr", None)):
+            if stream:
+                stream.close()
+        if self.workdir:
+            shutil.rmtree(self.workdir, ignore_errors=True)
+            self.workdir = None
+
+    # --- the window --------------------------------------------------------
+
+    def find_window(self, timeout=START_TIMEOUT):
+        """Waits for the game's window by its title, moves it to (0, 0),
+        gives it the keyboard and returns its id."""
+        deadline = time.monotonic() + timeout
+        search = subprocess.Popen(
+            ["xdotool", "search", "--sync", "--onlyvisible", "--name", title_pattern()],
+            env=self.x.env(),
+            stdout=subprocess.PIPE,
+            stderr=subprocess.DEVNULL,
+            text=True,
+            start_new_session=True,
+        )
+        try:
+            while search.poll() is None:
+                if not self.alive():
+                    raise HarnessError(
+                        "the game ended (status %s) before its window appeared; stderr: %s"
+                        % (self.process.returncode, self.stderr().strip())
+                    )
+                if time.monotonic() > deadline:
+                    raise HarnessError("no window titled %r within %.0f s" % (TITLE, timeout))
+                time.sleep(0.1)
+            ids = [int(line) for line in search.stdout.read().split()]
+        finally:
+            _kill_group(search)
+            search.stdout.close()
+        if not ids:
+            raise HarnessError("window search found nothing")
+        self.window = ids[0]
+        self.x.run(["xdotool", "windowmove", "--sync", str(self.window), "0", "0"], check=False)
+        wait_until(lambda: self.geometry()[:2] == (0, 0), SCREEN_TIMEOUT, 0.1, "the window to move to (0, 0)")
+        self.focus()
+        self.size = self.geometry()[2:]
+        return self.window
+
+    def focus(self):
+        """Gives the window the keyboard (there is no window manager to do it)."""
+        self.x.run(["xdotool", "mousemove", "5", "5"], check=False)
+
+        def focused():
+            self.x.run(["xdotool", "windowfocus", str(self.window)], check=False)
+            result = self.x.run(["xdotool", "getwindowfocus"], check=False)
+            return result.stdout.strip() == str(self.window)
+
+        wait_until(focused, SCREEN_TIMEOUT, 0.1, "the window to take the keyboard")
+
+    def geometry(self):
+        """(x, y, width, height) of the window's inside, on the screen."""
+        info = self.x.run(["xwininfo", "-id", str(self.window)]).stdout
+        fields = {}
+        for key, label in (
+            ("x", "Absolute upper-left X"),
+            ("y", "Absolute upper-left Y"),
+            ("w", "Width"),
+            ("h", "Height"),
+        ):
+            match = re.search(r"^\s*%s:\s*(-?\d+)" % re.escape(label), info, re.M)
+            if not match:
+                raise HarnessError("xwininfo gave no %s: %s" % (label, info))
+            fields[key] = int(match.group(1))
+        return fields["x"], fields["y"], fields["w"], fields["h"]
+
+    # --- input -------------------------------------------------------------
+
+    def key(self, *names, delay_ms=None):
+        """Presses keys (xdotool key names) on the focused game window."""
+        args = ["xdotool", "key"]
+        if delay_ms is not None:
+            args += ["--delay", str(max(int(delay_ms), 12))]
+        self.x.run(args + list(names))
+
+    def type(self, text, delay_ms=None):
+        args = ["xdotool", "type"]
+        if delay_ms is not None:
+            args += ["--delay", str(max(int(delay_ms), 12))]
+        self.x.run(args + [text])
+
+    def close_window(self):
+        """Asks the window to close as a window manager would."""
+        helper = BUILD_DIR / "wm_close"
+        if not helper.is_file():
+            raise HarnessError("no wm_close helper at %s (build the wm_close target)" % helper)
+        self.x.run([str(helper), str(self.window)])
+
+    # --- the screen --------------------------------------------------------
+
+    def screenshot(self):
+        """The window's picture as an RGB PIL image of its own size."""
+        x, y, w, h = self.geometry()
+        return self.x.screenshot().crop((x, y, x + w, y + h))
+
+    def area_top(self, area):
+        return layout(self.size[0], self.size[1], self.style)[area]
+
+    def read(self, area="upper", rows=24, sheet=PLAIN_SHEET, image=None):
+        """The console rows of a text area, read back from the screen."""
+        image = self.screenshot() if image is None else image
+        place = layout(self.size[0], self.size[1], self.style)
+        return screen_reader.read_rows(image, str(sheet), place["text_left"], place[area], rows)
+
+    def read_with_colours(self, area="upper", rows=24, sheet=PLAIN_SHEET, image=None):
+        image = self.screenshot() if image is None else image
+        place = layout(self.size[0], self.size[1], self.style)
+        return screen_reader.read_rows_and_colours(image, str(sheet), place["text_left"], place[area], rows)
+
+    def wait_for_screen(self, predicate, what, area="upper", rows=24, sheet=PLAIN_SHEET, timeout=SCREEN_TIMEOUT):
+        """Polls the screen until predicate(rows) holds; returns those rows."""
+        last = {"rows": None}
+
+        def check():
+            if not self.alive():
+                status = self.process.returncode
+                raise HarnessError("the game ended (status %s) while waiting for %s" % (status, what))
+            last["rows"] = self.read(area, rows, sheet)
+            return predicate(last["rows"])
+
+        try:
+            wait_until(check, timeout, 0.2, what)
+        except HarnessError as error:
+            shown = "\n".join("%2d|%s|" % (i, r) for i, r in enumerate(last["rows"] or []))
+            kept = self.keep_screenshot()
+            raise HarnessError("%s; the screen (kept in %s) read:\n%s" % (error, kept, shown)) from None
+        return last["rows"]
+
+    def keep_screenshot(self):
+        """Saves the screen under the build folder for a failure report."""
+        try:
+            folder = BUILD_DIR / "e2e-failures"
+            folder.mkdir(parents=True, exist_ok=True)
+            path = folder / ("screen-%d-%d.png" % (os.getpid(), int(time.time() * 1000)))
+            self.x.screenshot().save(path)
+            return path
+        except (OSError, HarnessError, subprocess.SubprocessError):
+            return "nowhere: the screenshot failed"
+
+    def wait_for_text(self, row, column, text, area="upper", sheet=PLAIN_SHEET, timeout=SCREEN_TIMEOUT):
+        """Waits until text stands at (row, column) of an area."""
+        return self.wait_for_screen(
+            lambda rows: screen_reader.text_at(rows, row, column, len(text)) == text,
+            "%r at row %d, column %d" % (text, row, column),
+            area,
+            max(24, row + 1),
+            sheet,
+            timeout,
+        )
+
+    def __enter__(self):
+        return self.start()
+
+    def __exit__(self, *exc):
+        self.stop()
+
+
+def _ini_value(ini, line_number):
+    lines = ini.splitlines()
+    if len(lines) < line_number:
+        return 0
+    line = lines[line_number - 1]
+    match = re.match(r"\s*([-+]?\d+)", line[line.find("=") + 2 :]) if "=" in line else None
+    return int(match.group(1)) if match else 0
+
+
+def pixels(image, box):
+    """The pixels of a (left, top, right, bottom) box as an array."""
+    return np.asarray(image.crop(box))
+
+
+# The title screen's lines: (row, column, text) in the upper text area.
+MAIN_MENU = [
+    (13, 5, "(1) Create a new City character"),
+    (14, 5, "(2) Create a new Dungeon character"),
+    (15, 5, "(3) Resume an existing character"),
+    (16, 5, "(4) Acknowledgements"),
+    (20, 5, "(7) Modify font:"),
+    (22, 5, "(0) Leave the game"),
+]
+MAIN_MENU_BLANK_ROWS = (17, 18, 19, 21, 23)
+FONT_LABELS = {PLAIN_SHEET: "Plain 8bit", SMOOTH_SHEET: "Smooth"}
+
+
+def main_menu_rows(sheet=PLAIN_SHEET):
+    """Rows 13 to 23 of the title screen as they should read, by row."""
+    expected = {row: " " * 40 for row in range(13, 24)}
+    for row, column, text in MAIN_MENU:
+        expected[row] = (" " * (column - 1) + text).ljust(40)
+    label = FONT_LABELS[sheet]
+    expected[20] = (expected[20][:22] + label).ljust(40)
+    return expected
+
+
+def shows_main_menu(rows, sheet=PLAIN_SHEET):
+    return all(rows[row] == text for row, text in main_menu_rows(sheet).items())
+
+
+def wait_for_main_menu(game, sheet=PLAIN_SHEET, timeout=SCREEN_TIMEOUT):
+    label = FONT_LABELS[sheet]
+    return game.wait_for_screen(
+        lambda rows: shows_main_menu(rows, sheet), "the main menu (%s)" % label, sheet=sheet, timeout=timeout
+    )
+
+
+def start_game(add_cleanup, ini, window=True):
+    """Starts an XServer and a Game; add_cleanup (a test's addCleanup or a
+    class's addClassCleanup) ends both, the game first."""
+    x = XServer()
+    add_cleanup(x.stop)
+    x.start()
+    game = Game(x, ini)
+    add_cleanup(game.stop)
+    game.start()
+    if window:
+        game.find_window()
+    return x, game

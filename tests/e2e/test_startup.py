@@ -1,0 +1,88 @@
+"""Start-up: the report on standard output, the window, the settings file."""
+import re
+import time
+import unittest
+
+import harness
+
+WARNING = "WARNING: A minimum window size of 640 x 480 pixels is required."
+
+
+def report_patterns(width, height):
+    """The start-up report, one regex per line (numbers by pattern)."""
+    return [
+        re.escape("Welcome to Quorvane Z 0.75  ..."),
+        "",
+        re.escape("OpenGL Settings:"),
+        "",
+        r"Depth bits:           \d+",
+        r"Stencil bits:         \d+",
+        r"Anti-aliasing level:  \d+",
+        r"OpenGL Version:       \d+\.\d+",
+        "",
+        re.escape("Window Size:          %d x %d" % (width, height)),
+        "",
+        "",
+    ]
+
+
+class StartupTest(unittest.TestCase):
+    def assert_report(self, lines, width, height):
+        patterns = report_patterns(width, height)
+        self.assertEqual(len(lines), len(patterns), "report lines: %r" % lines)
+        for number, (line, pattern) in enumerate(zip(lines, patterns), 1):
+            self.assertRegex(line, "^%s$" % pattern, "report line %d" % number)
+
+    def test_report_line_for_line_and_the_window(self):
+        _, game = harness.start_game(self.addCleanup, harness.ini_text(width=1024, height=768))
+        name = game.x.run(["xdotool", "getwindowname", str(game.window)]).stdout
+        self.assertEqual(name, harness.TITLE + "\n")
+        self.assertEqual(game.size, (1024, 768))
+        harness.wait_for_main_menu(game)
+        game.key("0")
+        self.assertEqual(game.wait_exit(), 0)
+        lines = game.stdout().split("\n")
+        self.assertEqual(lines[-1], "", "the report ends with a line end")
+        self.assert_report(lines[:-1], 1024, 768)
+        depth = int(re.search(r"Depth bits: +(\d+)", game.stdout()).group(1))
+        self.assertGreaterEqual(depth, 24, "the maze needs a real depth buffer")
+        # The title screen's files (font sheet, logo) all loaded.
+        complaint = re.compile(r"(?i)fail|error|unable|cannot|could not")
+        complaints = [line for line in game.stderr().splitlines() if complaint.search(line)]
+        self.assertEqual(complaints, [])
+
+    def test_window_size_below_the_minimum(self):
+        # (asked width, asked height, warning expected)
+        cases = [(800, 400, True), (640, 480, False)]
+        for width, height, warns in cases:
+            with self.subTest(width=width, height=height):
+                _, game = harness.start_game(self.addCleanup, harness.ini_text(width=width, height=height))
+                self.assertEqual(game.size, (640, 480))
+                # The 640 x 480 layout puts the text at x 0 and the upper area at y 23.
+                self.assertEqual(harness.layout(640, 480), {"text_left": 0, "upper": 23, "lower": 281})
+                harness.wait_for_main_menu(game)
+                game.key("0")
+                self.assertEqual(game.wait_exit(), 0)
+                lines = game.stdout().split("\n")[:-1]
+                if warns:
+                    self.assertEqual(lines[:2], [WARNING, ""])
+                    lines = lines[2:]
+                else:
+                    self.assertNotIn("WARNING", game.stdout())
+                self.assert_report(lines, 640, 480)
+
+    def test_missing_settings_file(self):
+        x, game = harness.start_game(self.addCleanup, None, window=False)
+        deadline = time.monotonic() + harness.EXIT_TIMEOUT
+        windows = []
+        while game.alive() and time.monotonic() < deadline:
+            windows += x.windows_named(harness.title_pattern())
+            time.sleep(0.05)
+        self.assertEqual(game.wait_exit(), 1)
+        self.assertEqual(windows, [], "no window may appear")
+        self.assertIn("Error: qvz.ini could not be loaded", game.stderr().splitlines())
+        self.assertNotIn("Welcome", game.stdout())
+
+
+if __name__ == "__main__":
+    unittest.main()

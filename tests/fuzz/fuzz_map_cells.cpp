@@ -1,0 +1,28 @@
+// Feeds any bytes to the cell-file reader: the first two bytes give the map
+// size (negative and oversized ones included), the rest is the file. Then
+// reads every cell of that size back through the cell view.
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+#include "world/map_data.h"
+#include "world/player_record.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 2) {
+        return 0;
+    }
+    player.mapWidth = static_cast<std::int8_t>(data[0]);
+    player.mapHeight = static_cast<std::int8_t>(data[1]);
+    std::istringstream in(std::string(reinterpret_cast<const char*>(data + 2), size - 2));
+    readCells(in, std::int64_t{player.mapWidth} * player.mapHeight);
+    for (std::int32_t y = -1; y <= player.mapHeight; ++y) {
+        for (std::int32_t x = -1; x <= player.mapWidth; ++x) {
+            player.facing = 1 + (x + y) % 5; // 5 is not a facing
+            loadCellView(cellIndex(x, y));
+            locationDescription(cellAt(cellIndex(x, y)).placeId);
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,34 @@
+// Feeds any bytes to the zone-file reader, then finds the zone and texture
+// set at positions in, at the edge of and far outside a map.
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+#include "world/map_data.h"
+#include "world/player_record.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    for (auto& zone : zoneRects) {
+        zone = ZoneRecord{};
+    }
+    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+    readZones(in);
+    const std::int32_t positions[] = {INT_MIN, -1, 0, 1, 31, 32, 63, 64, INT_MAX};
+    for (std::int32_t map = -1; map <= mapTableSize; ++map) {
+        player.mapNumber = map;
+        for (std::int32_t x : positions) {
+            for (std::int32_t y : positions) {
+                player.x = x;
+                player.y = y;
+                updateZone();
+                if (player.zone != noZone &&
+                    (player.textureSet < 0 || player.textureSet >= textureSetCount)) {
+                    __builtin_trap(); // a zone must never hand on a set outside the table
+                }
+            }
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,28 @@
+#include "support/test_window.h"
+
+#include <iostream>
+#include <sstream>
+
+#include "shell/settings.h"
+#include "shell/text_console.h"
+#include "shell/window.h"
+#include "world/player_record.h"
+
+void useTestWindow(std::int32_t style) {
+    fullscreenSetting = 0;
+    displayMode = style;
+    windowWidth = 1024;
+    windowHeight = 768;
+    if (!gameWindow.isOpen()) {
+        // The start-up report is not what these tests look at.
+        std::streambuf* saved = std::cout.rdbuf();
+        std::ostringstream sink;
+        std::cout.rdbuf(sink.rdbuf());
+        createGameWindow();
+        std::cout.rdbuf(saved);
+        player.plainFont = 1;
+        loadFontSheet();
+    }
+    setFrameLimitEnabled(false);
+    initOpenGlView();
+}

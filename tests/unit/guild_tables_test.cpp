@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "guilds/guild_tables.h"
+
+namespace {
+
+int spellsTaughtBy(int guild) {
+    int count = 0;
+    for (const SpellRecord& spell : spellTable) {
+        count += spell.taughtBy[guild];
+    }
+    return count;
+}
+
+TEST(GuildTablesTest, SpellCountsPerGuild) {
+    const int expected[guildCount] = {13, 3, 15, 3, 3, 13, 3, 16, 11, 12, 3, 3, 12, 10};
+    for (int g = 0; g < guildCount; ++g) {
+        EXPECT_EQ(spellsTaughtBy(g), expected[g]) << guildTable[g].name;
+    }
+}
+
+TEST(GuildTablesTest, SpellsEveryGuildShares) {
+    const int shield = 28, healing = 13, location = 16;
+    EXPECT_EQ(spellTable[shield].name, "Shield");
+    EXPECT_EQ(spellTable[healing].name, "Healing");
+    EXPECT_EQ(spellTable[location].name, "Location");
+    for (int g = 0; g < guildCount; ++g) {
+        EXPECT_EQ(spellTable[shield].taughtBy[g], 1) << g;
+        EXPECT_EQ(spellTable[healing].taughtBy[g], g == 12 ? 0 : 1) << g;
+        EXPECT_EQ(spellTable[location].taughtBy[g], g == 0 || g == 13 ? 0 : 1) << g;
+    }
+    // Six guilds teach exactly these three.
+    for (int g : {1, 3, 4, 6, 10, 11}) {
+        EXPECT_EQ(spellsTaughtBy(g), 3) << g;
+    }
+}
+
+TEST(GuildTablesTest, SpellRowsInIndexOrder) {
+    EXPECT_EQ(spellTable[0].name, "Bewilder");
+    EXPECT_EQ(spellTable[4].name, "Conjure Food");
+    EXPECT_EQ(spellTable[5].name, "Conjure Key");
+    EXPECT_EQ(spellTable[8].name, "Dexterity");
+    EXPECT_EQ(spellTable[34].name, "Vigor");
+    std::set<std::string> names;
+    for (const SpellRecord& spell : spellTable) {
+        EXPECT_EQ(spell.price, 42) << spell.name;
+        EXPECT_EQ(spell.reserved1, 50) << spell.name;
+        names.insert(spell.name);
+    }
+    EXPECT_EQ(names.size(), static_cast<std::size_t>(spellCount));
+}
+
+TEST(GuildTablesTest, GuildsPairWithTheirRivals) {
+    std::set<std::pair<int, int>> positions;
+    for (int g = 0; g < guildCount; ++g) {
+        const GuildRecord& guild = guildTable[g];
+        const int rival = guild.enemyGuild;
+        ASSERT_GE(rival, 0);
+        ASSERT_LT(rival, guildCount);
+        EXPECT_EQ(guildTable[rival].enemyGuild, g) << guild.name;
+        EXPECT_EQ(guild.minLevel, g >= 12 ? 5 : 2) << guild.name;
+        EXPECT_EQ(guild.fullDues, 150);
+        EXPECT_EQ(guild.associateDues, 100);
+        EXPECT_LE(guild.minAlignment, guild.maxAlignment);
+        positions.insert({guild.x, guild.y});
+    }
+    EXPECT_EQ(positions.size(), static_cast<std::size_t>(guildCount));
+    // The windows are inclusive: 64 suits both the thieves and the dark wizards.
+    EXPECT_EQ(guildTable[0].minAlignment, 64);
+    EXPECT_EQ(guildTable[5].maxAlignment, 64);
+    EXPECT_EQ(guildTable[12].name, "Mercenaries' Guild");
+    EXPECT_EQ(guildTable[13].kind, GuildKind::good);
+}
+
+TEST(GuildTablesTest, KnownSpellsHaveRoomForEverySpell) {
+    EXPECT_GE(knownSpellRows, 36);
+    knownSpells[knownSpellRows - 1] = {3, 40};
+    resetKnownSpells();
+    EXPECT_EQ(knownSpells[35].spellIndex, noSpell);
+    EXPECT_EQ(knownSpells[knownSpellRows - 1].spellIndex, 3);
+}
+
+} // namespace

@@ -1,0 +1,347 @@
+"""Builds data/map/maps.txt and the four files of every map drawn in maps/.
+
+Each map is one source file, maps/*.map, read by read_map_source():
+
+    number 0                  map number, the row of the map list
+    prefix city               file-name prefix of the four map files
+    size 64 64                columns and rows
+    title The City            free text kept in the map list
+    extra 0                   free number kept in the map list
+
+    wall - 13                 a wall character and its wall code; an optional
+    wall D 3 4 height 1       second code is the side seen from the south or
+                              east cell, and a height other than 1 may follow
+    cell S code 5 place 1     a cell character: location code, place id and
+                              optionally "floor N" and "ceiling N"
+    plain place 0             place id of cells drawn blank or "."
+
+    grid                      2 * rows + 1 lines of 2 * columns + 1 characters:
+    +-+-+                     cell (x, y) sits at line 2y+1, column 2x+1; its
+    |S  |                     north wall at line 2y, column 2x+1, its west wall
+    +-+-+                     at line 2y+1, column 2x; corners are ignored
+    end
+
+    descriptions              "place-id text" lines: what the status line says
+    0 in the City streets     after "You are "
+    end
+    messages                  "row text" lines: the Dungeon square messages
+    end
+    zones                     "top right bottom left texture-set" lines; with
+    0 0 0 0 0                 no rectangle, one of zeros (it holds no cell)
+    end
+
+Outside the sections, "#" starts a comment at the start of a line or after
+a blank. Every border side of
+every map must be a blocking wall, and every code must stay within the
+game's tables.
+"""
+import pathlib
+
+import common
+
+SOURCE_DIR = pathlib.Path(__file__).resolve().parent / "maps"
+
+MAP_LIST_SIZE = 6
+CELL_CAPACITY = 4096
+TEXT_ROWS = 255  # the "EOF" line included
+ZONE_ROWS = 255
+TEXTURE_SETS = 28
+TEXTURE_NUMBERS = 68
+BLOCKING_WALLS = (13, 14, 37)
+
+
+class MapSource:
+    def __init__(self, path):
+        self.path = path
+        self.number = None
+        self.prefix = None
+        self.width = None
+        self.height = None
+        self.title = ""
+        self.extra = 0
+        self.walls = {}  # char -> (code north/west side, code south/east side, height)
+        self.cells = {}  # char -> dict(code, place, floor, ceiling)
+        self.plain_place = 0
+        self.grid = None
+        self.descriptions = {}
+        self.messages = {}
+        self.zones = []
+
+
+def _fault(path, line_number, message):
+    raise common.DataError("%s:%d: %s" % (path, line_number, message))
+
+
+def _int(path, line_number, text):
+    try:
+        return int(text)
+    except ValueError:
+        _fault(path, line_number, "not a number: %r" % text)
+
+
+def _parse_options(path, line_number, words, allowed):
+    options = {}
+    if len(words) % 2:
+        _fault(path, line_number, "options must come as name-value pairs")
+    for name, value in zip(words[0::2], words[1::2]):
+        if name not in allowed:
+            _fault(path, line_number, "unknown option %r" % name)
+        options[name] = _int(path, line_number, value)
+    return options
+
+
+def read_map_source(path):
+    """Reads one map source; raises DataError naming the line of a fault."""
+    path = pathlib.Path(path)
+    source = MapSource(path)
+    lines = path.read_text(encoding="utf-8").split("\n")
+    i = 0
+
+    def block():
+        nonlocal i
+        start = i
+        body = []
+        while True:
+            if i >= len(lines):
+                _fault(path, start, "section has no 'end' line")
+            line = lines[i].rstrip("\r")
+            i += 1
+            if line == "end":
+                return start, body
+            body.append((i, line))
+
+    while i < len(lines):
+        line_number = i + 1
+        line = lines[i].rstrip("\r")
+        i += 1
+        stripped = line.split(" #", 1)[0].strip()  # a comment may end a line
+        if not stripped or stripped.startswith("#"):
+            continue
+        key, _, rest = stripped.partition(" ")
+        words = rest.split()
+        if key == "number":
+            source.number = _int(path, line_number, rest)
+        elif key == "prefix":
+            source.prefix = rest
+        elif key == "size":
+            if len(words) != 2:
+                _fault(path, line_number, "size needs columns and rows")
+            source.width = _int(path, line_number, words[0])
+            source.height = _int(path, line_number, words[1])
+        elif key == "title":
+            source.title = rest
+        elif key == "extra":
+            source.extra = _int(path, line_number, rest)
+        elif key == "wall":
+            if len(words) < 2 or len(words[0]) != 1:
+                _fault(path, line_number, "wall needs a character and a code")
+            char = words[0]
+            first = _int(path, line_number, words[1])
+            second = first
+            tail = words[2:]
+            if tail and tail[0] != "height":
+                second = _int(path, line_number, tail[0])
+                tail = tail[1:]
+            options = _parse_options(path, line_number, tail, ("height",))
+            source.walls[char] = (first, second, options.get("height", 1))
+        elif key == "cell":
+            if not words or len(words[0]) != 1:
+                _fault(path, line_number, "cell needs a character")
+            options = _parse_options(path, line_number, words[1:], ("code", "place", "floor", "ceiling"))
+            source.cells[words[0]] = options
+        elif key == "plain":
+            options = _parse_options(path, line_number, words, ("place",))
+            source.plain_place = options.get("place", 0)
+        elif key == "grid":
+            _, body = block()
+            source.grid = (line_number, body)
+        elif key in ("descriptions", "messages"):
+            _, body = block()
+            table = source.descriptions if key == "descriptions" else source.messages
+            for number, text in body:
+                if not text.strip() or text.startswith("#"):
+                    continue
+                row, _, value = text.partition(" ")
+                row = _int(path, number, row)
+                if row in table:
+                    _fault(path, number, "row %d given twice" % row)
+                table[row] = value
+        elif key == "zones":
+            _, body = block()
+            for number, text in body:
+                if not text.strip() or text.startswith("#"):
+                    continue
+                values = [_int(path, number, word) for word in text.split()]
+                if len(values) != 5:
+                    _fault(path, number, "a zone needs top, right, bottom, left and texture set")
+                source.zones.append((number, values))
+        else:
+            _fault(path, line_number, "unknown key %r" % key)
+    for name in ("number", "prefix", "width", "grid"):
+        if getattr(source, name) is None:
+            _fault(path, 0, "missing %r" % name)
+    return source
+
+
+def build_cells(source):
+    """Turns the drawing into (x, y) -> cell field dict, checking it."""
+    path = source.path
+    grid_line, body = source.grid
+    width, height = source.width, source.height
+    if width <= 0 or height <= 0 or width * height > CELL_CAPACITY:
+        _fault(path, grid_line, "size %d x %d does not fit %d cells" % (width, height, CELL_CAPACITY))
+    if len(body) != 2 * height + 1:
+        _fault(path, grid_line, "grid has %d lines, %d expected" % (len(body), 2 * height + 1))
+    rows = []
+    for number, text in body:
+        if len(text) > 2 * width + 1:
+            _fault(path, number, "grid line longer than %d characters" % (2 * width + 1))
+        rows.append((number, text.ljust(2 * width + 1)))
+
+    def wall_at(row, column, border):
+        number, text = rows[row]
+        char = text[column]
+        if char == " ":
+            if border:
+                _fault(path, number, "open border at column %d" % (column + 1))
+            return (0, 0, 1)
+        if char not in source.walls:
+            _fault(path, number, "no wall %r in the legend (column %d)" % (char, column + 1))
+        wall = source.walls[char]
+        if border and (wall[0] not in BLOCKING_WALLS or wall[1] not in BLOCKING_WALLS):
+            _fault(path, number, "border wall %r does not block (column %d)" % (char, column + 1))
+        return wall
+
+    cells = {}
+    for y in range(height):
+        for x in range(width):
+            row, column = 2 * y + 1, 2 * x + 1
+            number, text = rows[row]
+            char = text[column]
+            if char in (" ", "."):
+                info = {"code": 0, "place": source.plain_place}
+            elif char in source.cells:
+                info = dict(source.cells[char])
+            else:
+                _fault(path, number, "no cell %r in the legend (column %d)" % (char, column + 1))
+            north = wall_at(row - 1, column, y == 0)
+            south = wall_at(row + 1, column, y == height - 1)
+            west = wall_at(row, column - 1, x == 0)
+            east = wall_at(row, column + 1, x == width - 1)
+            cell = {
+                # A wall's first code faces the cell north or west of it.
+                "north": north[1], "south": south[0], "west": west[1], "east": east[0],
+                "northHeight": north[2], "southHeight": south[2],
+                "westHeight": west[2], "eastHeight": east[2],
+                "ceiling": info.get("ceiling", 0), "floor": info.get("floor", 0),
+                "zone": 0, "place": info.get("place", 0), "code": info.get("code", 0),
+            }
+            for name in ("north", "south", "west", "east", "ceiling", "floor"):
+                if not 0 <= cell[name] < TEXTURE_NUMBERS:
+                    _fault(path, number, "cell (%d, %d): %s %d out of range" % (x, y, name, cell[name]))
+            if not 0 <= cell["place"] < TEXT_ROWS:
+                _fault(path, number, "cell (%d, %d): place id %d out of range" % (x, y, cell["place"]))
+            cells[(x, y)] = cell
+    return cells
+
+
+def cells_text(source, cells):
+    out = []
+    for y in range(source.height):
+        for x in range(source.width):
+            c = cells[(x, y)]
+            out += [
+                "# Map Cell Item: %d,%d" % (x, y),
+                "East wall = %d" % c["east"],
+                "North wall = %d" % c["north"],
+                "West wall = %d" % c["west"],
+                "South wall = %d" % c["south"],
+                "East wall height = %d" % c["eastHeight"],
+                "North wall height = %d" % c["northHeight"],
+                "West wall height = %d" % c["westHeight"],
+                "South wall height = %d" % c["southHeight"],
+                "Ceiling = %d" % c["ceiling"],
+                "Floor = %d" % c["floor"],
+                "Zone = %d" % c["zone"],
+                "Location = %d" % c["place"],
+                "Special = %d" % c["code"],
+                "      ",
+            ]
+    return "\n".join(out) + "\n"
+
+
+def text_list(source, table, what):
+    rows = max(table) + 1 if table else 0
+    if rows + 1 > TEXT_ROWS:
+        _fault(source.path, 0, "%s need %d rows, %d fit" % (what, rows + 1, TEXT_ROWS))
+    out = []
+    for row in range(rows):
+        text = table.get(row, "")
+        if text == "EOF":
+            _fault(source.path, 0, "%s row %d would read as the end marker" % (what, row))
+        out.append(text)
+    out.append("EOF")
+    return "\n".join(out) + "\n"
+
+
+def zones_text(source):
+    zones = source.zones or [(0, [0, 0, 0, 0, 0])]
+    if len(zones) > ZONE_ROWS:
+        _fault(source.path, 0, "%d zones, %d fit" % (len(zones), ZONE_ROWS))
+    out = []
+    for index, (number, (top, right, bottom, left, texture_set)) in enumerate(zones):
+        if not 0 <= texture_set < TEXTURE_SETS:
+            _fault(source.path, number, "texture set %d out of range" % texture_set)
+        out += [
+            "# Zone %d" % index,
+            "Top = %d" % top,
+            "Right = %d" % right,
+            "Bottom = %d" % bottom,
+            "Left = %d" % left,
+            "Texture set = %d" % texture_set,
+            "EOF" if index == len(zones) - 1 else "",
+        ]
+    return "\n".join(out) + "\n"
+
+
+def maps_list_text(sources):
+    out = []
+    for index, source in enumerate(sources):
+        out += [
+            "# Map %d" % source.number,
+            "Prefix = %s" % source.prefix,
+            "Width = %d" % source.width,
+            "Height = %d" % source.height,
+            "Title = %s" % source.title,
+            "Number = %d" % source.extra,
+            "EOF" if index == len(sources) - 1 else "",
+        ]
+    return "\n".join(out) + "\n"
+
+
+def read_all_sources(source_dir=SOURCE_DIR):
+    sources = sorted((read_map_source(p) for p in pathlib.Path(source_dir).glob("*.map")),
+                     key=lambda s: s.number)
+    numbers = [s.number for s in sources]
+    if numbers != list(range(len(numbers))) or len(numbers) > MAP_LIST_SIZE:
+        raise common.DataError("map numbers must run from 0 without gaps, at most %d: %s"
+                               % (MAP_LIST_SIZE, numbers))
+    return sources
+
+
+def generate(out_dir):
+    map_dir = common.ensure_dir(pathlib.Path(out_dir) / "map")
+    sources = read_all_sources()
+    for source in sources:
+        cells = build_cells(source)
+        for (x, y), cell in sorted(cells.items()):
+            if not source.descriptions.get(cell["place"]):
+                _fault(source.path, 0, "cell (%d, %d): place %d has no description"
+                       % (x, y, cell["place"]))
+        common.write_text(map_dir / (source.prefix + "Cells.txt"), cells_text(source, cells))
+        common.write_text(map_dir / (source.prefix + "Descriptions.txt"),
+                          text_list(source, source.descriptions, "descriptions"))
+        common.write_text(map_dir / (source.prefix + "Messages.txt"),
+                          text_list(source, source.messages, "messages"))
+        common.write_text(map_dir / (source.prefix + "Zones.txt"), zones_text(source))
+    common.write_text(map_dir / "maps.txt", maps_list_text(sources))
