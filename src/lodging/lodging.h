@@ -46,3 +46,10 @@ extern std::int32_t tavernFoodMenus[tavernCount][tavernMenuSize];
 
 void rollTavernDrinkMenus();
 void rollTavernFoodMenus();
+
+// The lodgings' screens, opened by the location dispatcher; each steps
+// back out. The inn is chosen by the player's cell, the tavern by
+// PlayerRecord.placeId.
+void runHovel();
+void runInn();
+void runTavern();

@@ -125,6 +125,7 @@ void initOpenGlView() {
         glViewport(viewLeft, windowHeight - (viewTop + viewHeight), viewWidth, viewHeight);
         glTranslatef(0.0f, 0.0f, -1.0f);
     } else {
+        glViewport(0, 0, windowWidth, windowHeight);
         glTranslatef(0.0f, 0.0f, -1.2f);
     }
     glMatrixMode(GL_MODELVIEW);

@@ -2,6 +2,8 @@
 #include <cmath>
 
 #include "trade/trade.h"
+#include "world/game_types.h"
+#include "world/location_dispatcher.h"
 #include "world/player_record.h"
 
 BankRecord bankTable[bankCount] = {
@@ -26,4 +28,10 @@ void applyDailyBankInterest() {
         player.accountBalance[i] =
             grown > 2147483647.0 ? 2147483647 : static_cast<std::int32_t>(grown);
     }
+}
+
+// Not open yet: the banks turn the player back at the door.
+void runBank() {
+    player.screenMode = ScreenMode::location;
+    stepBackFromLocation();
 }

@@ -3,6 +3,9 @@
 
 #include "shell/random.h"
 #include "trade/trade.h"
+#include "world/game_types.h"
+#include "world/location_dispatcher.h"
+#include "world/player_record.h"
 
 ClothingShopRecord clothingShopTable[clothingShopCount] = {
     {"Smiley's Shop", 1.0f, 1.53f, 40, 8, 20},
@@ -38,4 +41,10 @@ void restockClothingShops() {
         }
         std::sort(row, row + clothingShopStockSize);
     }
+}
+
+// Not open yet: the clothing shops turn the player back at the door.
+void runClothingShop() {
+    player.screenMode = ScreenMode::location;
+    stepBackFromLocation();
 }

@@ -3,6 +3,9 @@
 
 #include "shell/random.h"
 #include "trade/trade.h"
+#include "world/game_types.h"
+#include "world/location_dispatcher.h"
+#include "world/player_record.h"
 
 SmithRecord smithTable[smithCount] = {
     {"Sharp Weaponsmiths", 1.25f, 1.65f, 55, 4, 20},
@@ -58,4 +61,10 @@ void restockSmiths() {
         // gives way to it, which keeps the row distinct and ascending.
         row[0] = 0;
     }
+}
+
+// Not open yet: the smiths turn the player back at the door.
+void runSmithy() {
+    player.screenMode = ScreenMode::location;
+    stepBackFromLocation();
 }

@@ -89,3 +89,10 @@ extern BankRecord bankTable[bankCount];
 // Adds one day's interest to every account with money in it
 // (PlayerRecord.accountBalance, index bank * 3 + kind).
 void applyDailyBankInterest();
+
+// The establishments' screens, opened by the location dispatcher. Each
+// tells its branches apart by PlayerRecord.placeId and steps back out.
+void runBank();
+void runCityStore();
+void runClothingShop();
+void runSmithy();

@@ -10,3 +10,8 @@ constexpr int automapPlanes = 5;
 extern std::uint8_t automapSeen[automapPlanes * automapPlaneSize];
 
 void clearAutomap();
+// Marks a cell of the currently loaded map as seen (places mark their
+// buildings on entry). A map number or cell that has no flag is ignored.
+void markCellSeen(std::int32_t mapNumber, std::int32_t x, std::int32_t y);
+// The flag of a cell of the current map's width; false where no flag exists.
+bool isCellSeen(std::int32_t mapNumber, std::int32_t x, std::int32_t y);

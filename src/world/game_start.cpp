@@ -1,5 +1,58 @@
+// Starting a game: everything is loaded again in a fixed order at every
+// start, then the game loop runs until the player quits or dies.
 #include "world/game_start.h"
 
-// The maze and its main loop are not playable yet: the game ends at once and
-// the main menu shows again.
-void startGame() {}
+#include "encounters/encounters.h"
+#include "shell/audio.h"
+#include "shell/pictures.h"
+#include "shell/window.h"
+#include "trade/jobs.h"
+#include "world/clock.h"
+#include "world/game_loop.h"
+#include "world/map_data.h"
+#include "world/mini_map.h"
+#include "world/player_record.h"
+
+namespace {
+
+// A file that cannot be read is reported by SFML and leaves the sound silent.
+void loadSound(sf::SoundBuffer& buffer, sf::Sound& sound, const char* path) {
+    buffer.loadFromFile(path);
+    sound.setBuffer(buffer);
+}
+
+} // namespace
+
+void loadExplorationAssets() {
+    loadSound(cityDoorBuffer, cityDoorSound, "data/audio/cityDoor.wav");
+    loadSound(citySecretDoorBuffer, citySecretDoorSound, "data/audio/citySecretDoor.wav");
+    loadSound(dungeonDoorBuffer, dungeonDoorSound, "data/audio/dungeonDoor.wav");
+    loadSound(dungeonSecretDoorBuffer, dungeonSecretDoorSound, "data/audio/dungeonSecretDoor.wav");
+    loadSound(smithyHammerBuffer, smithyHammerSound, "data/audio/smithyHammer3.wav");
+    smithyHammerSound.setLoop(true);
+    loadMapTiles();
+}
+
+void startGame() {
+    showLoadingScreen();
+    loadGameImages();
+    loadEncounterSounds();
+    loadMapsFile();
+    loadCells(player.mapNumber);
+    loadDescriptions(player.mapNumber);
+    loadZones(player.mapNumber);
+    loadMessages(player.mapNumber);
+    loadMonsterFile();
+    initMonsterOffsets();
+    buildMonsterTable();
+    loadWeaponTable();
+    // The sky follows the loaded clock from the first frame.
+    updateDaylightPhase();
+    // Job offers are not saved: every start rolls them anew.
+    rollInnJobOffers();
+    rollTavernJobOffers();
+    rollBankJobOffers();
+    loadExplorationAssets();
+    player.screenMode = ScreenMode::maze;
+    runGameLoop();
+}

@@ -1,4 +1,8 @@
 // Starting a game and running it until the player quits or dies.
 #pragma once
 
+// Loads everything a game needs behind the loading screen, then runs the
+// game loop; returns to the main menu when it ends.
 void startGame();
+// The door and hammer sounds and the map tiles.
+void loadExplorationAssets();

@@ -3,18 +3,46 @@
 #include <fstream>
 #include <iostream>
 
+#include "shell/input.h"
+#include "shell/number_format.h"
 #include "shell/text_console.h"
+#include "shell/window.h"
+#include "world/game_types.h"
+#include "world/new_character.h"
+#include "world/player_record.h"
+#include "world/safe_write.h"
+#include "world/save_file.h"
 
-std::string saveSlotNames[10];
+std::string saveSlotNames[saveSlotCount];
+const char* const saveSlotListPath = "data/saves/saveGames.txt";
 
 namespace {
-std::string saveFilePath(std::int32_t slot) {
-    return "data/saves/save" + std::to_string(slot) + ".txt";
+
+// The slot menu: a digit picks that slot, "ESC" gives -1.
+std::int32_t chooseSaveSlot() {
+    for (;;) {
+        beginFrame();
+        drawSaveSlotList();
+        drawUpperText(12, 0, "Save a character");
+        presentFrame();
+        const std::string key = readKeyName();
+        if (key == "ESC") {
+            return -1;
+        }
+        if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') {
+            return key[0] - '0';
+        }
+    }
 }
+
 } // namespace
 
+std::string saveFilePath(std::int32_t slot) {
+    return "data/saves/save" + formatInt(slot) + ".txt";
+}
+
 void loadSaveSlotNames() {
-    std::ifstream file("data/saves/saveGames.txt");
+    std::ifstream file(saveSlotListPath);
     for (std::string& name : saveSlotNames) {
         name.clear();
         if (file && std::getline(file, name) && !name.empty() && name.back() == '\r') {
@@ -23,21 +51,54 @@ void loadSaveSlotNames() {
     }
 }
 
+void writeSaveSlotNames() {
+    std::string text;
+    for (const std::string& name : saveSlotNames) {
+        text += name + '\n';
+    }
+    replaceFileContents(saveSlotListPath, text);
+}
+
 void drawSaveSlotList() {
-    for (std::int32_t slot = 0; slot < 10; ++slot) {
-        drawUpperText(1, 3 + 2 * slot, "(" + std::to_string(slot) + ")");
+    for (std::int32_t slot = 0; slot < saveSlotCount; ++slot) {
+        drawUpperText(1, 3 + 2 * slot, "(" + formatInt(slot) + ")");
         drawUpperText(5, 3 + 2 * slot, saveSlotNames[slot]);
     }
     drawUpperText(8, 23, "Select 0-9 or ESC to cancel");
 }
 
-// Reading a save into the record comes with saving; until then a slot that
-// has a file is not loaded either.
+void saveCharacter() {
+    player.screenMode = ScreenMode::fullScreen;
+    const std::int32_t slot = chooseSaveSlot();
+    if (slot >= 0) {
+        fillSaveBuffer();
+        if (replaceFileContents(saveFilePath(slot), saveFileText())) {
+            saveSlotNames[slot] = player.name;
+            writeSaveSlotNames();
+        } else {
+            std::cerr << "Error: character file could not be saved" << std::endl;
+        }
+    }
+    player.screenMode = ScreenMode::maze;
+}
+
 bool loadCharacter(std::int32_t slot) {
-    std::ifstream file(saveFilePath(slot));
-    if (!file) {
+    std::ifstream file;
+    if (slot >= 0 && slot < saveSlotCount) {
+        file.open(saveFilePath(slot));
+    }
+    if (!file.is_open()) {
         std::cerr << "No save game in this slot" << std::endl;
         return false;
     }
-    return false;
+    SaveFileContents contents;
+    if (!readSaveFile(file, contents)) {
+        std::cerr << "Error: save file is damaged" << std::endl;
+        return false;
+    }
+    // Fields the file does not keep take a new character's values, not the
+    // last character's.
+    resetPlayer();
+    applySaveFile(contents);
+    return true;
 }

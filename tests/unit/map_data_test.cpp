@@ -1,15 +1,26 @@
-// The generated maps under data/map, read through the game's own loaders.
+// The generated maps under data/map, read through the game's own loaders:
+// sizes and tables, the cells the rules fix, and a walk over the whole world
+// that the dispatcher, the stairs and the pads steer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <deque>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "guilds/guild_tables.h"
+#include "lodging/inn_tables.h"
 #include "lodging/lodging.h"
 #include "trade/trade.h"
+#include "world/location_dispatcher.h"
 #include "world/map_data.h"
 #include "world/player_record.h"
+#include "world/stairs_and_pads.h"
 
 namespace {
 
@@ -19,79 +30,113 @@ struct Position {
     std::int32_t y;
 };
 
-struct FixedCell {
-    Position at;
-    std::int32_t locationCode;
-};
+bool operator<(const Position& a, const Position& b) {
+    return std::tie(a.map, a.x, a.y) < std::tie(b.map, b.x, b.y);
+}
+
+std::string describe(const Position& p) {
+    std::ostringstream out;
+    out << "map " << p.map << " (" << p.x << ", " << p.y << ")";
+    return out.str();
+}
 
 constexpr std::int32_t stairway = 5;
 constexpr std::int32_t kingsHall = 7;
+constexpr std::int32_t dungeonGuild = 12;
 constexpr std::int32_t innOrOracle = 16;
 constexpr std::int32_t cityGuild = 240;
-
-// The cells whose places the rules fix by position.
-const FixedCell fixedCells[] = {
-    // City: the stairs down, the guild halls and the inn counters
-    {{0, 50, 3}, stairway},
-    {{0, 59, 62}, stairway},
-    {{0, 43, 29}, cityGuild},
-    {{0, 18, 16}, cityGuild},
-    {{0, 2, 59}, cityGuild},
-    {{0, 11, 21}, cityGuild},
-    {{0, 47, 49}, cityGuild},
-    {{0, 33, 42}, cityGuild},
-    {{0, 27, 52}, cityGuild},
-    {{0, 50, 4}, cityGuild},
-    {{0, 62, 14}, cityGuild},
-    {{0, 57, 14}, cityGuild},
-    {{0, 5, 49}, cityGuild},
-    {{0, 55, 61}, cityGuild},
-    {{0, 8, 19}, cityGuild},
-    {{0, 2, 5}, cityGuild},
-    {{0, 9, 44}, innOrOracle},
-    {{0, 33, 11}, innOrOracle},
-    {{0, 60, 57}, innOrOracle},
-    {{0, 32, 39}, innOrOracle},
-    {{0, 31, 38}, innOrOracle},
-    {{0, 32, 40}, innOrOracle},
-    {{0, 28, 9}, innOrOracle},
-    {{0, 31, 60}, innOrOracle},
-    // Level 1: the stairs up and down and the kings' halls
-    {{1, 50, 3}, stairway},
-    {{1, 59, 62}, stairway},
-    {{1, 16, 17}, stairway},
-    {{1, 16, 48}, stairway},
-    {{1, 48, 48}, stairway},
-    {{1, 49, 17}, stairway},
-    {{1, 2, 14}, kingsHall},
-    {{1, 56, 57}, kingsHall},
-    // Levels 2 and 3: their stairs
-    {{2, 0, 1}, stairway},
-    {{2, 0, 31}, stairway},
-    {{2, 31, 0}, stairway},
-    {{2, 31, 31}, stairway},
-    {{2, 17, 12}, stairway},
-    {{3, 10, 3}, stairway},
-    {{3, 6, 15}, stairway},
-};
-
-// Where the player starts or arrives: each must be inside its map, and
-// none may be a stairway (a link never leads onto another link).
-const Position startCells[] = {{0, 35, 36}, {1, 49, 3}};
-const Position arrivalCells[] = {
-    {0, 49, 3},  {0, 59, 63}, {1, 49, 3},  {1, 59, 61}, {1, 16, 16},
-    {1, 17, 48}, {1, 48, 17}, {1, 47, 48}, {2, 0, 0},   {2, 1, 31},
-    {2, 30, 31}, {2, 30, 0},  {2, 16, 12}, {2, 14, 22}, {3, 9, 3},
-};
-// The cell from which the walk over each map starts.
-const Position walkStarts[] = {{0, 35, 36}, {1, 49, 3}, {2, 0, 0}, {3, 9, 3}};
-
+constexpr int generatedMaps = 4;
 constexpr std::int32_t expectedWidth[] = {64, 64, 32, 32};
 constexpr std::int32_t expectedHeight[] = {64, 64, 32, 32};
-constexpr int generatedMaps = 4;
+
+// Cells whose codes the rules fix by position (the guild halls and the inn
+// counters come from their tables below).
+const struct {
+    Position at;
+    std::int32_t code;
+} fixedCells[] = {
+    {{0, 50, 3}, stairway},  {{0, 59, 62}, stairway},  {{1, 50, 3}, stairway},
+    {{1, 59, 62}, stairway}, {{1, 16, 17}, stairway},  {{1, 16, 48}, stairway},
+    {{1, 48, 48}, stairway}, {{1, 49, 17}, stairway},  {{2, 0, 1}, stairway},
+    {{2, 0, 31}, stairway},  {{2, 31, 0}, stairway},   {{2, 31, 31}, stairway},
+    {{2, 17, 12}, stairway}, {{3, 10, 3}, stairway},   {{3, 6, 15}, stairway},
+    {{1, 2, 14}, kingsHall}, {{1, 56, 57}, kingsHall}, {{0, 16, 2}, 303},
+};
+
+// The buildings that places mark on the automap when entered: the place's
+// own cell must be one of them. A place id of -1 takes any.
+struct Building {
+    const char* name;
+    std::int32_t map;
+    std::vector<std::int32_t> codes;
+    std::int32_t placeId;
+    std::vector<std::pair<std::int32_t, std::int32_t>> cells;
+};
+
+std::vector<std::pair<std::int32_t, std::int32_t>> block(std::int32_t x0, std::int32_t y0,
+                                                         std::int32_t x1, std::int32_t y1) {
+    std::vector<std::pair<std::int32_t, std::int32_t>> cells;
+    for (std::int32_t y = y0; y <= y1; ++y) {
+        for (std::int32_t x = x0; x <= x1; ++x) {
+            cells.emplace_back(x, y);
+        }
+    }
+    return cells;
+}
+
+const std::vector<Building>& markedBuildings() {
+    static const std::vector<Building> buildings = {
+        {"general store", 0, {13}, -1, block(45, 3, 46, 5)},
+        {"hovel", 0, {15}, -1, block(55, 2, 56, 3)},
+        {"rathskeller",
+         0,
+         {29},
+         -1,
+         [] {
+             auto cells = block(58, 1, 62, 2);
+             cells.emplace_back(58, 3);
+             cells.emplace_back(62, 3);
+             return cells;
+         }()},
+        {"Green Boar Inn", 0, {16}, -1, {{8, 44}, {9, 44}, {10, 44}, {8, 45}}},
+        {"Traveller's Inn", 0, {16}, -1, {{31, 38}, {32, 39}, {31, 39}}},
+        {"Midnight Inn", 0, {16}, -1, {{31, 40}, {32, 40}, {33, 40}, {31, 41}}},
+        {"tavern row 3", 0, {48}, 26, block(7, 39, 10, 39)},
+        {"tavern row 6", 0, {48}, 29, {{32, 44}, {31, 44}, {33, 44}, {31, 43}}},
+        {"tavern row 9", 0, {48}, 32, {{39, 34}, {39, 33}}},
+        {"tavern row 12", 0, {48}, 35, {{5, 28}, {6, 28}}},
+        {"second healer", 0, {208}, 75, {{32, 44}, {31, 44}, {33, 44}, {31, 43}}},
+        {"first healer", 0, {208}, -1, block(28, 34, 30, 36)},
+        {"City Dark Wizards", 0, {cityGuild}, -1, block(33, 41, 33, 43)},
+        {"Dungeon Dark Wizards", 1, {dungeonGuild}, 181, block(33, 41, 33, 43)},
+        {"ferry", 0, {19}, -1, {{28, 19}}},
+        {"goblin king", 1, {kingsHall}, -1, {{2, 13}, {2, 14}, {2, 15}, {1, 13}, {1, 14}, {1, 15}}},
+        {"troll king", 1, {kingsHall}, -1, block(56, 56, 57, 58)},
+        {"level 1 fountain", 1, {3, 35}, -1, block(13, 52, 15, 54)},
+        {"level 2 fountain", 2, {3, 35}, -1, block(24, 15, 25, 16)},
+        {"crypt", 3, {87}, -1, block(13, 26, 14, 27)},
+    };
+    return buildings;
+}
+
+// The place ids by which the guild visit tells the Dungeon's guilds apart.
+constexpr std::int32_t dungeonGuildPlaces[] = {55, 138, 181, 49, 51, 50, 42, 41};
+
+// Every code the game acts on; anything else on a map is a slip.
+bool knownCode(std::int32_t code) {
+    static const std::set<std::int32_t> places = {
+        0,  3,   4,   5,   7,   10,  12,  13,  15,  16,  19,  28,  29,  35,  48,   80,
+        87, 112, 144, 174, 175, 182, 183, 208, 240, 300, 301, 302, 303, 304, 1001, 1002};
+    return places.count(code) > 0 || (code >= 128 && code <= 159) || (code >= 192 && code <= 255);
+}
 
 bool blocks(std::int32_t wall) {
     return wall == 13 || wall == 14 || wall == 37;
+}
+
+std::string handlerSeen;
+void noteHandler(const char* name) {
+    handlerSeen = name;
 }
 
 class MapData : public ::testing::Test {
@@ -105,6 +150,7 @@ class MapData : public ::testing::Test {
         ASSERT_EQ(testing::internal::GetCapturedStderr(), "");
     }
     void TearDown() override {
+        setPlaceHandlerHookForTests(nullptr);
         player = savedPlayer;
         mapDataFolder = savedFolder;
     }
@@ -118,8 +164,202 @@ class MapData : public ::testing::Test {
 
     const MapCell& cell(std::int32_t x, std::int32_t y) { return cellAt(cellIndex(x, y)); }
 
+    // Every cell of every map with a code, by code.
+    std::multimap<std::int32_t, Position> codedCells() {
+        std::multimap<std::int32_t, Position> cells;
+        for (int map = 0; map < generatedMaps; ++map) {
+            loadMap(map);
+            for (std::int32_t n = 0; n < currentMapCellCount(); ++n) {
+                if (mapCells[n].locationCode != 0) {
+                    cells.emplace(mapCells[n].locationCode,
+                                  Position{map, n % player.mapWidth, n / player.mapWidth});
+                }
+            }
+        }
+        return cells;
+    }
+
     PlayerRecord savedPlayer;
     std::string savedFolder;
+};
+
+// A walk over the world as a player would make it: through every side that
+// does not block (doors, secret doors and the locked doors, which can be
+// opened, alike), onto the cells of places, which open their handler (the
+// dispatcher itself says which, in the walker's scenario) and send the
+// walker back or on by that handler's rule, and along stairs and teleport
+// pads to other maps. It keeps every coded cell it stepped on and every
+// fault it met.
+class WorldWalk {
+  public:
+    struct State {
+        Position at;
+        std::int32_t scenario;
+        bool operator<(const State& o) const {
+            return std::tie(at, scenario) < std::tie(o.at, o.scenario);
+        }
+    };
+
+    std::set<Position> reached;
+    std::vector<std::string> faults;
+
+    explicit WorldWalk(std::function<void(std::int32_t)> loadMap) : load(std::move(loadMap)) {}
+
+    void walkFrom(const State& start) {
+        queue(start, true);
+        while (!pending.empty()) {
+            // Finish one map before loading the next.
+            const std::int32_t map = pending.front().state.at.map;
+            load(map);
+            while (true) {
+                auto next = std::find_if(pending.begin(), pending.end(),
+                                         [&](const Pending& p) { return p.state.at.map == map; });
+                if (next == pending.end()) {
+                    break;
+                }
+                const Pending here = *next;
+                pending.erase(next);
+                if (here.setDown && !arrive(here.state)) {
+                    continue;
+                }
+                stepFrom(here.state);
+            }
+        }
+        setPlaceHandlerHookForTests(nullptr);
+    }
+
+  private:
+    struct Pending {
+        State state;
+        bool setDown; // put there by a stair, a pad or a place, not walked to
+    };
+    std::function<void(std::int32_t)> load;
+    std::deque<Pending> pending;
+    std::set<State> seen;
+
+    void queue(const State& s, bool setDown) {
+        if (seen.insert(s).second) {
+            pending.push_back({s, setDown});
+        }
+    }
+
+    void stepFrom(const State& s) {
+        const MapCell& c = cellAt(cellIndex(s.at.x, s.at.y));
+        const struct {
+            std::int32_t wall, dx, dy;
+            const char* side;
+        } sides[] = {{c.northWall, 0, -1, "north"},
+                     {c.southWall, 0, 1, "south"},
+                     {c.westWall, -1, 0, "west"},
+                     {c.eastWall, 1, 0, "east"}};
+        for (const auto& side : sides) {
+            if (blocks(side.wall)) {
+                continue;
+            }
+            const Position next{s.at.map, s.at.x + side.dx, s.at.y + side.dy};
+            if (!isInsideMap(next.x, next.y)) {
+                faults.push_back("a move " + std::string(side.side) + " from " + describe(s.at) +
+                                 " leaves the map");
+                continue;
+            }
+            walkOnto(State{next, s.scenario});
+        }
+    }
+
+    std::int32_t codeAt(const Position& p) { return cellAt(cellIndex(p.x, p.y)).locationCode; }
+
+    bool isPad(const State& s, std::int32_t code) {
+        return s.scenario == Scenario::dungeon && code >= firstTeleportPadCode &&
+               code <= lastTeleportPadCode;
+    }
+
+    // The handler that the dispatcher would run here, "" for none.
+    std::string placeHandler(const State& s, std::int32_t code) {
+        player.mapNumber = s.at.map;
+        player.x = s.at.x;
+        player.y = s.at.y;
+        player.scenario = s.scenario;
+        player.locationCode = code;
+        handlerSeen.clear();
+        setPlaceHandlerHookForTests(noteHandler);
+        dispatchLocation();
+        return handlerSeen;
+    }
+
+    // Set down by a rule: the cell must take the walker as it is.
+    bool arrive(const State& s) {
+        if (!isInsideMap(s.at.x, s.at.y)) {
+            faults.push_back("a landing " + describe(s.at) + " lies off its map");
+            return false;
+        }
+        const std::int32_t code = codeAt(s.at);
+        if (code != 0) {
+            reached.insert(s.at);
+        }
+        if (isPad(s, code)) {
+            faults.push_back("the landing " + describe(s.at) + " is itself a pad");
+            return false;
+        }
+        const std::string handler = placeHandler(s, code);
+        if (!handler.empty()) {
+            faults.push_back("the landing " + describe(s.at) + " opens " + handler);
+            return false;
+        }
+        return true;
+    }
+
+    void walkOnto(const State& s) {
+        const std::int32_t code = codeAt(s.at);
+        if (code != 0) {
+            reached.insert(s.at);
+        }
+        if (isPad(s, code)) {
+            followPad(s, code);
+            return;
+        }
+        const std::string handler = placeHandler(s, code);
+        const std::int32_t map = s.at.map;
+        if (handler.empty()) {
+            queue(s, false);
+        } else if (handler == "runStairway") {
+            takeStairLink(s);
+        } else if (handler == "runArenaNorthGate") {
+            queue(State{{map, 16, 3}, Scenario::arena}, true);
+            queue(State{{map, 16, 1}, Scenario::city}, true);
+        } else if (handler == "runRiverCrossing") {
+            queue(State{{map, 28, 20}, s.scenario}, true);
+            queue(State{{map, 11, 30}, s.scenario}, true);
+        } else if (handler == "runCrypt") {
+            queue(State{{map, 14, 28}, s.scenario}, true);
+        }
+        // Every other place steps the walker back to where it came from.
+    }
+
+    void takeStairLink(const State& s) {
+        for (const StairLinkRecord& link : stairLinks) {
+            if (link.fromX == s.at.x && link.fromY == s.at.y && link.fromMap == s.at.map) {
+                queue(State{{link.mapNumber, link.toX, link.toY}, link.scenario}, true);
+                return;
+            }
+        }
+        faults.push_back("the stairway at " + describe(s.at) + " has no link");
+    }
+
+    void followPad(const State& s, std::int32_t code) {
+        for (const TeleportPadRecord& pad : teleportPads) {
+            if (pad.locationCode != code) {
+                continue;
+            }
+            Position to = s.at;
+            if (pad.destination <= 3) {
+                to = {1, pad.x + (pad.destination & 1 ? 32 : 0),
+                      pad.y + (pad.destination & 2 ? 32 : 0)};
+            } else {
+                to.map = pad.destination == 4 ? 2 : 3;
+            }
+            queue(State{to, s.scenario}, true);
+        }
+    }
 };
 
 } // namespace
@@ -145,19 +385,30 @@ TEST_F(MapData, EveryCellKeepsWithinTheGamesTables) {
             ++descriptionRows;
         }
         ASSERT_LT(descriptionRows, mapTextRowCount) << "map " << map << ": no EOF line";
-        EXPECT_NE(std::find(std::begin(locationMessages), std::end(locationMessages), "EOF"),
-                  std::end(locationMessages))
-            << "map " << map;
+        int messageRows = 0;
+        while (messageRows < mapTextRowCount && locationMessages[messageRows] != "EOF") {
+            ++messageRows;
+        }
+        ASSERT_LT(messageRows, mapTextRowCount) << "map " << map << ": no EOF line";
         for (std::int32_t n = 0; n < currentMapCellCount(); ++n) {
             const MapCell& c = mapCells[n];
+            const std::string where = "map " + std::to_string(map) + " cell " + std::to_string(n);
             for (std::int32_t texture :
                  {c.northWall, c.southWall, c.westWall, c.eastWall, c.ceiling, c.floor}) {
-                EXPECT_GE(texture, 0) << "map " << map << " cell " << n;
-                EXPECT_LT(texture, 68) << "map " << map << " cell " << n;
+                EXPECT_GE(texture, 0) << where;
+                EXPECT_LT(texture, 68) << where;
             }
-            EXPECT_GE(c.placeId, 0) << "map " << map << " cell " << n;
-            EXPECT_LT(c.placeId, descriptionRows) << "map " << map << " cell " << n;
-            EXPECT_FALSE(locationDescription(c.placeId).empty()) << "map " << map << " cell " << n;
+            EXPECT_GE(c.placeId, 0) << where;
+            EXPECT_LT(c.placeId, descriptionRows) << where;
+            EXPECT_FALSE(locationDescription(c.placeId).empty()) << where;
+            // "You are " and the text fit the status line.
+            EXPECT_LE(locationDescription(c.placeId).size(), 30u) << where;
+            EXPECT_TRUE(knownCode(c.locationCode)) << where << " code " << c.locationCode;
+            // The Dungeon shows a square's message on information page 1.
+            if (map > 0 && c.locationCode >= 192 && c.locationCode < firstTeleportPadCode) {
+                EXPECT_LT(c.locationCode - 192, messageRows) << where;
+                EXPECT_FALSE(locationMessage(c.locationCode - 192).empty()) << where;
+            }
         }
         for (const ZoneRecord& zone : zoneRects) {
             EXPECT_GE(zone.textureSet, 0) << "map " << map;
@@ -182,40 +433,90 @@ TEST_F(MapData, EveryMapIsWalledOnEveryBorder) {
     }
 }
 
-TEST_F(MapData, FixedPlacesStandOnTheirCells) {
+// A wall is one wall: the two cells beside it see the same kind of side,
+// so a walker never passes one way and is stopped the other.
+TEST_F(MapData, WallsAgreeFromBothSides) {
     for (int map = 0; map < generatedMaps; ++map) {
         loadMap(map);
-        std::vector<std::int32_t> stairs;
-        for (const FixedCell& fixed : fixedCells) {
-            if (fixed.at.map != map) {
-                continue;
-            }
-            ASSERT_TRUE(isInsideMap(fixed.at.x, fixed.at.y));
-            EXPECT_EQ(cell(fixed.at.x, fixed.at.y).locationCode, fixed.locationCode)
-                << "map " << map << " at " << fixed.at.x << "," << fixed.at.y;
-            if (fixed.locationCode == stairway) {
-                stairs.push_back(cellIndex(fixed.at.x, fixed.at.y));
-            }
-        }
-        // No stairway leads nowhere, and no one starts or arrives on a place.
-        for (std::int32_t n = 0; n < currentMapCellCount(); ++n) {
-            if (mapCells[n].locationCode == stairway) {
-                EXPECT_NE(std::find(stairs.begin(), stairs.end(), n), stairs.end())
-                    << "map " << map << ": a stairway at cell " << n << " has no link";
+        for (std::int32_t y = 0; y < player.mapHeight; ++y) {
+            for (std::int32_t x = 0; x < player.mapWidth; ++x) {
+                if (x + 1 < player.mapWidth) {
+                    EXPECT_EQ(blocks(cell(x, y).eastWall), blocks(cell(x + 1, y).westWall))
+                        << describe({map, x, y}) << " east";
+                }
+                if (y + 1 < player.mapHeight) {
+                    EXPECT_EQ(blocks(cell(x, y).southWall), blocks(cell(x, y + 1).northWall))
+                        << describe({map, x, y}) << " south";
+                }
             }
         }
-        for (const Position& start : startCells) {
-            if (start.map == map) {
-                EXPECT_EQ(cell(start.x, start.y).locationCode, 0) << "map " << map;
+    }
+}
+
+TEST_F(MapData, FixedPlacesStandOnTheirCells) {
+    const auto coded = codedCells();
+    auto codeAt = [&](const Position& p) {
+        for (const auto& entry : coded) {
+            if (entry.second.map == p.map && entry.second.x == p.x && entry.second.y == p.y) {
+                return entry.first;
             }
         }
-        for (const Position& arrival : arrivalCells) {
-            if (arrival.map == map) {
-                ASSERT_TRUE(isInsideMap(arrival.x, arrival.y));
-                EXPECT_NE(cell(arrival.x, arrival.y).locationCode, stairway)
-                    << "map " << map << " at " << arrival.x << "," << arrival.y;
+        return 0;
+    };
+    for (const auto& fixed : fixedCells) {
+        EXPECT_EQ(codeAt(fixed.at), fixed.code) << describe(fixed.at);
+    }
+    // Every stairway is the source of a link, and the kings' code stands
+    // only in their two halls.
+    for (auto [it, end] = coded.equal_range(stairway); it != end; ++it) {
+        const Position& p = it->second;
+        EXPECT_TRUE(std::any_of(std::begin(stairLinks), std::end(stairLinks),
+                                [&](const StairLinkRecord& l) {
+                                    return l.fromMap == p.map && l.fromX == p.x && l.fromY == p.y;
+                                }))
+            << "a stairway with no link at " << describe(p);
+    }
+    EXPECT_EQ(coded.count(kingsHall), 2u);
+    // The City's guilds are found by position, its inns by their counters.
+    std::set<Position> guildCells;
+    for (const GuildRecord& guild : guildTable) {
+        EXPECT_EQ(codeAt({0, guild.x, guild.y}), cityGuild) << guild.name;
+        guildCells.insert({0, guild.x, guild.y});
+    }
+    for (auto [it, end] = coded.equal_range(cityGuild); it != end; ++it) {
+        if (it->second.map == 0) {
+            EXPECT_EQ(guildCells.count(it->second), 1u) << "no guild at " << describe(it->second);
+        }
+    }
+    std::set<Position> innCells = {{0, 31, 38}};
+    for (const InnRecord& inn : innTable) {
+        EXPECT_EQ(codeAt({0, inn.x, inn.y}), innOrOracle) << inn.name;
+        innCells.insert({0, inn.x, inn.y});
+    }
+    for (auto [it, end] = coded.equal_range(innOrOracle); it != end; ++it) {
+        if (it->second.map == 0) {
+            EXPECT_EQ(innCells.count(it->second), 1u) << "no inn at " << describe(it->second);
+        }
+    }
+    // The new characters start on plain cells.
+    EXPECT_EQ(codeAt({0, 35, 36}), 0);
+    EXPECT_EQ(codeAt({1, 49, 3}), 0);
+}
+
+TEST_F(MapData, MarkedBuildingsHoldTheirPlace) {
+    for (const Building& building : markedBuildings()) {
+        loadMap(building.map);
+        bool found = false;
+        for (const auto& [x, y] : building.cells) {
+            ASSERT_TRUE(isInsideMap(x, y)) << building.name;
+            const MapCell& c = cell(x, y);
+            const bool codeFits = std::find(building.codes.begin(), building.codes.end(),
+                                            c.locationCode) != building.codes.end();
+            if (codeFits && (building.placeId < 0 || c.placeId == building.placeId)) {
+                found = true;
             }
         }
+        EXPECT_TRUE(found) << building.name;
     }
 }
 
@@ -247,41 +548,85 @@ TEST_F(MapData, EstablishmentCellsNameARowOfTheirTable) {
         }
         EXPECT_TRUE(known) << "cell " << n << " code " << c.locationCode << " place " << c.placeId;
     }
+    // Each establishment of those tables has its door somewhere.
+    auto placed = [&](std::int32_t code, std::int32_t placeId) {
+        for (std::int32_t n = 0; n < currentMapCellCount(); ++n) {
+            if (mapCells[n].locationCode == code && mapCells[n].placeId == placeId) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (const TavernRecord& t : tavernTable) {
+        EXPECT_TRUE(placed(48, t.placeId)) << t.name;
+    }
+    for (const BankRecord& b : bankTable) {
+        EXPECT_TRUE(placed(80, b.placeId)) << b.name;
+    }
+    for (const ClothingShopRecord& s : clothingShopTable) {
+        EXPECT_TRUE(placed(112, s.placeId)) << s.name;
+    }
+    for (const SmithRecord& s : smithTable) {
+        EXPECT_TRUE(placed(144, s.placeId)) << s.name;
+    }
+    EXPECT_TRUE(placed(208, 75)) << "the second healer";
 }
 
-TEST_F(MapData, EveryPlaceCanBeReachedFromTheStart) {
-    for (const Position& start : walkStarts) {
-        loadMap(start.map);
-        const std::int32_t w = player.mapWidth;
-        std::vector<bool> seen(currentMapCellCount(), false);
-        std::deque<std::int32_t> queue{cellIndex(start.x, start.y)};
-        seen[queue.front()] = true;
-        while (!queue.empty()) {
-            const std::int32_t n = queue.front();
-            queue.pop_front();
-            const std::int32_t x = n % w;
-            const std::int32_t y = n / w;
-            const MapCell& c = mapCells[n];
-            const struct {
-                std::int32_t wall, dx, dy;
-            } steps[] = {
-                {c.northWall, 0, -1}, {c.southWall, 0, 1}, {c.westWall, -1, 0}, {c.eastWall, 1, 0}};
-            for (const auto& step : steps) {
-                if (blocks(step.wall) || !isInsideMap(x + step.dx, y + step.dy)) {
-                    continue;
-                }
-                const std::int32_t next = cellIndex(x + step.dx, y + step.dy);
-                if (!seen[next]) {
-                    seen[next] = true;
-                    queue.push_back(next);
-                }
+TEST_F(MapData, DungeonCodesStandOnceEach) {
+    const auto coded = codedCells();
+    auto dungeonCount = [&](std::int32_t code) {
+        int n = 0;
+        for (auto [it, end] = coded.equal_range(code); it != end; ++it) {
+            n += it->second.map > 0;
+        }
+        return n;
+    };
+    // The once-only encounters, the floor objects and the pads each keep
+    // one flag or one row, so each stands on one cell.
+    for (std::int32_t code = 128; code <= 159; ++code) {
+        EXPECT_EQ(dungeonCount(code), 1) << "encounter " << code;
+    }
+    for (std::int32_t code : {174, 175, 182, 183, 1001, 1002}) {
+        EXPECT_EQ(dungeonCount(code), 1) << "code " << code;
+    }
+    for (std::int32_t code = firstTeleportPadCode; code <= lastTeleportPadCode; ++code) {
+        EXPECT_EQ(dungeonCount(code), 1) << "pad " << code;
+    }
+    for (auto [it, end] = coded.equal_range(dungeonGuild); it != end; ++it) {
+        loadMap(it->second.map);
+        const std::int32_t placeId = cell(it->second.x, it->second.y).placeId;
+        EXPECT_NE(std::find(std::begin(dungeonGuildPlaces), std::end(dungeonGuildPlaces), placeId),
+                  std::end(dungeonGuildPlaces))
+            << describe(it->second);
+    }
+    // Places of the Dungeon that the rules name are all in the world.
+    for (std::int32_t code : {10, 16, 28, 87}) {
+        EXPECT_GE(dungeonCount(code), 1) << "code " << code;
+    }
+    EXPECT_GE(dungeonCount(3) + dungeonCount(35), 3) << "a fountain on each level";
+}
+
+TEST_F(MapData, EveryPlaceCanBeReachedFromEachScenariosStart) {
+    const auto coded = codedCells();
+    const struct {
+        const char* scenario;
+        Position start;
+        std::int32_t scenarioValue;
+    } starts[] = {{"City", {0, 35, 36}, Scenario::city},
+                  {"Dungeon", {1, 49, 3}, Scenario::dungeon}};
+    for (const auto& start : starts) {
+        WorldWalk walk([this](std::int32_t map) { loadMap(map); });
+        walk.walkFrom({start.start, start.scenarioValue});
+        for (const std::string& fault : walk.faults) {
+            ADD_FAILURE() << start.scenario << ": " << fault;
+        }
+        int missed = 0;
+        for (const auto& entry : coded) {
+            if (walk.reached.count(entry.second) == 0 && ++missed <= 20) {
+                ADD_FAILURE() << start.scenario << ": the place (code " << entry.first << ") at "
+                              << describe(entry.second) << " cannot be reached";
             }
         }
-        for (std::int32_t n = 0; n < currentMapCellCount(); ++n) {
-            if (mapCells[n].locationCode != 0) {
-                EXPECT_TRUE(seen[n]) << "map " << start.map << ": the place at " << n % w << ","
-                                     << n / w << " cannot be reached";
-            }
-        }
+        EXPECT_EQ(missed, 0) << start.scenario;
     }
 }

@@ -1,0 +1,4 @@
+// The objects found on the Dungeon's floors.
+#pragma once
+
+void revealSpecialObject();

@@ -1,0 +1,34 @@
+// The item screens the maze opens. Only the note of what lies on the
+// player's square works yet; the screens themselves return at once.
+#include "items/item_screens.h"
+
+#include "items/object_buffer.h"
+#include "world/player_record.h"
+
+std::int32_t runInventoryPages(std::int32_t) {
+    return noCommodity;
+}
+
+void runCastMenu() {}
+
+void showObjectBufferList() {}
+
+void pickUpObjectsHere() {}
+
+void noteObjectsHere() {
+    int here = 0;
+    const std::int32_t used =
+        player.objectCount < objectBufferSize ? player.objectCount : objectBufferSize;
+    for (std::int32_t row = 0; row < used; ++row) {
+        const ObjectRecord& object = objectBuffer[row];
+        if (object.location == ObjectLocation::onFloor && object.x == player.x &&
+            object.y == player.y && object.mapNumber == player.mapNumber) {
+            ++here;
+        }
+    }
+    if (here == 1) {
+        player.messageLine = "There is something here.";
+    } else if (here > 1) {
+        player.messageLine = "There are several things here.";
+    }
+}

@@ -1,0 +1,128 @@
+#include "shell/audio.h"
+
+sf::SoundBuffer encounterSoundBuffers[encounterSoundCount];
+sf::Sound encounterSound;
+
+sf::SoundBuffer cityGate1Buffer;
+sf::SoundBuffer cityGate3Buffer;
+sf::SoundBuffer cityGate4Buffer;
+sf::Sound cityGate1Sound;
+sf::Sound cityGate3Sound;
+sf::Sound cityGate4Sound;
+sf::SoundBuffer dungeonGate1Buffer;
+sf::SoundBuffer dungeonGate2Buffer;
+sf::Sound dungeonGate1Sound;
+sf::Sound dungeonGate2Sound;
+
+sf::SoundBuffer spellBuffer;
+sf::Sound spellSound;
+
+sf::Music locationMusic;
+bool locationMusicPlaying = false;
+
+namespace {
+
+const char* const encounterSoundFiles[encounterSoundCount] = {
+    "data/audio/cityEncounter2.ogg", "data/audio/cityEncounter1.ogg", "data/audio/e1.ogg",
+    "data/audio/e2.ogg", "data/audio/e3.ogg"};
+
+const char* const locationSongFiles[6] = {"data/audio/trolls.ogg",    "data/audio/goblins.ogg",
+                                          "data/audio/chapel.ogg",    "data/audio/B/trolls.ogg",
+                                          "data/audio/B/goblins.ogg", "data/audio/B/chapel.ogg"};
+
+void loadAndAttach(sf::SoundBuffer& buffer, sf::Sound& sound, const char* file) {
+    buffer.loadFromFile(file);
+    sound.setBuffer(buffer);
+}
+
+void playFromStart(sf::Sound& sound) {
+    sound.stop();
+    sound.play();
+}
+
+} // namespace
+
+void loadEncounterSounds() {
+    for (int i = 0; i < encounterSoundCount; ++i) {
+        encounterSoundBuffers[i].loadFromFile(encounterSoundFiles[i]);
+    }
+}
+
+void playEncounterSound(std::int32_t n) {
+    if (n < 0 || n >= encounterSoundCount) {
+        return;
+    }
+    // Setting the buffer stops what the sound played.
+    encounterSound.setBuffer(encounterSoundBuffers[n]);
+    encounterSound.play();
+}
+
+bool isEncounterSoundStopped() {
+    return encounterSound.getStatus() == sf::Sound::Stopped;
+}
+
+std::string locationSongFile(std::int32_t n) {
+    if (n < 1 || n > 6) {
+        return "";
+    }
+    return locationSongFiles[n - 1];
+}
+
+void playLocationMusic(std::int32_t n) {
+    if (locationMusicPlaying) {
+        return;
+    }
+    const std::string file = locationSongFile(n);
+    if (!file.empty()) {
+        locationMusic.openFromFile(file);
+    }
+    locationMusic.play();
+    locationMusicPlaying = true;
+}
+
+void stopLocationMusic() {
+    locationMusicPlaying = false;
+    locationMusic.stop();
+}
+
+void loadCityGateSounds() {
+    loadAndAttach(cityGate1Buffer, cityGate1Sound, "data/audio/cityGate1.ogg");
+    loadAndAttach(cityGate3Buffer, cityGate3Sound, "data/audio/cityGate3v2.ogg");
+    loadAndAttach(cityGate4Buffer, cityGate4Sound, "data/audio/cityGate4.ogg");
+}
+
+void loadDungeonGateSounds() {
+    loadAndAttach(dungeonGate1Buffer, dungeonGate1Sound, "data/audio/gate1.wav");
+    loadAndAttach(dungeonGate2Buffer, dungeonGate2Sound, "data/audio/gate2.wav");
+    dungeonGate1Sound.setLoop(true);
+}
+
+void playCityGate1() {
+    playFromStart(cityGate1Sound);
+}
+void playCityGate3() {
+    playFromStart(cityGate3Sound);
+}
+void playCityGate4() {
+    playFromStart(cityGate4Sound);
+}
+void stopCityGate1() {
+    cityGate1Sound.stop();
+}
+void playDungeonGate1Loop() {
+    playFromStart(dungeonGate1Sound);
+}
+void playDungeonGate2() {
+    playFromStart(dungeonGate2Sound);
+}
+void stopDungeonGate1Loop() {
+    dungeonGate1Sound.stop();
+}
+
+void playSpellSound() {
+    // Loading a buffer stops the sounds that use it, so a second cast
+    // restarts the sound from its beginning.
+    spellBuffer.loadFromFile("data/audio/spell.wav");
+    spellSound.setBuffer(spellBuffer);
+    spellSound.play();
+}

@@ -1,0 +1,153 @@
+#include "shell/pictures.h"
+
+#include <SFML/Graphics/RectangleShape.hpp>
+
+#include "shell/settings.h"
+#include "shell/song_lyrics.h"
+#include "shell/window.h"
+#include "world/maze_renderer.h"
+#include "world/player_record.h"
+
+sf::Texture encounterSheetTexture;
+sf::Sprite encounterSprite;
+sf::Texture compassTextures[4];
+sf::Sprite compassSprite;
+sf::Texture cityBannerTexture;
+sf::Sprite cityBannerSprite;
+sf::Texture statusLineBannerTexture;
+sf::Sprite statusLineBannerSprite;
+sf::Texture dungeonDigitTextures[10];
+sf::Texture cityDigitTextures[10];
+sf::Sprite bigDigitSprite;
+sf::Texture dungeonGateTexture;
+sf::Sprite dungeonGateSprite;
+sf::Texture cityGateTexture;
+sf::Sprite cityGateSprite;
+
+namespace {
+
+constexpr std::int32_t compassSize = 128;
+constexpr std::int32_t sheetFrameWidth = 64;
+constexpr std::int32_t sheetFrameHeight = 128;
+constexpr std::int32_t sheetFramesPerRow = 8;
+
+// A picture that cannot be read is reported by SFML and leaves the texture
+// as it was; the game goes on without it.
+void loadPicture(sf::Texture& texture, const std::string& path) {
+    texture.loadFromFile(path);
+}
+
+} // namespace
+
+void bindPicture(sf::Sprite& sprite, const sf::Texture& texture) {
+    const sf::IntRect rect = sprite.getTextureRect();
+    sprite.setTexture(texture, rect.width == 0 || rect.height == 0);
+}
+
+void loadGameImages() {
+    loadBackgrounds();
+    loadWallTextureNames();
+    createWallTextures();
+    loadSongFont();
+    loadDigitAndGateImages();
+    loadCompassBannersAndSheet();
+}
+
+void loadCompassBannersAndSheet() {
+    loadPicture(compassTextures[CompassFace::north], "data/images/compass_n.png");
+    loadPicture(compassTextures[CompassFace::south], "data/images/compass_s.png");
+    loadPicture(compassTextures[CompassFace::west], "data/images/compass_w.png");
+    loadPicture(compassTextures[CompassFace::east], "data/images/compass_e.png");
+    loadPicture(cityBannerTexture, "data/images/cityBanner.png");
+    bindPicture(cityBannerSprite, cityBannerTexture);
+    loadPicture(statusLineBannerTexture, "data/images/cityBannerStatusLine.png");
+    bindPicture(statusLineBannerSprite, statusLineBannerTexture);
+    // Bound frame by frame by the encounter screen.
+    loadPicture(encounterSheetTexture, "data/images/encounters/encounters.png");
+}
+
+void loadDigitAndGateImages() {
+    for (int digit = 0; digit < 10; ++digit) {
+        loadPicture(dungeonDigitTextures[digit], "data/images/" + std::to_string(digit) + ".png");
+    }
+    for (int digit = 0; digit < 10; ++digit) {
+        loadPicture(cityDigitTextures[digit], "data/images/c" + std::to_string(digit) + ".png");
+    }
+    loadPicture(dungeonGateTexture, "data/images/locations2/gate3.png");
+    dungeonGateTexture.setSmooth(false);
+    loadPicture(cityGateTexture, "data/images/cityGate.png");
+    cityGateTexture.setSmooth(false);
+}
+
+void drawBigDigit(const std::string& digit, std::int32_t offsetX, std::int32_t offsetY) {
+    sf::Texture* digits =
+        player.scenario == Scenario::dungeon ? dungeonDigitTextures : cityDigitTextures;
+    for (int d = 0; d < 10; ++d) {
+        if (digit == std::to_string(d)) {
+            bindPicture(bigDigitSprite, digits[d]);
+            break;
+        }
+    }
+    bigDigitSprite.setPosition(static_cast<float>(creationArtLeft + offsetX),
+                               static_cast<float>(creationArtTop + offsetY));
+    gameWindow.draw(bigDigitSprite);
+}
+
+void drawDungeonGatePicture() {
+    bindPicture(dungeonGateSprite, dungeonGateTexture);
+    dungeonGateSprite.setPosition(static_cast<float>(creationArtLeft),
+                                  static_cast<float>(creationArtTop + 64));
+    gameWindow.draw(dungeonGateSprite);
+}
+
+void drawCityGatePicture() {
+    bindPicture(cityGateSprite, cityGateTexture);
+    cityGateSprite.setPosition(static_cast<float>(creationArtLeft),
+                               static_cast<float>(creationArtTop + 78));
+    gameWindow.draw(cityGateSprite);
+}
+
+void drawCompass() {
+    if (player.compasses <= 0) {
+        return;
+    }
+    const bool fullView = displayMode == DisplayMode::newArtFullView;
+    const std::int32_t fullViewTop = (windowHeight - compassSize) / 2;
+    if (fullView && player.screenMode != ScreenMode::location) {
+        sf::RectangleShape box(sf::Vector2f(130.0f, 130.0f));
+        box.setPosition(16.0f, static_cast<float>(fullViewTop));
+        box.setFillColor(sf::Color(0, 0, 0, 128));
+        box.setOutlineColor(sf::Color::Yellow);
+        box.setOutlineThickness(1.0f);
+        gameWindow.draw(box);
+    }
+    switch (player.facing) {
+    case Facing::west:
+        bindPicture(compassSprite, compassTextures[CompassFace::west]);
+        break;
+    case Facing::north:
+        bindPicture(compassSprite, compassTextures[CompassFace::north]);
+        break;
+    case Facing::east:
+        bindPicture(compassSprite, compassTextures[CompassFace::east]);
+        break;
+    case Facing::south:
+        bindPicture(compassSprite, compassTextures[CompassFace::south]);
+        break;
+    default:
+        break; // keeps the face bound last
+    }
+    if (fullView) {
+        compassSprite.setPosition(16.0f, static_cast<float>(fullViewTop));
+    } else {
+        compassSprite.setPosition(static_cast<float>((viewLeft - compassSize) / 2),
+                                  static_cast<float>(viewTop + (viewHeight - compassSize) / 2));
+    }
+    gameWindow.draw(compassSprite);
+}
+
+void setEncounterSheetFrame(std::int32_t frame) {
+    encounterSprite.setTextureRect(sf::IntRect((frame % sheetFramesPerRow) * sheetFrameWidth,
+                                               (frame / sheetFramesPerRow) * sheetFrameHeight,
+                                               sheetFrameWidth, sheetFrameHeight));
+}

@@ -1,0 +1,68 @@
+// The pictures of the game screens that are neither text nor maze: the one
+// location picture, the encounter sheet, the compass faces, the status-header
+// banners, and the big digits and gates of character creation.
+#pragma once
+
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Texture.hpp>
+#include <cstdint>
+#include <string>
+
+extern sf::Texture locationPictureTexture;
+extern sf::Sprite locationPictureSprite;
+
+// Monster frames of 64 x 128 pixels, 8 to a row.
+extern sf::Texture encounterSheetTexture;
+extern sf::Sprite encounterSprite;
+
+namespace CompassFace {
+enum : std::int32_t { north = 0, south = 1, west = 2, east = 3 };
+}
+extern sf::Texture compassTextures[4];
+extern sf::Sprite compassSprite;
+
+extern sf::Texture cityBannerTexture;
+extern sf::Sprite cityBannerSprite;
+extern sf::Texture statusLineBannerTexture;
+extern sf::Sprite statusLineBannerSprite;
+
+extern sf::Texture dungeonDigitTextures[10];
+extern sf::Texture cityDigitTextures[10];
+extern sf::Sprite bigDigitSprite;
+extern sf::Texture dungeonGateTexture;
+extern sf::Sprite dungeonGateSprite;
+extern sf::Texture cityGateTexture;
+extern sf::Sprite cityGateSprite;
+
+// Binds a picture to a sprite without touching the sprite's rectangle, so
+// that pictures of one sprite show whole only when they share one size. A
+// sprite that has only shown an empty (missing) picture takes the size of
+// the next one, so one missing file does not blank it for the whole run.
+void bindPicture(sf::Sprite& sprite, const sf::Texture& texture);
+
+// Everything a game shows besides the map tiles, at every game start: the
+// maze's backgrounds and wall textures, the song font, the digits and gates,
+// then the compass faces, banners and encounter sheet.
+void loadGameImages();
+// The compass faces, the two banners and the encounter sheet (the last steps
+// of loadGameImages).
+void loadCompassBannersAndSheet();
+// The twenty big digits and the two gate pictures.
+void loadDigitAndGateImages();
+
+// The file of location picture 1 to 25 for the display style in use, under
+// "data/images/"; "" for any other number.
+std::string locationPictureFile(std::int32_t pictureNumber);
+// Loads that picture into the one location texture (a number outside 1 to
+// 25, or a file that cannot be read, keeps the previous picture) and places
+// its sprite, scaled 2 x 2, above the location screen's text.
+void loadLocationPicture(std::int32_t pictureNumber);
+
+// The drawers draw into the open frame.
+void drawBigDigit(const std::string& digit, std::int32_t offsetX, std::int32_t offsetY);
+void drawDungeonGatePicture();
+void drawCityGatePicture();
+// The face for the player's facing, only while a compass is carried.
+void drawCompass();
+// Points the encounter sprite at one 64 x 128 frame of the sheet.
+void setEncounterSheetFrame(std::int32_t frame);

@@ -1,0 +1,139 @@
+#include "shell/status_header.h"
+
+#include <SFML/Graphics/RectangleShape.hpp>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+#include "items/carried_weight.h"
+#include "items/item_screens.h"
+#include "shell/pictures.h"
+#include "shell/settings.h"
+#include "shell/text_console.h"
+#include "shell/window.h"
+#include "world/map_data.h"
+#include "world/maze_renderer.h"
+#include "world/player_record.h"
+
+namespace {
+
+void drawBanners() {
+    const std::int32_t mode = player.screenMode;
+    if (displayMode == DisplayMode::newArtFullView && mode != ScreenMode::location &&
+        mode != ScreenMode::death) {
+        // No fill colour of its own: the banner drawn next covers the white.
+        sf::RectangleShape box(sf::Vector2f(640.0f, 110.0f));
+        box.setPosition(static_cast<float>(bannerLeft), static_cast<float>(upperTextTop - 1));
+        box.setOutlineColor(sf::Color::Yellow);
+        box.setOutlineThickness(1.0f);
+        gameWindow.draw(box);
+    }
+    if (mode == ScreenMode::location) {
+        cityBannerSprite.setPosition(static_cast<float>((windowWidth - 640) / 2),
+                                     static_cast<float>(locationUpperTextTop - 1));
+    } else {
+        cityBannerSprite.setPosition(static_cast<float>(bannerLeft),
+                                     static_cast<float>(upperTextTop - 1));
+    }
+    gameWindow.draw(cityBannerSprite);
+
+    // Off the maze the status line stays where the last maze frame put it.
+    if (mode == ScreenMode::maze || mode == ScreenMode::encounter) {
+        statusLineBannerSprite.setPosition(static_cast<float>(bannerLeft),
+                                           static_cast<float>(upperTextTop + 89));
+        gameWindow.draw(statusLineBannerSprite);
+    }
+    gameWindow.draw(statusLineBannerSprite);
+}
+
+void drawHitPoints() {
+    const std::int32_t hp = player.hitPoints;
+    const std::int32_t max = player.maxHitPoints;
+    if (hp < 0) {
+        drawUpperText(24, 3, "Hit Points: !!!!!");
+    } else if (hp == max) {
+        drawUpperText(25, 3, "Hit Points=");
+        drawUpperNumber(36, 3, hp);
+    } else if (hp < max) {
+        drawUpperText(25, 3, "Hit Points:");
+        drawUpperNumber(36, 3, hp);
+    }
+}
+
+void drawHeaderLines() {
+    setTextColour(162, 114, 64, 255);
+    drawUpperText(2, 0, player.name);
+    drawUpperText(32, 0, "Level:");
+    drawUpperNumber(38, 0, player.level);
+
+    setTextColour(147, 69, 130, 255);
+    drawUpperText(2, 1, "Stats:  STA  CHR  STR  INT  WIS  SKL");
+    setTextColour(138, 68, 158, 255);
+    drawUpperNumber(11, 2, player.stamina);
+    drawUpperNumber(16, 2, player.charisma);
+    drawUpperNumber(21, 2, player.strength);
+    drawUpperNumber(26, 2, player.intelligence);
+    drawUpperNumber(31, 2, player.wisdom);
+    drawUpperNumber(36, 2, player.skill);
+
+    setTextColour(62, 106, 162, 255);
+    drawUpperText(2, 3, "Experience:");
+    drawUpperNumber(14, 3, player.experience);
+    drawHitPoints();
+
+    // The note of objects on the square shows in this same frame.
+    noteObjectsHere();
+
+    setTextColour(102, 149, 40, 255);
+    if (player.messageLine != " " && player.screenMode != ScreenMode::encounter && player.alive) {
+        drawUpperText(2, 5, player.messageLine);
+    }
+    if (player.alive) {
+        drawUpperText(2, 4, "You are " + locationDescription(player.placeId));
+    } else {
+        drawUpperText(12, 4, "$ Where are you? $");
+    }
+    setNormalTextColour();
+}
+
+std::string offsetText(float offset) {
+    std::ostringstream out;
+    out << offset;
+    return out.str();
+}
+
+// The panel draws in whatever colour is in effect.
+void drawDebugPanel() {
+    std::ostringstream row0;
+    row0 << "X:" << player.x << "  Y:" << player.y << "  Special:" << player.locationCode
+         << "  Zone:" << player.zone << "  Set:" << player.textureSet;
+    drawUpperText(2, 0, row0.str());
+
+    std::ostringstream row1;
+    row1 << "Front:" << player.frontWall << "  Left:" << player.leftWall
+         << "  Right:" << player.rightWall << "  Back:" << player.backWall;
+    drawUpperText(2, 1, row1.str());
+
+    drawUpperText(2, 5, "Offset:" + offsetText(player.cellOffset));
+
+    // A texture set from a zone file may lie outside the table: no textures.
+    const TextureSetRecord& set = textureSetRecord(player.textureSet);
+    std::ostringstream row2;
+    row2 << "Floor:" << set.floor << "  Ceiling:" << set.ceiling;
+    drawUpperText(2, 2, row2.str());
+
+    drawUpperText(2, 3, "Location:" + std::to_string(player.placeId));
+    drawUpperText(2, 4, "Encumbrance:" + std::to_string(computeCarriedWeight()));
+    drawUpperText(30, 4, "T: " + std::to_string(player.hour) + ":" + std::to_string(player.minute));
+}
+
+} // namespace
+
+void drawStatusHeader() {
+    drawBanners();
+    if (player.debugPanelShown) {
+        drawDebugPanel();
+    } else {
+        drawHeaderLines();
+    }
+}

@@ -1,0 +1,195 @@
+// The exploration loop. Each pass is one frame: what the player's cell does,
+// the maze screen, the game minute, then the action of the key read.
+#include "world/game_loop.h"
+
+#include <string>
+
+#include "encounters/encounters.h"
+#include "guilds/floor_objects.h"
+#include "items/item_screens.h"
+#include "items/object_buffer.h"
+#include "shell/game_frames.h"
+#include "shell/info_screens.h"
+#include "shell/input.h"
+#include "shell/window.h"
+#include "world/automap.h"
+#include "world/clock.h"
+#include "world/location_dispatcher.h"
+#include "world/map_data.h"
+#include "world/mini_map.h"
+#include "world/movement.h"
+#include "world/options_menu.h"
+#include "world/player_record.h"
+#include "world/stairs_and_pads.h"
+
+bool gameRunning = false;
+bool quitToMenu = false;
+
+sf::Clock frameClock;
+sf::Time frameTime;
+sf::Time minuteTimer;
+
+sf::SoundBuffer cityDoorBuffer;
+sf::SoundBuffer citySecretDoorBuffer;
+sf::SoundBuffer dungeonDoorBuffer;
+sf::SoundBuffer dungeonSecretDoorBuffer;
+sf::SoundBuffer smithyHammerBuffer;
+sf::Sound cityDoorSound;
+sf::Sound citySecretDoorSound;
+sf::Sound dungeonDoorSound;
+sf::Sound dungeonSecretDoorSound;
+sf::Sound smithyHammerSound;
+sf::Music deathMusic;
+
+namespace {
+
+sf::Time fixedFrameTime;
+
+constexpr int infoPageCount = 8;
+
+void measureFrameTime() {
+    const sf::Time measured = frameClock.restart();
+    frameTime = fixedFrameTime == sf::Time::Zero ? measured : fixedFrameTime;
+}
+
+// The player's own cell: seen on the automap, its walls, its place.
+void lookUpPlayerCell() {
+    // A position off the map reads as an open cell with nothing in it.
+    const bool onMap = isInsideMap(player.x, player.y);
+    const std::int32_t cell = onMap ? cellIndex(player.x, player.y) : -1;
+    if (onMap && player.mapNumber >= 0 && player.mapNumber < automapPlanes) {
+        automapSeen[player.mapNumber * automapPlaneSize + cell] = 1;
+    }
+    loadCellView(cell);
+    const MapCell& here = cellAt(cell);
+    player.locationCode = here.locationCode;
+    player.placeId = here.placeId;
+    updateZone();
+}
+
+void countGameTime() {
+    minuteTimer += frameTime;
+    if (minuteTimer.asMicroseconds() >= gameMinuteMicroseconds) {
+        checkRandomEncounter();
+        // Reset rather than reduced: a long visit somewhere counts as one
+        // minute only.
+        minuteTimer = sf::Time::Zero;
+        advanceMinute();
+    }
+}
+
+void updateHammer(bool& hammerStarted) {
+    const bool atSmithy = player.locationCode == smithyHammerCode;
+    if (atSmithy && !hammerStarted) {
+        smithyHammerSound.play();
+        hammerStarted = true;
+    } else if (!atSmithy && hammerStarted) {
+        smithyHammerSound.stop();
+        hammerStarted = false;
+    }
+}
+
+void stepInfoPage(std::int32_t delta) {
+    player.infoPage += delta;
+    if (player.infoPage < 1) {
+        player.infoPage = infoPageCount;
+    } else if (player.infoPage > infoPageCount) {
+        player.infoPage = 1;
+    }
+}
+
+// What one key name does in the maze.
+void actOnMazeKey(const std::string& key) {
+    if (key == "left" || key == "J") {
+        turnLeft();
+    } else if (key == "right" || key == "L") {
+        turnRight();
+    } else if (key == "up" || key == "I") {
+        moveForward();
+    } else if (key == "down" || key == "K") {
+        moveBackward();
+    } else if (key == "U") {
+        runInventoryPages(InventoryMode::use);
+    } else if (key == "D") {
+        runInventoryPages(InventoryMode::drop);
+    } else if (key == "C") {
+        runCastMenu();
+    } else if (key == "B") {
+        showObjectBufferList();
+    } else if (key == "G") {
+        pickUpObjectsHere();
+    } else if (key == "P") {
+        showPauseScreen();
+    } else if (key == ",") {
+        stepInfoPage(-1);
+    } else if (key == ".") {
+        stepInfoPage(1);
+    } else if (key == "F12") {
+        player.debugPanelShown = !player.debugPanelShown;
+    } else if (key == "F11") {
+        compactObjectBuffer();
+    } else if (key.size() == 2 && key[0] == 'F' && key[1] >= '1' && key[1] <= '8') {
+        player.infoPage = key[1] - '0';
+    } else if (key == "F") {
+        player.fKeyToggle = !player.fKeyToggle;
+    } else if (key == "A") {
+        player.miniMapShown = !player.miniMapShown;
+    } else if (key == "M") {
+        runAutomapScreen();
+    } else if (key == "T") {
+        promptTeleport();
+    } else if (key == "ESC" || key == "QUIT") {
+        // Closing the window in the maze asks, as ESC does.
+        runOptionsMenu();
+    }
+}
+
+void runPass(bool& hammerStarted) {
+    measureFrameTime();
+    if (player.scenario == Scenario::dungeon) {
+        applyTeleportPad();
+    }
+    // Zero hit points still live; the pass runs to its end either way.
+    if (player.hitPoints < 0) {
+        player.alive = false;
+    }
+    dispatchLocation();
+    player.messageLine = " ";
+    lookUpPlayerCell();
+    if (player.scenario == Scenario::dungeon) {
+        checkFixedEncounters();
+        if (player.scenario == Scenario::dungeon) {
+            revealSpecialObject();
+        }
+    }
+    noteObjectsHere();
+    beginMazeFrame();
+    drawInfoScreen();
+    presentFrame();
+    countGameTime();
+    updateHammer(hammerStarted);
+    actOnMazeKey(readKeyName());
+}
+
+} // namespace
+
+void setFixedFrameTimeForTests(sf::Time duration) {
+    fixedFrameTime = duration;
+}
+
+void runGameLoop() {
+    gameRunning = true;
+    quitToMenu = false;
+    bool hammerStarted = false;
+    // A character saved after dying goes straight to the death screen.
+    while (gameRunning && player.alive) {
+        runPass(hammerStarted);
+    }
+    if (quitToMenu) {
+        gameRunning = false;
+        return;
+    }
+    smithyHammerSound.stop();
+    runDeathScreen();
+    gameRunning = false;
+}

@@ -1,0 +1,45 @@
+// The exploration loop: one pass per frame, the game minute, the key table
+// and the sounds that walking the maze plays.
+#pragma once
+
+#include <SFML/Audio/Music.hpp>
+#include <SFML/Audio/Sound.hpp>
+#include <SFML/Audio/SoundBuffer.hpp>
+#include <SFML/System/Clock.hpp>
+#include <SFML/System/Time.hpp>
+
+// Set while the loop runs; the quit confirmation clears it.
+extern bool gameRunning;
+// Set by the quit confirmation, so the loop's end knows nobody died.
+extern bool quitToMenu;
+
+// Restarted once per pass; frameTime is the length of the previous pass,
+// every screen it opened included.
+extern sf::Clock frameClock;
+extern sf::Time frameTime;
+// Frame time summed since the last game minute; back to zero at 2.4 s.
+extern sf::Time minuteTimer;
+constexpr sf::Int64 gameMinuteMicroseconds = 2400000;
+
+extern sf::SoundBuffer cityDoorBuffer;
+extern sf::SoundBuffer citySecretDoorBuffer;
+extern sf::SoundBuffer dungeonDoorBuffer;
+extern sf::SoundBuffer dungeonSecretDoorBuffer;
+extern sf::SoundBuffer smithyHammerBuffer;
+extern sf::Sound cityDoorSound;
+extern sf::Sound citySecretDoorSound;
+extern sf::Sound dungeonDoorSound;
+extern sf::Sound dungeonSecretDoorSound;
+extern sf::Sound smithyHammerSound;
+extern sf::Music deathMusic;
+
+// The location code of the cells where the smithy's hammer is heard.
+constexpr int smithyHammerCode = 1000;
+
+// Runs passes until the player quits or dies; a dead character goes to the
+// death screen first.
+void runGameLoop();
+
+// Tests: every pass lasts this long instead of the measured time; zero
+// goes back to the clock.
+void setFixedFrameTimeForTests(sf::Time duration);

@@ -1,0 +1,353 @@
+// Drawing the first-person view: the background picture, then the floor,
+// ceiling and walls of every view cell as textured quads.
+#include "world/maze_renderer.h"
+
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/OpenGL.hpp>
+
+#include "shell/screen_record.h"
+#include "shell/settings.h"
+#include "shell/window.h"
+#include "world/game_types.h"
+#include "world/map_data.h"
+#include "world/player_record.h"
+
+namespace {
+
+const GLfloat fogColour[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+const GLint fogModes[3] = {GL_EXP, GL_EXP2, GL_LINEAR};
+const int fogModeIndex = 1;
+
+constexpr std::int32_t centreColumn = (viewColumns - 1) / 2;
+constexpr std::int32_t nearestRow = viewRows - 1;
+
+bool isTextureNumber(std::int32_t number) {
+    return number >= 0 && number < wallTextureCount;
+}
+
+bool isSeeThroughCode(std::int32_t code) {
+    return code == 1 || code == 2;
+}
+
+// The opaque quads of the view wait here and are drawn batched by texture,
+// nearest first, so the driver takes a few large batches and hidden pixels
+// fail the depth test early. The depth test makes the picture independent
+// of their order; a see-through wall, drawn without it, first draws out
+// everything queued before it.
+struct QueuedQuadRecord {
+    std::int32_t texture;
+    float corners[4][5]; // s, t, x, y, z
+};
+
+constexpr int quadQueueSize = viewColumns * viewRows * 5;
+QueuedQuadRecord quadQueue[quadQueueSize];
+int queuedQuads = 0;
+
+void emitCorners(const float (&corners)[4][5]) {
+    for (const float* c : corners) {
+        glTexCoord2f(c[0], c[1]);
+        glVertex3f(c[2], c[3], c[4]);
+    }
+}
+
+void drawQueuedQuads() {
+    bool used[wallTextureCount] = {};
+    for (int i = 0; i < queuedQuads; ++i) {
+        used[quadQueue[i].texture] = true;
+    }
+    for (std::int32_t texture = 0; texture < wallTextureCount; ++texture) {
+        if (!used[texture]) {
+            continue;
+        }
+        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(wallTextures[texture]));
+        glBegin(GL_QUADS);
+        for (int i = queuedQuads - 1; i >= 0; --i) {
+            if (quadQueue[i].texture == texture) {
+                emitCorners(quadQueue[i].corners);
+            }
+        }
+        glEnd();
+    }
+    queuedQuads = 0;
+}
+
+void queueQuad(std::int32_t texture, const float (&corners)[4][5]) {
+    if (queuedQuads == quadQueueSize) {
+        drawQueuedQuads();
+    }
+    QueuedQuadRecord& quad = quadQueue[queuedQuads++];
+    quad.texture = texture;
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 5; ++j) {
+            quad.corners[i][j] = corners[i][j];
+        }
+    }
+}
+
+// A horizontal quad (floor or ceiling) over the cell's square.
+void drawFlatQuad(std::int32_t texture, float x0, float x1, float zFar, float zNear, float y) {
+    const float corners[4][5] = {
+        {0.0f, 0.0f, x0, y, zFar},
+        {1.0f, 0.0f, x1, y, zFar},
+        {1.0f, 1.0f, x1, y, zNear},
+        {0.0f, 1.0f, x0, y, zNear},
+    };
+    queueQuad(texture, corners);
+}
+
+// A wall from (ax, az) to (bx, bz) seen with a on its left; the picture's
+// top row lies at the wall's top.
+void drawWallQuad(std::int32_t code, float ax, float az, float bx, float bz, std::int32_t height) {
+    const std::int32_t texture = wallTextureForCode(code);
+    if (!isTextureNumber(texture)) {
+        return;
+    }
+    const float bottom = -0.5f;
+    const float top = static_cast<float>(height) - 0.5f;
+    const float corners[4][5] = {
+        {0.0f, 1.0f, ax, bottom, az},
+        {1.0f, 1.0f, bx, bottom, bz},
+        {1.0f, 0.0f, bx, top, bz},
+        {0.0f, 0.0f, ax, top, az},
+    };
+    if (!isSeeThroughCode(code)) {
+        queueQuad(texture, corners);
+        return;
+    }
+    drawQueuedQuads();
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DEPTH_TEST);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(wallTextures[texture]));
+    glBegin(GL_QUADS);
+    emitCorners(corners);
+    glEnd();
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+}
+
+// The first sky picture of a daylight phase; the facings follow as east,
+// south, north, west.
+std::int32_t skyPicture(std::int32_t phase, std::int32_t facing) {
+    std::int32_t base = 0;
+    if (phase == 0) {
+        base = 4;
+    } else if (phase == 1) {
+        base = 0;
+    } else if (phase >= 2 && phase <= 7) {
+        base = 18 + 4 * (phase - 2);
+    } else {
+        return noPicture;
+    }
+    switch (facing) {
+    case Facing::east:
+        return base;
+    case Facing::south:
+        return base + 1;
+    case Facing::north:
+        return base + 2;
+    case Facing::west:
+        return base + 3;
+    default:
+        return noPicture;
+    }
+}
+
+} // namespace
+
+std::int32_t mazeBackgroundPicture() {
+    std::int32_t picture = noPicture;
+    if (player.scenario == Scenario::arena) {
+        picture = 44;
+    }
+    if (player.textureSet >= 0 && player.textureSet < zoneTableSize &&
+        zoneBackgroundPictures[player.textureSet] != noPicture) {
+        picture = zoneBackgroundPictures[player.textureSet];
+    }
+    if (player.scenario == Scenario::city && player.zone == noZone) {
+        const std::int32_t sky = skyPicture(player.daylightPhase, player.facing);
+        if (sky != noPicture) {
+            picture = sky;
+        }
+    }
+    return picture;
+}
+
+std::int32_t ceilingTextureForCell(std::int32_t cellCeiling) {
+    std::int32_t texture = 0;
+    if (player.zone == noZone) {
+        // Outside every zone the map alone decides, whatever the cell says.
+        switch (player.mapNumber) {
+        case 1:
+            texture = 61;
+            break;
+        case 2:
+            texture = 36;
+            break;
+        case 4:
+            texture = 52;
+            break;
+        default:
+            break;
+        }
+    } else if (cellCeiling != 0) {
+        texture = cellCeiling;
+    } else {
+        texture = textureSetRecord(player.textureSet).ceiling;
+    }
+    return texture > 0 && texture < wallTextureCount ? texture : noPicture;
+}
+
+std::int32_t floorTextureForCell(std::int32_t cellFloor) {
+    std::int32_t texture = 0;
+    if (cellFloor > 0) {
+        texture = cellFloor;
+    } else if (player.scenario == Scenario::city && displayMode == DisplayMode::classicArt &&
+               player.zone == noZone) {
+        texture = 0;
+    } else {
+        texture = textureSetRecord(player.textureSet).floor;
+    }
+    return texture > 0 && texture < wallTextureCount ? texture : noPicture;
+}
+
+bool viewCellMapPosition(std::int32_t column, std::int32_t row, std::int32_t& mapX,
+                         std::int32_t& mapY) {
+    const std::int32_t x = player.x;
+    const std::int32_t y = player.y;
+    switch (player.facing) {
+    case Facing::west:
+        mapX = x + row - nearestRow;
+        mapY = y + centreColumn - column;
+        return true;
+    case Facing::north:
+        mapX = x + column - centreColumn;
+        mapY = y + row - nearestRow;
+        return true;
+    case Facing::east:
+        mapX = x + nearestRow - row;
+        mapY = y + column - centreColumn;
+        return true;
+    case Facing::south:
+        mapX = x + centreColumn - column;
+        mapY = y + nearestRow - row;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void drawMazeCell(std::int32_t column, std::int32_t row, float x, float z, std::int32_t frontWall,
+                  std::int32_t leftWall, std::int32_t rightWall, std::int32_t frontHeight,
+                  std::int32_t leftHeight, std::int32_t rightHeight) {
+    (void)row;
+    const float x0 = x - 25.0f;
+    const float x1 = x - 23.0f;
+    const float zFar = z - 65.0f;
+    const float zNear = z - 63.0f;
+    if (displayMode == DisplayMode::classicArt) {
+        frontHeight = leftHeight = rightHeight = 1;
+    }
+
+    const std::int32_t ceiling = ceilingTextureForCell(player.cellCeiling);
+    if (ceiling != noPicture) {
+        drawFlatQuad(ceiling, x0, x1, zFar, zNear, 0.5f);
+    }
+    const std::int32_t floor = floorTextureForCell(player.cellFloor);
+    if (floor != noPicture) {
+        drawFlatQuad(floor, x0, x1, zFar, zNear, -0.5f);
+    }
+    if (column <= centreColumn && leftWall > 0) {
+        drawWallQuad(leftWall, x0, zNear, x0, zFar, leftHeight);
+    }
+    if (column >= centreColumn && rightWall > 0) {
+        drawWallQuad(rightWall, x1, zFar, x1, zNear, rightHeight);
+    }
+    if (frontWall > 0) {
+        drawWallQuad(frontWall, x0, zFar, x1, zFar, frontHeight);
+    }
+}
+
+void drawViewCell(std::int32_t column, std::int32_t row) {
+    std::int32_t mapX = 0;
+    std::int32_t mapY = 0;
+    if (!viewCellMapPosition(column, row, mapX, mapY) || !isInsideMap(mapX, mapY)) {
+        return;
+    }
+    loadCellView(cellIndex(mapX, mapY));
+    const float x = static_cast<float>(2 * column);
+    const float z = static_cast<float>(2 * row) + player.cellOffset - 1.0f;
+    drawMazeCell(column, row, x, z, player.frontWall, player.leftWall, player.rightWall,
+                 player.frontWallHeight, player.leftWallHeight, player.rightWallHeight);
+}
+
+void drawMazeView() {
+    glFogi(GL_FOG_MODE, fogModes[fogModeIndex]);
+    glFogfv(GL_FOG_COLOR, fogColour);
+    glFogf(GL_FOG_DENSITY, 0.2f);
+    glHint(GL_FOG_HINT, GL_DONT_CARE);
+    glFogf(GL_FOG_START, 1.0f);
+    glFogf(GL_FOG_END, 5.0f);
+    if (player.scenario == Scenario::dungeon) {
+        if (displayMode == DisplayMode::newArt || displayMode == DisplayMode::newArtFullView) {
+            glEnable(GL_FOG);
+        } else {
+            glDisable(GL_FOG);
+        }
+    } else if (player.scenario == Scenario::city) {
+        glDisable(GL_FOG);
+    }
+    // The pictures are shown in their own colours.
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    queuedQuads = 0;
+
+    for (std::int32_t row = 0; row < viewRows; ++row) {
+        for (std::int32_t column = 0; column < centreColumn; ++column) {
+            drawViewCell(column, row);
+        }
+    }
+    for (std::int32_t row = 0; row < viewRows; ++row) {
+        for (std::int32_t column = viewColumns - 1; column > centreColumn; --column) {
+            drawViewCell(column, row);
+        }
+    }
+    // The player's own cell is read last, so the record's view fields
+    // describe it when the frame's key is acted on.
+    for (std::int32_t row = 0; row < viewRows; ++row) {
+        drawViewCell(centreColumn, row);
+    }
+    drawQueuedQuads();
+}
+
+void drawMazeBackground() {
+    const std::int32_t picture = mazeBackgroundPicture();
+    if (picture < 0 || picture >= backgroundCount) {
+        return;
+    }
+    const sf::Texture& texture = backgroundTextures[picture];
+    if (texture.getSize().x == 0 || texture.getSize().y == 0) {
+        return;
+    }
+    sf::Sprite sprite(texture);
+    sprite.setPosition(static_cast<float>(viewLeft), static_cast<float>(viewTop));
+    if (displayMode == DisplayMode::classicArt) {
+        sprite.setScale(static_cast<float>(viewWidth) / 360.0f,
+                        static_cast<float>(viewHeight) / 190.0f);
+    } else {
+        sprite.setScale(static_cast<float>(viewWidth) / 1024.0f,
+                        static_cast<float>(viewHeight / 2) / 384.0f);
+    }
+    gameWindow.draw(sprite, sf::RenderStates::Default);
+}
+
+void renderMazeFrame() {
+    clearScreenRecord();
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    gameWindow.pushGLStates();
+    drawMazeBackground();
+    gameWindow.popGLStates();
+    drawMazeView();
+    // The header, compass and text of the frame follow in 2D.
+    gameWindow.pushGLStates();
+}

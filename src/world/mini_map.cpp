@@ -1,0 +1,174 @@
+// The map tiles, one cell's tiles and the mini-map beside the maze view.
+#include "world/mini_map.h"
+
+#include <SFML/Graphics/RectangleShape.hpp>
+
+#include "shell/settings.h"
+#include "shell/window.h"
+#include "world/automap.h"
+#include "world/map_data.h"
+#include "world/player_record.h"
+
+sf::Texture mapTileTexture;
+sf::Sprite mapTileSprite;
+std::int32_t mapTileSize = 16;
+
+namespace {
+
+constexpr std::int32_t miniMapCells = 9;
+constexpr std::int32_t miniMapReach = miniMapCells / 2;
+constexpr float miniMapBackingSize = 176.0f;
+
+// The place tile a cell's location code shows. Some codes mean different
+// places by scenario: 240 is a City guild but a Dungeon teleport pad.
+std::int32_t placeTile(std::int32_t code) {
+    const bool city = player.scenario == Scenario::city;
+    switch (code) {
+    case 3:  // fountain
+    case 35: // fountain
+    case 7:  // a king's hall
+    case 29: // rathskeller
+    case 48: // tavern
+        return MapTile::foodAndDrink;
+    case 12: // guild
+    case 80: // bank
+        return MapTile::bankOrGuild;
+    case 13:  // City store
+    case 112: // clothing shop
+        return MapTile::shop;
+    case 15: // hovel
+    case 16: // inn, or the oracle in the Dungeon
+        return MapTile::lodging;
+    case 19: // river crossing
+    case 87: // crypt
+        return MapTile::crossingCryptOrHealer;
+    case 144:
+        return MapTile::smithy;
+    case 208: // healer, City only
+        return city ? MapTile::crossingCryptOrHealer : MapTile::none;
+    case 240:
+        if (city) {
+            return MapTile::bankOrGuild;
+        }
+        break;
+    default:
+        break;
+    }
+    if (code >= 224 && code <= 255 && player.scenario == Scenario::dungeon) {
+        return MapTile::teleportPad;
+    }
+    return MapTile::none;
+}
+
+// What a side's wall code shows: secret doors look like walls, see-through
+// walls and the passable codes 7, 11 and 12 leave no mark, and textures from
+// 20 up count as doors except 37, which blocks.
+enum class SideMark { none, wall, door };
+
+SideMark sideMark(std::int32_t wallCode) {
+    switch (wallCode) {
+    case 3:
+    case 4:
+    case 8:
+    case 9:
+    case 10:
+        return SideMark::door;
+    case 5:
+    case 6:
+    case 13:
+    case 14:
+    case 37:
+        return SideMark::wall;
+    default:
+        return wallCode >= 20 ? SideMark::door : SideMark::none;
+    }
+}
+
+void drawSide(std::int32_t screenX, std::int32_t screenY, std::int32_t wallCode,
+              std::int32_t wallTile, std::int32_t doorTile) {
+    const SideMark mark = sideMark(wallCode);
+    if (mark != SideMark::none) {
+        drawMapTile(screenX, screenY, mark == SideMark::wall ? wallTile : doorTile);
+    }
+}
+
+} // namespace
+
+void loadMapTiles() {
+    mapTileTexture.loadFromFile("data/images/maptiles.png");
+    mapTileSprite.setTexture(mapTileTexture);
+}
+
+void drawMapTile(std::int32_t screenX, std::int32_t screenY, std::int32_t tile) {
+    mapTileSprite.setTextureRect(sf::IntRect(16 * (tile % 8), 16 * (tile / 8), 16, 16));
+    mapTileSprite.setPosition(static_cast<float>(screenX + 1), static_cast<float>(screenY + 1));
+    gameWindow.draw(mapTileSprite);
+}
+
+void drawMapCell(std::int32_t mapX, std::int32_t mapY, std::int32_t screenX, std::int32_t screenY) {
+    // A position off the map reads as an open cell with nothing in it.
+    const MapCell& cell =
+        cellAt(isInsideMap(mapX, mapY) ? cellIndex(mapX, mapY) : std::int32_t{-1});
+    drawMapTile(screenX, screenY, MapTile::ground);
+    const std::int32_t place = placeTile(cell.locationCode);
+    if (place != MapTile::none) {
+        drawMapTile(screenX, screenY, place);
+    }
+    drawSide(screenX, screenY, cell.northWall, MapTile::northWall, MapTile::northDoor);
+    drawSide(screenX, screenY, cell.southWall, MapTile::southWall, MapTile::southDoor);
+    drawSide(screenX, screenY, cell.westWall, MapTile::westWall, MapTile::westDoor);
+    drawSide(screenX, screenY, cell.eastWall, MapTile::eastWall, MapTile::eastDoor);
+}
+
+std::int32_t playerArrowTile(std::int32_t facing) {
+    switch (facing) {
+    case Facing::west:
+        return MapTile::playerWest;
+    case Facing::north:
+        return MapTile::playerNorth;
+    case Facing::east:
+        return MapTile::playerEast;
+    case Facing::south:
+        return MapTile::playerSouth;
+    default:
+        return MapTile::none;
+    }
+}
+
+void drawMiniMap() {
+    mapTileSize = 16;
+    if (!player.miniMapShown) {
+        return;
+    }
+    if (displayMode == DisplayMode::newArtFullView && player.screenMode != ScreenMode::location) {
+        sf::RectangleShape backing(sf::Vector2f(miniMapBackingSize, miniMapBackingSize));
+        backing.setPosition(static_cast<float>(miniMapLeft + 1),
+                            static_cast<float>(miniMapTop + 1));
+        backing.setFillColor(sf::Color(0, 0, 0, 128));
+        backing.setOutlineColor(sf::Color::Yellow);
+        backing.setOutlineThickness(1.0f);
+        gameWindow.draw(backing);
+    }
+    for (std::int32_t row = 0; row < miniMapCells; ++row) {
+        for (std::int32_t column = 0; column < miniMapCells; ++column) {
+            const std::int32_t mapX = player.x - miniMapReach + column;
+            const std::int32_t mapY = player.y - miniMapReach + row;
+            // Off the map the place stays empty.
+            if (!isInsideMap(mapX, mapY)) {
+                continue;
+            }
+            const std::int32_t screenX = miniMapLeft + mapTileSize * column;
+            const std::int32_t screenY = miniMapTop + mapTileSize * row;
+            if (isCellSeen(player.mapNumber, mapX, mapY)) {
+                drawMapCell(mapX, mapY, screenX, screenY);
+            } else {
+                drawMapTile(screenX, screenY, MapTile::unseen);
+            }
+        }
+    }
+    const std::int32_t arrow = playerArrowTile(player.facing);
+    if (arrow != MapTile::none) {
+        drawMapTile(miniMapLeft + mapTileSize * miniMapReach,
+                    miniMapTop + mapTileSize * miniMapReach, arrow);
+    }
+}

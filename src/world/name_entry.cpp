@@ -1,0 +1,135 @@
+// The name and sex screen of a new character.
+#include <string>
+#include <vector>
+
+#include "shell/input.h"
+#include "shell/text_console.h"
+#include "shell/window.h"
+#include "world/character_creation.h"
+#include "world/player_record.h"
+
+namespace {
+
+// The single blank that marks a name not yet entered.
+const char* const noNameYet = " ";
+
+// Rest between two polls of a blocking answer, so that waiting for a key
+// does not keep a processor core busy.
+constexpr std::int32_t answerPollPauseMs = 5;
+
+// Reads key names, drawing nothing, until one of the two answers arrives.
+std::string waitForAnswer(const char* first, const char* second) {
+    for (;;) {
+        const std::string key = readKeyName();
+        if (key == first || key == second) {
+            return key;
+        }
+        blockCreationFor(answerPollPauseMs);
+    }
+}
+
+// Typing, one pass per frame, until Return; returns what was typed.
+std::string typeName() {
+    std::string typed;
+    bool typing = true;
+    while (typing) {
+        for (const std::string& piece : pollTypedCharacters()) {
+            if (!applyTypedPiece(typed, piece)) {
+                typing = false;
+            }
+        }
+        drawNameEntryScreen(typed);
+    }
+    return typed;
+}
+
+} // namespace
+
+std::vector<std::string> pollTypedCharacters() {
+    std::vector<std::string> pieces;
+    sf::Event event;
+    while (nextWindowEvent(event)) {
+        if (event.type != sf::Event::TextEntered) {
+            continue;
+        }
+        const sf::Uint32 code = event.text.unicode;
+        if (code == 13) {
+            pieces.push_back("RETURN");
+            // The name is finished: later keys belong to the sex question.
+            break;
+        }
+        if (code == 32) {
+            pieces.push_back("SPACE");
+        } else if (code == 8) {
+            pieces.push_back("BACKSPACE");
+        } else if (code > 32 && code < 127) {
+            pieces.push_back(std::string(1, static_cast<char>(code)));
+        }
+        // Other control characters (a line break would split the name's
+        // line in a save file) and non-ASCII codes are dropped.
+    }
+    return pieces;
+}
+
+bool applyTypedPiece(std::string& typedName, const std::string& piece) {
+    if (piece == "RETURN") {
+        return false;
+    }
+    if (piece == "BACKSPACE") {
+        if (!typedName.empty()) {
+            typedName.pop_back();
+        }
+        return true;
+    }
+    const std::string added = piece == "SPACE" ? " " : piece;
+    // The limit holds for every character, so the name never passes it.
+    for (const char c : added) {
+        if (typedName.size() < maxNameLength) {
+            typedName += c;
+        }
+    }
+    return true;
+}
+
+void drawNameEntryScreen(const std::string& typedName) {
+    beginFrame();
+    drawUpperText(2, 2, "Create a new character");
+    drawUpperText(2, 5, "Enter name: " + typedName + "_");
+    if (player.name != noNameYet) {
+        drawUpperText(2, 16, "Art thou male or female ? (M or F)");
+    }
+    if (player.sex != 0) {
+        drawUpperText(2, 18, "Thy name is " + typedName);
+        if (player.sex == 1) {
+            drawUpperText(12, 20, "Thy sex is male.");
+        } else {
+            drawUpperText(11, 20, "Thy sex is female.");
+        }
+        drawUpperText(8, 22, "Is this correct? (Y or N)");
+    }
+    presentFrame();
+}
+
+void enterNameAndSex() {
+    for (;;) {
+        player.fixedEncounter = false;
+        player.sex = 0;
+        player.name = noNameYet;
+        drawNameEntryScreen("");
+
+        const std::string typed = typeName();
+        player.name = typed;
+        drawNameEntryScreen(typed);
+
+        player.sex = waitForAnswer("M", "F") == "M" ? 1 : 2;
+        drawNameEntryScreen(typed);
+
+        if (waitForAnswer("Y", "N") == "Y") {
+            drawNameEntryScreen(typed);
+            return;
+        }
+        player.sex = 0;
+        player.name = noNameYet;
+        drawNameEntryScreen(typed);
+    }
+}

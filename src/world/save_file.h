@@ -1,0 +1,55 @@
+// The save file's layout: the character's name, the position inside the cell
+// and a block of 24576 integers staged in saveBuffer, one value a line.
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <string>
+#include <vector>
+
+constexpr int saveBufferSize = 24576;
+// The name, the cell offset and the block: a file with fewer lines is damaged.
+constexpr int saveFileLineCount = saveBufferSize + 2;
+
+// Where the tables lie in the block.
+namespace SavePosition {
+enum : int {
+    knownSpells = 232,       // 35 rows of spellIndex, skillPercent
+    firstActiveSpells = 302, // activeSpells integers 0 to 49
+    objectBuffer = 400,      // 100 rows of seven
+    smithStock = 1200,
+    tavernFoodMenus = 1250,
+    tavernDrinkMenus = 1350,
+    clothingShopStock = 1450,
+    laterActiveSpells = 1580, // activeSpells integer k (50 to 199) at 1580 + k
+    automap = 4097            // flag c of layer m at 4097 + 4096m + c
+};
+}
+constexpr int savedKnownSpellRows = 35;
+
+// Positions no field fills keep what the last load read, so a save writes
+// them back unchanged.
+extern std::int32_t saveBuffer[saveBufferSize];
+
+// The character, its tables and the world's day copied into saveBuffer.
+void fillSaveBuffer();
+// The whole text of a save file of the current character, from saveBuffer.
+std::string saveFileText();
+
+struct SaveFileContents {
+    std::string name;
+    float cellOffset = 1.0f;
+    std::vector<std::int32_t> values; // saveBufferSize of them
+};
+
+// Reads a save file's lines. False, with out untouched, when the file holds
+// fewer lines than a save writes; extra lines are ignored.
+bool readSaveFile(std::istream& in, SaveFileContents& out);
+// The contents copied over the record and the tables, every value then
+// brought into the range the game can use. Loading resets the record first.
+void applySaveFile(const SaveFileContents& contents);
+
+// One line as the loader converts it: a decimal int (blanks and a sign
+// allowed, stops at the first other character, 0 for no number; beyond the
+// int range the largest or smallest int).
+std::int32_t parseSavedInt(const std::string& line);

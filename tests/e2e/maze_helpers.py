@@ -1,0 +1,76 @@
+"""What the maze walk tests need beyond the harness: where the maze view
+lies on the screen, the position read back from the debug panel, and walking
+by single keys until the position changes.
+
+Keys are pressed one at a time with a pause longer than a frame, since the
+game reduces the keys of one frame to the last of them.
+"""
+import re
+import time
+
+import numpy as np
+
+import harness
+
+KEY_DELAY_MS = 120
+# The debug panel (F12) in the status header's rows: row 0 holds the cell.
+POSITION = re.compile(r"X:(-?\d+)\s+Y:(-?\d+)")
+OPTIONS_TITLE = (0, 17, "Options")
+QUIT_QUESTION = (11, 7, "Are you sure you want to quit?")
+
+
+def view_box(size, style=0):
+    """The maze view as (left, top, right, bottom) in window pixels: 288 x
+    144 inside the 640 x 434 block, or the whole window in the full view."""
+    width, height = size
+    if style == 2:
+        return (0, 0, width, height)
+    left = int((width - 288) / 2)
+    top = int((height - 434) / 2) + 110
+    return (left, top, left + 288, top + 144)
+
+
+def view_pixels(game):
+    return harness.pixels(game.screenshot(), view_box(game.size, game.style)).astype(np.int16)
+
+
+def changed_share(before, after):
+    """The share of view pixels that differ clearly between two pictures."""
+    differs = np.abs(before - after).max(axis=2) > 16
+    return float(differs.mean())
+
+
+def read_position(rows):
+    match = POSITION.search(rows[0])
+    return (int(match.group(1)), int(match.group(2))) if match else None
+
+
+def wait_for_position(game, what="the debug panel's position"):
+    """Waits until the debug panel shows a position and returns it."""
+    rows = game.wait_for_screen(lambda rows: read_position(rows) is not None, what, rows=6)
+    return read_position(rows)
+
+
+def press(game, key, times=1):
+    for _ in range(times):
+        game.key(key)
+        time.sleep(KEY_DELAY_MS / 1000.0)
+
+
+def walk_one_cell(game, key="Up", limit=40):
+    """Presses the key until the position changes; returns the new one."""
+    start = wait_for_position(game)
+    # Nine sub-steps never leave a cell from its centre; then one at a time.
+    press(game, key, 9)
+    for _ in range(limit):
+        press(game, key)
+        rows = game.read(rows=6)
+        now = read_position(rows)
+        if now is not None and now != start:
+            return now
+    raise harness.HarnessError("%d presses of %s did not leave %r" % (limit + 9, key, start))
+
+
+def wait_for_options(game):
+    row, column, text = OPTIONS_TITLE
+    return game.wait_for_text(row, column, text)

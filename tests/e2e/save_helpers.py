@@ -1,0 +1,218 @@
+"""What the save and load tests need beyond the harness: a game whose
+data/saves folder is its own (the repository's saves are never touched), and
+save files read and written in the game's layout.
+
+A save file is one value a line: the name, the position inside the cell, then
+24576 integers. The positions named here are the file's own.
+"""
+import pathlib
+import re
+import subprocess
+import tempfile
+
+import harness
+
+BUFFER_SIZE = 24576
+LINE_COUNT = BUFFER_SIZE + 2
+SLOT_LIST = "saveGames.txt"
+
+# Positions of the block that the tests set or read.
+SCENARIO, MAP_NUMBER, MAP_WIDTH, MAP_HEIGHT = 3, 4, 5, 6
+X, PREVIOUS_X, Y, PREVIOUS_Y, FACING = 7, 8, 9, 10, 11
+ALIVE = 23
+OBJECT_COUNT, INFO_PAGE = 25, 26
+PRIMARY_WEAPON, SECONDARY_WEAPON = 27, 28
+ARMOUR_SLOTS = (29, 30, 31, 32)
+MINUTE, HOUR, DAY, MONTH, YEAR = 34, 35, 36, 37, 38
+STATISTICS = range(39, 45)
+MAX_HIT_POINTS, HIT_POINTS, EXPERIENCE, LEVEL = 45, 46, 47, 48
+SPEED, STEALTH = 52, 53
+DEBUG_PANEL = 54
+SILVER, GOLD, COPPER = 58, 59, 60
+GOODS = range(61, 70)
+RESERVED_FLAG_2 = 70
+SEX = 72
+SCREEN_MODE = 76
+ALIGNMENT = 145
+ORACLE_REFUSAL = (199, 200, 201)
+CLOTHING_SLOTS = (184, 185, 186, 187)
+TREASURE_FINDING = 209
+OBJECT_ROWS = 400
+SMITH_STOCK = 1200
+CLOTHING_SHOP_STOCK = 1450
+AUTOMAP = 4097
+NO_OBJECT = 255
+WEAPON, CARRIED, ON_FLOOR = 178, 10, 1
+# The order of an object row's seven integers in the file.
+ROW_FIELDS = ("extra", "table_index", "map_number", "location", "type", "x", "y")
+
+# The debug panel's lines (F12) in the status header's rows.
+PANEL_POSITION = re.compile(r"X:(-?\d+)\s+Y:(-?\d+)")
+PANEL_TIME = re.compile(r"T: (\d+):(\d+)")
+PANEL_WEIGHT = re.compile(r"Encumbrance:(-?\d+)")
+PANEL_OFFSET = re.compile(r"Offset:(\S+)")
+
+SAVE_MENU_TITLE = (0, 12, "Save a character")
+LOAD_MENU_TITLE = (0, 12, "Load a character")
+
+
+class SaveFile:
+    """A save file's three parts; values holds the block by position."""
+
+    def __init__(self, name="", offset="1", values=None):
+        self.name = name
+        self.offset = offset
+        self.values = list(values) if values is not None else [0] * BUFFER_SIZE
+
+    @classmethod
+    def read(cls, path):
+        lines = pathlib.Path(path).read_text().split("\n")
+        if lines and lines[-1] == "":
+            lines.pop()
+        if len(lines) != LINE_COUNT:
+            raise AssertionError("%s has %d lines, not %d" % (path, len(lines), LINE_COUNT))
+        return cls(lines[0], lines[1], [int(v) for v in lines[2:]])
+
+    def text(self):
+        return "\n".join([self.name, self.offset] + [str(v) for v in self.values]) + "\n"
+
+    def write(self, path):
+        pathlib.Path(path).write_text(self.text())
+
+    def object_row(self, row):
+        start = OBJECT_ROWS + 7 * row
+        return dict(zip(ROW_FIELDS, self.values[start : start + 7]))
+
+    def set_object_row(self, row, **fields):
+        start = OBJECT_ROWS + 7 * row
+        for name, value in fields.items():
+            self.values[start + ROW_FIELDS.index(name)] = value
+
+    def coins(self):
+        return self.values[GOLD], self.values[SILVER], self.values[COPPER]
+
+
+def travelled_city_character(name):
+    """A City character somewhere other than the start, late in the day,
+    with a purse and two weapons carried and one lying on the floor."""
+    save = SaveFile(name, "1.6")
+    v = save.values
+    v[SCENARIO], v[MAP_NUMBER], v[MAP_WIDTH], v[MAP_HEIGHT] = 0, 0, 64, 64
+    v[X], v[PREVIOUS_X], v[Y], v[PREVIOUS_Y], v[FACING] = 33, 34, 36, 36, 3
+    v[ALIVE] = v[RESERVED_FLAG_2] = 1
+    v[INFO_PAGE] = 1
+    for slot in (PRIMARY_WEAPON, SECONDARY_WEAPON) + ARMOUR_SLOTS + CLOTHING_SLOTS:
+        v[slot] = NO_OBJECT
+    v[MINUTE], v[HOUR], v[DAY], v[MONTH], v[YEAR] = 17, 21, 12, 6, 1
+    for position, value in zip(STATISTICS, (31, 22, 27, 19, 24, 26)):
+        v[position] = value
+    v[MAX_HIT_POINTS], v[HIT_POINTS], v[EXPERIENCE], v[LEVEL] = 41, 37, 650, 2
+    v[SPEED], v[STEALTH], v[ALIGNMENT], v[TREASURE_FINDING] = 10, 4, 128, 15
+    v[SEX] = 2
+    for position in ORACLE_REFUSAL:
+        v[position] = 255
+    # 160 gold, 48 silver and 1605 copper weigh 10 + 3 + 100.
+    v[GOLD], v[SILVER], v[COPPER] = 160, 48, 1605
+    v[OBJECT_COUNT] = 3
+    save.set_object_row(0, type=WEAPON, table_index=12, location=CARRIED, x=33, y=36, map_number=0)
+    save.set_object_row(1, type=WEAPON, table_index=40, location=CARRIED, x=33, y=36, map_number=0)
+    save.set_object_row(2, type=WEAPON, table_index=7, location=ON_FLOOR, x=20, y=20, map_number=0)
+    v[PRIMARY_WEAPON] = 0
+    for slot in range(40):
+        v[SMITH_STOCK + slot] = slot % 10
+    for slot in range(180):
+        v[CLOTHING_SHOP_STOCK + slot] = 13 + slot % 12
+    v[AUTOMAP + 33 + 36 * 64] = 1
+    return save
+
+
+# Carried weight of travelled_city_character: its coins and two weapons of 5.
+TRAVELLED_WEIGHT = 10 + 3 + 100 + 2 * 5
+
+
+class PrivateSavesGame(harness.Game):
+    """A Game whose data folder links the repository's images, maps and
+    sounds but holds a saves folder of its own, with a ten-line slot list
+    unless files (file name to text) gives the folder's files; they are all
+    written before the game starts, since it reads the slot names once."""
+
+    def __init__(self, xserver, ini=None, files=None):
+        super().__init__(xserver, ini)
+        self.files = dict(files or {})
+
+    def start(self):
+        if not self.binary.is_file():
+            raise harness.HarnessError("no game binary at %s (build the quorvane target)" % self.binary)
+        self.workdir = pathlib.Path(tempfile.mkdtemp(prefix="qvz-e2e-saves-"))
+        data = self.workdir / "data"
+        data.mkdir()
+        for entry in harness.DATA_DIR.iterdir():
+            if entry.name != "saves":
+                (data / entry.name).symlink_to(entry, target_is_directory=entry.is_dir())
+        self.saves = data / "saves"
+        self.saves.mkdir()
+        self.files.setdefault(SLOT_LIST, "\n" * 10)
+        for name, text in self.files.items():
+            (self.saves / name).write_text(text)
+        if self.ini is not None:
+            (self.workdir / "qvz.ini").write_text(self.ini)
+            self.style = harness._ini_value(self.ini, 3)
+        self._stdout = open(self.workdir / "stdout.txt", "wb")
+        self._stderr = open(self.workdir / "stderr.txt", "wb")
+        self.process = subprocess.Popen(
+            [str(self.binary)],
+            cwd=self.workdir,
+            env=self.game_env(),
+            stdin=subprocess.DEVNULL,
+            stdout=self._stdout,
+            stderr=self._stderr,
+            start_new_session=True,
+            preexec_fn=harness._die_with_parent,
+        )
+        return self
+
+    def save_path(self, slot):
+        return self.saves / ("save%d.txt" % slot)
+
+    def slot_names(self):
+        return (self.saves / SLOT_LIST).read_text().split("\n")[:10]
+
+
+def start_private_game(add_cleanup, ini=None, files=None):
+    """An XServer and a PrivateSavesGame, both ended by add_cleanup."""
+    x = harness.XServer()
+    add_cleanup(x.stop)
+    x.start()
+    game = PrivateSavesGame(x, ini if ini is not None else harness.ini_text(), files)
+    add_cleanup(game.stop)
+    game.start()
+    game.find_window()
+    return x, game
+
+
+def read_panel(game):
+    """Waits for the debug panel; returns (x, y), (hour, minute), weight and
+    the offset text."""
+    rows = game.wait_for_screen(
+        lambda rows: PANEL_POSITION.search(rows[0]) and PANEL_TIME.search(rows[4]),
+        "the debug panel",
+        rows=6,
+    )
+    position = tuple(int(n) for n in PANEL_POSITION.search(rows[0]).groups())
+    clock = tuple(int(n) for n in PANEL_TIME.search(rows[4]).groups())
+    weight = int(PANEL_WEIGHT.search(rows[4]).group(1))
+    offset = PANEL_OFFSET.search(rows[5]).group(1)
+    return position, clock, weight, offset
+
+
+def minutes_between(earlier, later):
+    """Game minutes from one (hour, minute) to a later one, over midnight too."""
+    return ((later[0] * 60 + later[1]) - (earlier[0] * 60 + earlier[1])) % (24 * 60)
+
+
+def load_slot(game, slot):
+    """From the main menu: "3", then the slot's digit."""
+    game.key("3")
+    row, column, text = LOAD_MENU_TITLE
+    game.wait_for_text(row, column, text)
+    game.key(str(slot))

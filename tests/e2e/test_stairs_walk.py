@@ -1,0 +1,62 @@
+"""From the City to the first Dungeon level by the stairway at (50, 3) and
+back, read from the screen and the debug panel (F12)."""
+import unittest
+
+import creation_helpers
+import harness
+import maze_helpers
+import stairs_helpers
+
+
+class StairsWalkTest(unittest.TestCase):
+    def test_down_the_stairs_to_level_one_and_back_to_the_city(self):
+        x, game = harness.start_game(self.addCleanup, harness.ini_text())
+        harness.wait_for_main_menu(game)
+        creation_helpers.create_character(game, "1", "Halvor", "m")
+        game.key("F12")
+        self.assertEqual(maze_helpers.wait_for_position(game), (35, 36), "the City's start")
+
+        # A cell west first, then the prompt takes us to the cell beside the
+        # stairway; facing east from there, the next cell is the stairs.
+        maze_helpers.press(game, "Left")
+        self.assertEqual(maze_helpers.walk_one_cell(game, "Up"), (34, 36))
+        stairs_helpers.teleport(game, 49, 3)
+        maze_helpers.press(game, "Right", 2)
+        self.assertEqual(maze_helpers.walk_one_cell(game, "Up"), (50, 3))
+        stairs_helpers.wait_for_question(game, stairs_helpers.DOWN_QUESTION)
+
+        # Down: level 1, beside its stairway up, facing west away from it.
+        maze_helpers.press(game, "y")
+        game.wait_for_screen(
+            lambda rows: maze_helpers.read_position(rows) == (49, 3), "the arrival on level 1", rows=6
+        )
+        self.assertEqual(maze_helpers.walk_one_cell(game, "Down"), (50, 3))
+        stairs_helpers.wait_for_question(game, stairs_helpers.UP_QUESTION)
+
+        # Up: the City again, where the same stairway leads down.
+        maze_helpers.press(game, "y")
+        game.wait_for_screen(
+            lambda rows: maze_helpers.read_position(rows) == (49, 3), "the arrival in the City", rows=6
+        )
+        self.assertEqual(maze_helpers.walk_one_cell(game, "Down"), (50, 3))
+        stairs_helpers.wait_for_question(game, stairs_helpers.DOWN_QUESTION)
+
+        # "N" steps back off the stairway and stays in the City.
+        maze_helpers.press(game, "n")
+        game.wait_for_screen(
+            lambda rows: maze_helpers.read_position(rows) == (49, 3) and "Offset:1.6" in rows[5],
+            "the step back off the stairway",
+            rows=6,
+        )
+
+        game.key("Escape")
+        maze_helpers.wait_for_options(game)
+        game.key("q")
+        row, column, text = maze_helpers.QUIT_QUESTION
+        game.wait_for_text(row, column, text)
+        game.key("y")
+        harness.wait_for_main_menu(game)
+
+
+if __name__ == "__main__":
+    unittest.main()

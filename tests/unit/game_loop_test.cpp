@@ -1,0 +1,428 @@
+// The exploration loop driven by scripted keys: the key table, the game
+// minute, the death test and a place opening one frame after it is entered.
+#include <gtest/gtest.h>
+
+#include <SFML/System/Err.hpp>
+#include <SFML/System/Sleep.hpp>
+#include <filesystem>
+#include <sstream>
+#include <unistd.h>
+
+#include "unit/maze_walk_fixture.h"
+#include "world/automap.h"
+#include "world/game_start.h"
+
+using maze_walk::framesShowing;
+using maze_walk::MazeWalkTest;
+using maze_walk::shownFrames;
+
+namespace {
+
+// Quitting from the maze: the options screen, "Q", then "Y".
+const std::vector<std::string> quitKeys = {"ESC", "Q", "Y"};
+
+std::vector<std::string> thenQuit(std::vector<std::string> keys) {
+    keys.insert(keys.end(), quitKeys.begin(), quitKeys.end());
+    return keys;
+}
+
+class GameLoopTest : public MazeWalkTest {
+  protected:
+    void SetUp() override {
+        MazeWalkTest::SetUp();
+        // Short passes by default, so no game minute passes unless a test
+        // asks for one.
+        setFixedFrameTimeForTests(sf::microseconds(1));
+        minuteTimer = sf::Time::Zero;
+    }
+
+    static void runWithKeys(const std::vector<std::string>& keys) {
+        scriptKeys(keys);
+        runGameLoop();
+        EXPECT_TRUE(scriptFinished());
+    }
+
+    // Frames of the maze itself, not of the options or quit screens over it.
+    static int mazeFramesShown() {
+        int count = 0;
+        for (const auto& frame : shownFrames()) {
+            count += frame.screenMode == ScreenMode::maze &&
+                     frame.text.find("Quit to main menu") == std::string::npos &&
+                     frame.text.find("Are you sure you want to quit?") == std::string::npos;
+        }
+        return count;
+    }
+};
+
+TEST_F(GameLoopTest, TheKeyTableActsOnThePlayer) {
+    struct Case {
+        const char* key;
+        void (*prepare)();
+        bool (*holds)();
+    };
+    const Case cases[] = {
+        {"left", [] {}, [] { return player.facing == Facing::west; }},
+        {"J", [] {}, [] { return player.facing == Facing::west; }},
+        {"right", [] {}, [] { return player.facing == Facing::east; }},
+        {"L", [] {}, [] { return player.facing == Facing::east; }},
+        {"up", [] {}, [] { return player.cellOffset > 1.05f; }},
+        {"I", [] {}, [] { return player.cellOffset > 1.05f; }},
+        {"down", [] {}, [] { return player.cellOffset < 0.95f; }},
+        {"K", [] {}, [] { return player.cellOffset < 0.95f; }},
+        {",", [] { player.infoPage = 1; }, [] { return player.infoPage == 8; }},
+        {",", [] { player.infoPage = 5; }, [] { return player.infoPage == 4; }},
+        {".", [] { player.infoPage = 8; }, [] { return player.infoPage == 1; }},
+        {".", [] { player.infoPage = 2; }, [] { return player.infoPage == 3; }},
+        {"F1", [] { player.infoPage = 4; }, [] { return player.infoPage == 1; }},
+        {"F5", [] {}, [] { return player.infoPage == 5; }},
+        {"F8", [] {}, [] { return player.infoPage == 8; }},
+        {"F12", [] {}, [] { return player.debugPanelShown; }},
+        {"F", [] {}, [] { return player.fKeyToggle; }},
+        {"A", [] {}, [] { return player.miniMapShown; }},
+        {"A", [] { player.miniMapShown = true; }, [] { return !player.miniMapShown; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        resetPlayer();
+        player.scenario = Scenario::city;
+        placePlayer(2, 2, Facing::north, 1.0f);
+        c.prepare();
+        runWithKeys(thenQuit({c.key}));
+        EXPECT_TRUE(c.holds());
+    }
+}
+
+TEST_F(GameLoopTest, KeysWithoutAnActionChangeNothing) {
+    for (const char* key : {"W", "", "Z", "0", "F10", "SPACE", "RETURN"}) {
+        SCOPED_TRACE(key);
+        resetPlayer();
+        player.scenario = Scenario::city;
+        placePlayer(2, 2, Facing::north, 1.0f);
+        shownFrames().clear();
+        runWithKeys(thenQuit({key}));
+        EXPECT_EQ(player.facing, Facing::north);
+        EXPECT_FLOAT_EQ(player.cellOffset, 1.0f);
+        EXPECT_EQ(player.infoPage, 1);
+        EXPECT_FALSE(player.debugPanelShown);
+        EXPECT_FALSE(player.miniMapShown);
+        EXPECT_EQ(mazeFramesShown(), 2);
+    }
+}
+
+TEST_F(GameLoopTest, EscapeAndClosingTheWindowOpenTheOptionsScreen) {
+    // ESC returns to the maze; the window's close button asks as ESC does.
+    runWithKeys({"ESC", "ESC", "QUIT", "Q", "N", "Q", "Y"});
+    EXPECT_EQ(framesShowing("Quit to main menu"), 3);
+    EXPECT_EQ(framesShowing("Are you sure you want to quit?"), 2);
+    EXPECT_EQ(mazeFramesShown(), 2);
+    EXPECT_FALSE(gameRunning);
+    EXPECT_TRUE(quitToMenu);
+    EXPECT_EQ(player.screenMode, ScreenMode::maze);
+    EXPECT_EQ(framesShowing("You're DEAD."), 0);
+
+    // "S" opens the slot menu and the options screen closes after it, even
+    // when no slot is chosen; other keys keep the options screen up.
+    shownFrames().clear();
+    runWithKeys({"ESC", "S", "ESC", "ESC", "X", "Q", "Y"});
+    EXPECT_EQ(framesShowing("Save a character"), 1);
+    EXPECT_EQ(framesShowing("Quit to main menu"), 3);
+}
+
+TEST_F(GameLoopTest, ThePauseScreenHoldsUntilSpace) {
+    runWithKeys(thenQuit({"P", "A", "J", "SPACE"}));
+    EXPECT_EQ(framesShowing("(Paused)"), 3);
+    EXPECT_EQ(framesShowing("(Press SPACE to continue)"), 3);
+    EXPECT_FALSE(player.miniMapShown);
+    EXPECT_EQ(player.facing, Facing::north);
+}
+
+TEST_F(GameLoopTest, TheAutomapScreenClosesOnItsKeys) {
+    for (const char* key : {"SPACE", "RETURN", "M", "ESC"}) {
+        SCOPED_TRACE(key);
+        shownFrames().clear();
+        runWithKeys(thenQuit({"M", "X", "QUIT", key}));
+        const auto fullScreenFrames =
+            std::count_if(shownFrames().begin(), shownFrames().end(), [](const auto& frame) {
+                return frame.screenMode == ScreenMode::fullScreen;
+            });
+        EXPECT_EQ(fullScreenFrames, 3);
+        EXPECT_EQ(player.screenMode, ScreenMode::maze);
+    }
+}
+
+TEST_F(GameLoopTest, AGameMinuteIsCountedEveryTwoPointFourSecondsOfFrames) {
+    struct Case {
+        sf::Int64 passMicroseconds;
+        int passes;
+        int minutes;
+        sf::Int64 leftOver;
+    };
+    const Case cases[] = {
+        {1000000, 2, 0, 2000000}, // 2 s: not yet
+        {800000, 3, 1, 0},        // exactly 2.4 s counts
+        {1000000, 3, 1, 0},       // 3 s: the excess is dropped, not kept
+        {1000000, 5, 1, 2000000}, // the sum starts again from zero
+        {60000000, 2, 2, 0},      // a minute-long visit counts once per pass
+        {2399999, 1, 0, 2399999},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.passes << " passes of " << c.passMicroseconds);
+        resetPlayer();
+        player.scenario = Scenario::city;
+        placePlayer(2, 2, Facing::north, 1.0f);
+        minuteTimer = sf::Time::Zero;
+        setFixedFrameTimeForTests(sf::microseconds(c.passMicroseconds));
+        // The last pass reads ESC and quits from the options screen.
+        runWithKeys(thenQuit(std::vector<std::string>(c.passes - 1, "")));
+        EXPECT_EQ(player.minute, c.minutes);
+        EXPECT_EQ(minuteTimer.asMicroseconds(), c.leftOver);
+        EXPECT_EQ(frameTime.asMicroseconds(), c.passMicroseconds);
+    }
+}
+
+TEST_F(GameLoopTest, TheMeasuredFrameTimeIsThePreviousPassIncludingItsScreens) {
+    setFixedFrameTimeForTests(sf::Time::Zero);
+    // Every frame takes 5 ms; the second pass opens the pause screen for
+    // ten of them.
+    setFramePresentedHook([] { sf::sleep(sf::milliseconds(5)); });
+    frameClock.restart();
+    minuteTimer = sf::Time::Zero;
+    std::vector<std::string> keys = {"", "P"};
+    keys.insert(keys.end(), 9, "");
+    keys.push_back("SPACE");
+    runWithKeys(thenQuit(keys));
+    // The third pass's frame time holds the second pass and its pause.
+    EXPECT_GE(frameTime.asMilliseconds(), 50);
+    EXPECT_LT(frameTime.asMilliseconds(), 2400);
+    EXPECT_GE(minuteTimer, frameTime + sf::milliseconds(5));
+    EXPECT_EQ(player.minute, 0);
+}
+
+TEST_F(GameLoopTest, ZeroHitPointsStillLive) {
+    player.hitPoints = 0;
+    runWithKeys(thenQuit({"J"}));
+    EXPECT_TRUE(player.alive);
+    EXPECT_EQ(framesShowing("You're DEAD."), 0);
+    EXPECT_EQ(mazeFramesShown(), 2);
+}
+
+TEST_F(GameLoopTest, BelowZeroTheFrameEndsWithItsKeyThenTheDeathScreen) {
+    player.hitPoints = -1;
+    player.miniMapShown = true;
+    player.fixedEncounter = true;
+    runWithKeys({"J", "X", "F1", "SPACE"});
+    EXPECT_FALSE(player.alive);
+    EXPECT_EQ(player.facing, Facing::west) << "the dying frame's key still acts";
+    EXPECT_EQ(mazeFramesShown(), 1);
+    EXPECT_EQ(framesShowing("You're DEAD."), 3);
+    EXPECT_EQ(framesShowing("(Press SPACE to continue)"), 3);
+    EXPECT_FALSE(player.miniMapShown);
+    EXPECT_FALSE(player.fixedEncounter);
+    EXPECT_EQ(player.screenMode, ScreenMode::death);
+    EXPECT_FALSE(gameRunning);
+    EXPECT_FALSE(quitToMenu);
+}
+
+TEST_F(GameLoopTest, AQuitInTheDyingFrameSkipsTheDeathScreen) {
+    player.hitPoints = -3;
+    runWithKeys(quitKeys);
+    EXPECT_EQ(framesShowing("You're DEAD."), 0);
+    EXPECT_TRUE(quitToMenu);
+}
+
+TEST_F(GameLoopTest, ACharacterSavedDeadGoesStraightToTheDeathScreen) {
+    player.alive = false;
+    runWithKeys({"SPACE"});
+    ASSERT_EQ(shownFrames().size(), 1u);
+    EXPECT_EQ(mazeFramesShown(), 0);
+    EXPECT_EQ(framesShowing("You're DEAD."), 1);
+}
+
+TEST_F(GameLoopTest, ThePlayersCellIsMarkedSeenAndReadEveryPass) {
+    clearAutomap();
+    mapCells[cellIndex(2, 2)].placeId = 7;
+    mapCells[cellIndex(2, 2)].northWall = 13;
+    runWithKeys(quitKeys);
+    EXPECT_EQ(automapSeen[cellIndex(2, 2)], 1);
+    EXPECT_EQ(std::count(std::begin(automapSeen), std::end(automapSeen), 1), 1);
+    EXPECT_EQ(player.placeId, 7);
+    EXPECT_EQ(player.frontWall, 13);
+
+    // Off the map (a bad position from a file) nothing outside is read or
+    // written, and the cell reads as open.
+    clearAutomap();
+    player.x = 70;
+    player.y = -3;
+    runWithKeys(quitKeys);
+    EXPECT_EQ(std::count(std::begin(automapSeen), std::end(automapSeen), 1), 0);
+    EXPECT_EQ(player.locationCode, 0);
+}
+
+// The hammer's state on each presented frame, with a second of sound in its
+// buffer so that it really plays.
+std::vector<sf::Sound::Status>& hammerOnFrames() {
+    static std::vector<sf::Sound::Status> states;
+    return states;
+}
+
+class HammerTest : public GameLoopTest {
+  protected:
+    void SetUp() override {
+        GameLoopTest::SetUp();
+        const std::vector<sf::Int16> samples(44100, 1000);
+        smithyHammerBuffer.loadFromSamples(samples.data(), samples.size(), 1, 44100);
+        smithyHammerSound.setBuffer(smithyHammerBuffer);
+        smithyHammerSound.setLoop(true);
+        smithyHammerSound.stop();
+        mapCells[cellIndex(2, 2)].locationCode = smithyHammerCode;
+        hammerOnFrames().clear();
+        setFramePresentedHook([] { hammerOnFrames().push_back(smithyHammerSound.getStatus()); });
+    }
+};
+
+constexpr auto hammerStopped = sf::Sound::Stopped;
+constexpr auto hammerPlaying = sf::Sound::Playing;
+
+TEST_F(HammerTest, TheHammerStartsOnceOnItsCellAndStopsOffIt) {
+    placePlayer(2, 2, Facing::north, 1.95f);
+    // Frames: the first pass, then two on the cell (the second walks off),
+    // then the pass that finds the player off it, then the options screen.
+    runWithKeys(thenQuit({"", "I", ""}));
+    const std::vector<sf::Sound::Status> expected = {hammerStopped, hammerPlaying, hammerPlaying,
+                                                     hammerStopped, hammerStopped, hammerStopped};
+    EXPECT_EQ(hammerOnFrames(), expected);
+}
+
+TEST_F(HammerTest, QuittingOrDyingOnTheCellSilencesTheHammer) {
+    runWithKeys(thenQuit({""}));
+    EXPECT_EQ(hammerOnFrames()[1], hammerPlaying);
+    EXPECT_EQ(smithyHammerSound.getStatus(), hammerStopped);
+
+    // A blow falls after the second frame; the third pass finds it.
+    hammerOnFrames().clear();
+    setFramePresentedHook([] {
+        hammerOnFrames().push_back(smithyHammerSound.getStatus());
+        if (hammerOnFrames().size() == 2) {
+            player.hitPoints = -1;
+        }
+    });
+    runWithKeys({"", "", "", "SPACE"});
+    const std::vector<sf::Sound::Status> expected = {hammerStopped, hammerPlaying, hammerPlaying,
+                                                     hammerStopped};
+    EXPECT_EQ(hammerOnFrames(), expected) << "stopped before the death screen";
+    EXPECT_FALSE(player.alive);
+}
+
+// A bank in (2, 1), north of the player, who stands at its doorstep.
+class PlaceEntryTest : public GameLoopTest {
+  protected:
+    void SetUp() override {
+        GameLoopTest::SetUp();
+        mapCells[cellIndex(2, 1)].locationCode = 80;
+        placePlayer(2, 2, Facing::north, 1.95f);
+        player.previousX = 4;
+        player.previousY = 4;
+    }
+};
+
+TEST_F(PlaceEntryTest, APlaceOpensOneShownFrameAfterThePlayerEntersIt) {
+    runWithKeys(thenQuit({"I", "", ""}));
+    const auto& frames = shownFrames();
+    ASSERT_GE(frames.size(), 3u);
+    EXPECT_EQ(frames[0].y, 2);
+    EXPECT_EQ(frames[1].y, 1) << "one maze frame inside the place's cell";
+    EXPECT_EQ(frames[2].y, 2) << "then the place runs and the player steps back out";
+    EXPECT_EQ(frames[2].x, 2);
+    EXPECT_NEAR(frames[2].cellOffset, 1.6f, 1e-6);
+    EXPECT_EQ(frames[2].facing, Facing::north);
+    EXPECT_EQ(frames[2].screenMode, ScreenMode::maze);
+}
+
+TEST_F(PlaceEntryTest, LeavingAPlaceReturnsToTheCellItWasEnteredFromAfterATurn) {
+    // Turning on the place's cell must not send the player along the other
+    // axis to a stale coordinate.
+    runWithKeys(thenQuit({"I", "J", ""}));
+    const auto& frames = shownFrames();
+    ASSERT_GE(frames.size(), 3u);
+    EXPECT_EQ(frames[2].x, 2);
+    EXPECT_EQ(frames[2].y, 2);
+    EXPECT_EQ(frames[2].facing, Facing::west);
+}
+
+TEST_F(PlaceEntryTest, APlaceLeftBeforeItOpensDoesNotOpen) {
+    // Back out of the cell in the frame after entering it: the place found
+    // by that frame's lookup must not pull the player anywhere.
+    runWithKeys(thenQuit({"I", "K", ""}));
+    const auto& frames = shownFrames();
+    ASSERT_GE(frames.size(), 3u);
+    EXPECT_EQ(frames[1].y, 1);
+    EXPECT_EQ(frames[2].y, 2);
+    EXPECT_FLOAT_EQ(frames[2].cellOffset, 1.9f);
+}
+
+TEST_F(PlaceEntryTest, CityPlacesOpenNothingElsewhere) {
+    for (std::int32_t scenario : {Scenario::dungeon, Scenario::arena}) {
+        SCOPED_TRACE(scenario);
+        placePlayer(2, 2, Facing::north, 1.95f);
+        player.scenario = scenario;
+        shownFrames().clear();
+        runWithKeys(thenQuit({"I", "", ""}));
+        EXPECT_EQ(shownFrames()[2].y, 1);
+        EXPECT_EQ(player.y, 1);
+    }
+}
+
+TEST_F(PlaceEntryTest, TheWildernessEntranceTurnsThePlayerBack) {
+    mapCells[cellIndex(2, 1)].locationCode = 300;
+    runWithKeys(thenQuit({"I", "", "Y"}));
+    EXPECT_EQ(framesShowing("the Wilderness"), 1);
+    EXPECT_EQ(player.y, 2);
+    EXPECT_EQ(player.screenMode, ScreenMode::maze);
+}
+
+TEST_F(GameLoopTest, MissingExplorationFilesGiveOneErrorLineEach) {
+    const auto previous = std::filesystem::current_path();
+    const auto scratch =
+        std::filesystem::temp_directory_path() / ("qvz_no_data_" + std::to_string(getpid()));
+    std::filesystem::create_directories(scratch);
+    std::filesystem::current_path(scratch);
+    std::ostringstream errors;
+    std::streambuf* saved = sf::err().rdbuf(errors.rdbuf());
+    loadExplorationAssets();
+    sf::err().rdbuf(saved);
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(scratch);
+
+    const std::string text = errors.str();
+    for (const char* file : {"data/audio/cityDoor.wav", "data/audio/citySecretDoor.wav",
+                             "data/audio/dungeonDoor.wav", "data/audio/dungeonSecretDoor.wav",
+                             "data/audio/smithyHammer3.wav", "data/images/maptiles.png"}) {
+        const std::string quoted = std::string("\"") + file + "\"";
+        const auto first = text.find(quoted);
+        EXPECT_NE(first, std::string::npos) << file;
+        EXPECT_EQ(text.find(quoted, first + 1), std::string::npos) << file;
+    }
+    EXPECT_TRUE(smithyHammerSound.getLoop());
+}
+
+TEST_F(GameLoopTest, StartingAGameLoadsBehindTheLoadingScreenAndRunsTheLoop) {
+    // Whatever of the data tree exists: missing files only cost their lines.
+    resetPlayer();
+    player.scenario = Scenario::city;
+    player.x = 35;
+    player.y = 36;
+    player.screenMode = ScreenMode::fullScreen;
+    std::ostringstream errors;
+    std::streambuf* saved = sf::err().rdbuf(errors.rdbuf());
+    scriptKeys(quitKeys);
+    startGame();
+    sf::err().rdbuf(saved);
+    EXPECT_TRUE(scriptFinished());
+    ASSERT_GE(shownFrames().size(), 2u);
+    EXPECT_NE(shownFrames()[0].text.find("Loading..."), std::string::npos);
+    EXPECT_EQ(shownFrames()[1].screenMode, ScreenMode::maze);
+    EXPECT_EQ(player.mapWidth, 64);
+    EXPECT_TRUE(quitToMenu);
+}
+
+} // namespace

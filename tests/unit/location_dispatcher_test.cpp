@@ -1,0 +1,293 @@
+// Which handler the dispatcher hands each place's cell to, in which
+// scenario and where; the step back; the scenario entrances; and the places
+// that are not open yet turning the player back.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "unit/maze_walk_fixture.h"
+#include "world/location_dispatcher.h"
+
+using maze_walk::framesShowing;
+using maze_walk::MazeWalkTest;
+using maze_walk::shownFrames;
+
+namespace {
+
+std::vector<std::string>& handlersRun() {
+    static std::vector<std::string> names;
+    return names;
+}
+
+void recordHandler(const char* name) {
+    handlersRun().emplace_back(name);
+}
+
+const char* scenarioName(std::int32_t scenario) {
+    return scenario == Scenario::city      ? "City"
+           : scenario == Scenario::dungeon ? "Dungeon"
+                                           : "Arena";
+}
+
+const std::int32_t allScenarios[] = {Scenario::city, Scenario::dungeon, Scenario::arena};
+
+// A 64 x 64 open map; the player stands on (x, y) of map n, whose code the
+// previous frame's lookup found, having come from the cell to the west.
+class DispatcherTest : public MazeWalkTest {
+  protected:
+    void SetUp() override {
+        MazeWalkTest::SetUp();
+        openMap(64, 64);
+        handlersRun().clear();
+        setPlaceHandlerHookForTests(recordHandler);
+    }
+
+    void TearDown() override {
+        setPlaceHandlerHookForTests(nullptr);
+        MazeWalkTest::TearDown();
+    }
+
+    static void standOnPlace(std::int32_t code, std::int32_t scenario, std::int32_t x = 10,
+                             std::int32_t y = 10, std::int32_t mapNumber = 0) {
+        mapCells[cellIndex(x, y)].locationCode = code;
+        player.scenario = scenario;
+        player.mapNumber = mapNumber;
+        placePlayer(x, y, Facing::east, 0.3f);
+        player.previousX = x - 1;
+        player.locationCode = code;
+    }
+
+    static std::vector<std::string> dispatchOn(std::int32_t code, std::int32_t scenario,
+                                               std::int32_t x = 10, std::int32_t y = 10,
+                                               std::int32_t mapNumber = 0) {
+        standOnPlace(code, scenario, x, y, mapNumber);
+        handlersRun().clear();
+        dispatchLocation();
+        mapCells[cellIndex(x, y)].locationCode = 0;
+        return handlersRun();
+    }
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(DispatcherTest, EachPlaceGoesToItsHandlerAndTheCityOnlyOnesOpenInTheCityAlone) {
+    struct Row {
+        std::int32_t code;
+        const char* handler;
+        bool cityOnly;
+    };
+    const Row rows[] = {
+        {3, "runFountain", false},
+        {35, "runFountain", false},
+        {4, "showScenarioEntrance(300)", false},
+        {300, "showScenarioEntrance(300)", false},
+        {301, "showScenarioEntrance(301)", false},
+        {5, "runStairway", false},
+        {10, "runChapel", false},
+        {12, "runGuild", false},
+        {13, "runCityStore", false},
+        {15, "runHovel", false},
+        {19, "runRiverCrossing", false},
+        {28, "runLift", false},
+        {29, "visitRathskeller(29)", false},
+        {87, "runCrypt", false},
+        {302, "runArenaSouthGate", false},
+        {303, "runArenaNorthGate", false},
+        {304, "runArenaWestGate", false},
+        {48, "runTavern", true},
+        {80, "runBank", true},
+        {112, "runClothingShop", true},
+        {144, "runSmithy", true},
+        {208, "runHealer", true},
+        {240, "runGuild", true},
+    };
+    for (const Row& row : rows) {
+        for (std::int32_t scenario : allScenarios) {
+            SCOPED_TRACE(std::to_string(row.code) + " in the " + scenarioName(scenario));
+            const bool opens = !row.cityOnly || scenario == Scenario::city;
+            EXPECT_EQ(dispatchOn(row.code, scenario), opens ? Names{row.handler} : Names{});
+        }
+    }
+}
+
+TEST_F(DispatcherTest, CodeSixteenIsTheInnInTheCityTheOracleInTheDungeonAndNothingInTheArena) {
+    EXPECT_EQ(dispatchOn(16, Scenario::city), Names{"runInn"});
+    EXPECT_EQ(dispatchOn(16, Scenario::dungeon), Names{"runOracle"});
+    EXPECT_EQ(dispatchOn(16, Scenario::arena), Names{});
+}
+
+TEST_F(DispatcherTest, CodeSevenOpensAKingsHallOnlyOnItsOwnCell) {
+    struct Case {
+        std::int32_t x, y, mapNumber;
+        Names expected;
+    };
+    const Case cases[] = {
+        {2, 14, 1, {"runGoblinKing"}},
+        {56, 57, 1, {"runTrollKing"}},
+        {2, 14, 0, {}},
+        {56, 57, 2, {}},
+        {3, 14, 1, {}},
+        {56, 56, 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y) + " on map " +
+                     std::to_string(c.mapNumber));
+        EXPECT_EQ(dispatchOn(7, Scenario::dungeon, c.x, c.y, c.mapNumber), c.expected);
+    }
+}
+
+TEST_F(DispatcherTest, CodesThatOtherChecksUseOpenNothingHere) {
+    std::vector<std::int32_t> codes = {0, 1, 2, 6, 8, 9, 11, 14, 17, 20, 36, 81, 305, -1};
+    for (std::int32_t code = 122; code <= 159; ++code) {
+        codes.push_back(code);
+    }
+    for (std::int32_t code = 174; code <= 183; ++code) {
+        codes.push_back(code);
+    }
+    for (std::int32_t code = 192; code <= 255; ++code) {
+        if (code != 208 && code != 240) {
+            codes.push_back(code);
+        }
+    }
+    codes.insert(codes.end(), {1000, 1001, 1002});
+    for (std::int32_t code : codes) {
+        for (std::int32_t scenario : allScenarios) {
+            // 144 is the City's smithy and a fixed encounter's square below.
+            if (code == 144 && scenario == Scenario::city) {
+                continue;
+            }
+            SCOPED_TRACE(std::to_string(code) + " in the " + scenarioName(scenario));
+            EXPECT_EQ(dispatchOn(code, scenario), Names{});
+            EXPECT_EQ(player.x, 10);
+        }
+    }
+}
+
+TEST_F(DispatcherTest, APlaceOpensOnlyWhileThePlayerStillStandsOnItsCell) {
+    // The code is the previous frame's; since then the player has moved on
+    // (a teleport, a pad, the step back of another place) or off the map.
+    standOnPlace(80, Scenario::city);
+    player.x = 11;
+    dispatchLocation();
+    EXPECT_EQ(handlersRun(), Names{});
+
+    standOnPlace(80, Scenario::city);
+    player.x = 64;
+    dispatchLocation();
+    EXPECT_EQ(handlersRun(), Names{});
+
+    standOnPlace(7, Scenario::dungeon, 2, 14, 1);
+    player.y = 15;
+    dispatchLocation();
+    EXPECT_EQ(handlersRun(), Names{});
+}
+
+// The real handlers, not the hook: the places not open yet turn the player
+// back to the cell entered from, or set the player down where their rules
+// say, so that walking into one never traps anybody.
+TEST_F(DispatcherTest, PlacesNotOpenYetLetThePlayerGo) {
+    setPlaceHandlerHookForTests(nullptr);
+    struct Case {
+        std::int32_t code;
+        std::int32_t scenario;
+        std::int32_t x, y, mapNumber;
+    };
+    const Case stepBack[] = {
+        {3, Scenario::dungeon, 10, 10, 1},  {35, Scenario::dungeon, 10, 10, 2},
+        {7, Scenario::dungeon, 2, 14, 1},   {7, Scenario::dungeon, 56, 57, 1},
+        {10, Scenario::dungeon, 10, 10, 1}, {12, Scenario::dungeon, 10, 10, 1},
+        {13, Scenario::city, 10, 10, 0},    {15, Scenario::city, 10, 10, 0},
+        {16, Scenario::city, 10, 10, 0},    {16, Scenario::dungeon, 10, 10, 1},
+        {19, Scenario::city, 10, 10, 0},    {28, Scenario::dungeon, 10, 10, 1},
+        {29, Scenario::city, 10, 10, 0},    {48, Scenario::city, 10, 10, 0},
+        {80, Scenario::city, 10, 10, 0},    {112, Scenario::city, 10, 10, 0},
+        {144, Scenario::city, 10, 10, 0},   {208, Scenario::city, 10, 10, 0},
+        {240, Scenario::city, 10, 10, 0},   {302, Scenario::city, 10, 10, 0},
+        {304, Scenario::arena, 10, 10, 0},
+    };
+    for (const Case& c : stepBack) {
+        SCOPED_TRACE(c.code);
+        standOnPlace(c.code, c.scenario, c.x, c.y, c.mapNumber);
+        dispatchLocation();
+        EXPECT_EQ(player.x, c.x - 1);
+        EXPECT_EQ(player.y, c.y);
+        EXPECT_FLOAT_EQ(player.cellOffset, 1.6f);
+        EXPECT_EQ(player.facing, Facing::east);
+        EXPECT_EQ(player.screenMode, ScreenMode::maze);
+        EXPECT_EQ(player.scenario, c.scenario);
+        mapCells[cellIndex(c.x, c.y)].locationCode = 0;
+    }
+
+    // The crypt always ends outside at (14, 28).
+    standOnPlace(87, Scenario::dungeon, 13, 27, 3);
+    dispatchLocation();
+    EXPECT_EQ(player.x, 14);
+    EXPECT_EQ(player.y, 28);
+    EXPECT_FLOAT_EQ(player.cellOffset, 1.6f);
+    EXPECT_EQ(player.screenMode, ScreenMode::maze);
+
+    // The Arena's northern gate puts the player outside in the City.
+    standOnPlace(303, Scenario::arena, 16, 2, 0);
+    dispatchLocation();
+    EXPECT_EQ(player.x, 16);
+    EXPECT_EQ(player.y, 1);
+    EXPECT_FLOAT_EQ(player.cellOffset, 1.0f);
+    EXPECT_EQ(player.scenario, Scenario::city);
+    EXPECT_EQ(player.screenMode, ScreenMode::maze);
+    EXPECT_EQ(player.facing, Facing::east);
+}
+
+TEST_F(DispatcherTest, TheStepBackReturnsToTheCellEnteredFromWhateverTheFacing) {
+    for (std::int32_t facing : {Facing::west, Facing::north, Facing::east, Facing::south}) {
+        SCOPED_TRACE(facing);
+        placePlayer(10, 10, facing, 0.4f);
+        player.previousX = 9;
+        player.previousY = 10;
+        player.screenMode = ScreenMode::location;
+        stepBackFromLocation();
+        EXPECT_EQ(player.x, 9);
+        EXPECT_EQ(player.y, 10);
+        EXPECT_EQ(player.previousX, 9);
+        EXPECT_EQ(player.previousY, 10);
+        EXPECT_EQ(player.facing, facing);
+        EXPECT_FLOAT_EQ(player.cellOffset, 1.6f);
+        EXPECT_EQ(player.screenMode, ScreenMode::maze);
+    }
+}
+
+TEST_F(DispatcherTest, TheScenarioEntrancesTurnThePlayerBackOnAnyAnswer) {
+    setPlaceHandlerHookForTests(nullptr);
+    struct Case {
+        std::int32_t code;
+        std::vector<std::string> keys;
+        const char* place;
+        int frames;
+    };
+    const Case cases[] = {
+        {4, {"Y"}, "the Wilderness", 1},
+        {300, {"N"}, "the Wilderness", 1},
+        {301, {"Y"}, "the Palace", 1},
+        // "up" and frames without a key keep the screen up.
+        {300, {"up", "", "up", "up", "ESC"}, "the Wilderness", 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + " " + c.keys.back());
+        standOnPlace(c.code, Scenario::city);
+        shownFrames().clear();
+        scriptKeys(c.keys);
+        dispatchLocation();
+        EXPECT_TRUE(scriptFinished());
+        EXPECT_EQ(framesShowing("You are at an entrance to"), c.frames);
+        EXPECT_EQ(framesShowing(c.place), c.frames);
+        EXPECT_EQ(framesShowing("Are you sure you want to enter this"), c.frames);
+        ASSERT_FALSE(shownFrames().empty());
+        EXPECT_EQ(shownFrames().back().screenMode, ScreenMode::location);
+        EXPECT_EQ(player.x, 9);
+        EXPECT_EQ(player.screenMode, ScreenMode::maze);
+        EXPECT_FLOAT_EQ(player.cellOffset, 1.6f);
+        mapCells[cellIndex(10, 10)].locationCode = 0;
+    }
+}
+
+} // namespace

@@ -1,0 +1,983 @@
+// The maze renderer: which textures and pictures a frame picks, the lists
+// and their loaders, the geometry read back from the depth buffer, and the
+// view compared with reference pictures in each display style.
+#include <gtest/gtest.h>
+
+#include <GL/glu.h>
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/OpenGL.hpp>
+#include <SFML/System/Vector3.hpp>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "shell/settings.h"
+#include "shell/window.h"
+#include "support/test_window.h"
+#include "world/game_types.h"
+#include "world/map_data.h"
+#include "world/maze_renderer.h"
+#include "world/player_record.h"
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Fixture pictures, drawn here so that the reference views never change with
+// the game's own art.
+
+std::uint32_t noise(int x, int y, int seed) {
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 73856093u ^
+                      static_cast<std::uint32_t>(y) * 19349663u ^
+                      static_cast<std::uint32_t>(seed) * 83492791u;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    return h ^ (h >> 15);
+}
+
+sf::Color shade(sf::Color c, int delta) {
+    auto clamp = [](int v) { return static_cast<sf::Uint8>(v < 0 ? 0 : v > 255 ? 255 : v); };
+    return sf::Color(clamp(c.r + delta), clamp(c.g + delta), clamp(c.b + delta), c.a);
+}
+
+// Staggered blocks with mortar: stone, brick and flagstones.
+sf::Image blockPicture(sf::Color base, int blockW, int blockH, int mortar, int seed) {
+    sf::Image image;
+    image.create(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        const int course = y / blockH;
+        const int shift = (course % 2) * (blockW / 2);
+        for (int x = 0; x < 64; ++x) {
+            const int bx = (x + shift) / blockW;
+            const bool joint = y % blockH < mortar || (x + shift) % blockW < mortar;
+            sf::Color c = joint ? shade(base, -70)
+                                : shade(base, static_cast<int>(noise(bx, course, seed) % 40) - 20);
+            c = shade(c, static_cast<int>(noise(x, y, seed + 1) % 12) - 6);
+            image.setPixel(static_cast<unsigned>(x), static_cast<unsigned>(y), c);
+        }
+    }
+    return image;
+}
+
+sf::Image doorPicture(sf::Color wood) {
+    sf::Image image;
+    image.create(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            sf::Color c = shade(wood, static_cast<int>(noise(x / 2, y, 7) % 16) - 8);
+            if (x % 16 == 0) {
+                c = shade(wood, -60);
+            }
+            if ((y >= 12 && y < 16) || (y >= 48 && y < 52)) {
+                c = sf::Color(60, 60, 66);
+            }
+            const int dx = x - 46;
+            const int dy = y - 32;
+            if (dx * dx + dy * dy <= 9) {
+                c = sf::Color(200, 170, 60);
+            }
+            if (x < 2 || x >= 62 || y < 2) {
+                c = shade(wood, -80);
+            }
+            image.setPixel(static_cast<unsigned>(x), static_cast<unsigned>(y), c);
+        }
+    }
+    return image;
+}
+
+// Iron bars over nothing: the see-through wall.
+sf::Image gratePicture(sf::Color iron) {
+    sf::Image image;
+    image.create(64, 64, sf::Color(0, 0, 0, 0));
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            if (x % 16 < 4 || y < 4 || y >= 60 || (y >= 30 && y < 33)) {
+                image.setPixel(static_cast<unsigned>(x), static_cast<unsigned>(y),
+                               shade(iron, x % 16 == 1 ? 40 : 0));
+            }
+        }
+    }
+    return image;
+}
+
+sf::Image beamPicture(sf::Color wood) {
+    sf::Image image;
+    image.create(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            sf::Color c = shade(wood, static_cast<int>(noise(x, y / 3, 11) % 20) - 10);
+            if (y % 16 < 2) {
+                c = shade(wood, -55);
+            }
+            if (x >= 28 && x < 36) {
+                c = shade(wood, -30);
+            }
+            image.setPixel(static_cast<unsigned>(x), static_cast<unsigned>(y), c);
+        }
+    }
+    return image;
+}
+
+sf::Image plainPicture(sf::Color colour) {
+    sf::Image image;
+    image.create(16, 16, colour);
+    for (unsigned i = 0; i < 16; ++i) {
+        image.setPixel(i, 0, sf::Color::Black);
+        image.setPixel(0, i, sf::Color::Black);
+    }
+    return image;
+}
+
+// A sky with clouds over green hills; the horizon lies at `horizon` rows.
+sf::Image skyPicture(unsigned width, unsigned height, unsigned horizon, sf::Color top,
+                     sf::Color low) {
+    sf::Image image;
+    image.create(width, height);
+    for (unsigned y = 0; y < height; ++y) {
+        for (unsigned x = 0; x < width; ++x) {
+            sf::Color c;
+            const float hill = static_cast<float>(horizon) -
+                               static_cast<float>(height) * 0.06f *
+                                   (1.5f + std::sin(static_cast<float>(x) * 9.0f / width) +
+                                    0.5f * std::sin(static_cast<float>(x) * 23.0f / width));
+            if (static_cast<float>(y) >= hill) {
+                const int depth = static_cast<int>(y) - static_cast<int>(hill);
+                c = shade(sf::Color(70, 120, 50), depth / 3 - 10);
+            } else {
+                const float t = static_cast<float>(y) / static_cast<float>(horizon);
+                c = sf::Color(static_cast<sf::Uint8>(top.r + (low.r - top.r) * t),
+                              static_cast<sf::Uint8>(top.g + (low.g - top.g) * t),
+                              static_cast<sf::Uint8>(top.b + (low.b - top.b) * t));
+                const float cx = std::fmod(static_cast<float>(x), width / 3.0f) - width / 6.0f;
+                const float cy = static_cast<float>(y) - horizon * 0.3f;
+                if (cx * cx / (width * width / 100.0f) + cy * cy / (horizon * horizon / 90.0f) <
+                    1.0f) {
+                    c = sf::Color(236, 238, 242);
+                }
+            }
+            image.setPixel(x, y, c);
+        }
+    }
+    return image;
+}
+
+void makeFolder(const std::string& path) {
+    ::mkdir(path.c_str(), 0755);
+}
+
+void writeList(const std::string& path, int count, const std::function<std::string(int)>& name) {
+    std::ofstream out(path, std::ios::binary);
+    for (int i = 0; i < count; ++i) {
+        out << "Picture " << i << " = " << name(i) << "\n";
+    }
+}
+
+// Names the pictures the scenes use; every other number shows "plain".
+std::string fixtureTextureName(int number) {
+    switch (number) {
+    case 4:
+        return "stone";
+    case 5:
+        return "door";
+    case 6:
+        return "grate";
+    case 7:
+        return "flags";
+    case 16:
+        return "brick";
+    case 60:
+        return "beams";
+    case 61:
+        return "vault";
+    default:
+        return "plain";
+    }
+}
+
+// The fixture data tree, written once per run below the temporary folder.
+// A temporary folder that goes when the test program ends.
+struct TemporaryFolder {
+    std::string path;
+    ~TemporaryFolder() {
+        if (!path.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    }
+};
+
+std::string makeTemporaryFolder(TemporaryFolder& holder, const char* stem) {
+    std::string pattern = std::string("/tmp/") + stem + "-XXXXXX";
+    holder.path = std::string(::mkdtemp(pattern.data())) + "/";
+    return holder.path;
+}
+
+const std::string& fixtureDataFolder() {
+    static TemporaryFolder holder;
+    static std::string folder;
+    if (!folder.empty()) {
+        return folder;
+    }
+    folder = makeTemporaryFolder(holder, "qvz-maze");
+    for (const char* sub : {"map", "images", "images/textures_original",
+                            "images/textures_alternate", "images/backgrounds"}) {
+        makeFolder(folder + sub);
+    }
+    writeList(folder + "map/textures.txt", wallTextureCount, fixtureTextureName);
+    writeList(folder + "map/texturesUpdated.txt", wallTextureCount, fixtureTextureName);
+    writeList(folder + "map/backgrounds.txt", backgroundCount,
+              [](int i) { return i == 8 ? "hills" : "dusk"; });
+    writeList(folder + "map/backgroundsUpdated.txt", backgroundCount,
+              [](int i) { return i == 8 ? "hillsWide" : "duskWide"; });
+
+    const std::string original = folder + "images/textures_original/";
+    blockPicture(sf::Color(128, 126, 120), 32, 16, 2, 1).saveToFile(original + "stone.png");
+    blockPicture(sf::Color(150, 62, 44), 16, 8, 1, 2).saveToFile(original + "brick.png");
+    blockPicture(sf::Color(112, 104, 92), 32, 32, 2, 3).saveToFile(original + "flags.png");
+    blockPicture(sf::Color(70, 68, 74), 16, 16, 1, 4).saveToFile(original + "vault.png");
+    doorPicture(sf::Color(120, 78, 40)).saveToFile(original + "door.png");
+    gratePicture(sf::Color(64, 64, 72)).saveToFile(original + "grate.png");
+    beamPicture(sf::Color(96, 64, 36)).saveToFile(original + "beams.png");
+    plainPicture(sf::Color(200, 40, 200)).saveToFile(original + "plain.png");
+
+    const std::string alternate = folder + "images/textures_alternate/";
+    blockPicture(sf::Color(176, 150, 108), 32, 16, 2, 5).saveToFile(alternate + "stone.png");
+    blockPicture(sf::Color(120, 50, 40), 16, 8, 1, 6).saveToFile(alternate + "brick.png");
+    blockPicture(sf::Color(90, 100, 110), 32, 32, 2, 7).saveToFile(alternate + "flags.png");
+    blockPicture(sf::Color(52, 58, 66), 16, 16, 1, 8).saveToFile(alternate + "vault.png");
+    doorPicture(sf::Color(80, 96, 60)).saveToFile(alternate + "door.png");
+    gratePicture(sf::Color(120, 110, 80)).saveToFile(alternate + "grate.png");
+    beamPicture(sf::Color(120, 84, 50)).saveToFile(alternate + "beams.png");
+    plainPicture(sf::Color(40, 200, 200)).saveToFile(alternate + "plain.png");
+
+    const std::string backgrounds = folder + "images/backgrounds/";
+    skyPicture(360, 190, 95, sf::Color(40, 80, 170), sf::Color(170, 200, 235))
+        .saveToFile(backgrounds + "hills.png");
+    skyPicture(360, 190, 95, sf::Color(60, 30, 90), sf::Color(230, 140, 80))
+        .saveToFile(backgrounds + "dusk.png");
+    skyPicture(1024, 384, 384, sf::Color(30, 70, 160), sf::Color(180, 205, 240))
+        .saveToFile(backgrounds + "hillsWide.png");
+    skyPicture(1024, 384, 384, sf::Color(60, 30, 90), sf::Color(230, 140, 80))
+        .saveToFile(backgrounds + "duskWide.png");
+    return folder;
+}
+
+// ---------------------------------------------------------------------------
+// Small maps built in place.
+
+enum Side { north, south, west, east };
+
+void clearMap(std::int32_t width, std::int32_t height) {
+    for (MapCell& cell : mapCells) {
+        cell = MapCell{};
+        cell.northWallHeight = cell.southWallHeight = cell.westWallHeight = cell.eastWallHeight = 1;
+    }
+    player.mapWidth = width;
+    player.mapHeight = height;
+}
+
+MapCell& cellOf(std::int32_t x, std::int32_t y) {
+    return mapCells[x + y * player.mapWidth];
+}
+
+// Puts a wall on one side of a cell and, seen from the other side, on the
+// neighbour's matching side.
+void setWall(std::int32_t x, std::int32_t y, Side side, std::int32_t code,
+             std::int32_t height = 1) {
+    const std::int32_t nx = x + (side == east) - (side == west);
+    const std::int32_t ny = y + (side == south) - (side == north);
+    auto put = [&](std::int32_t cx, std::int32_t cy, Side s) {
+        if (cx < 0 || cy < 0 || cx >= player.mapWidth || cy >= player.mapHeight) {
+            return;
+        }
+        MapCell& cell = cellOf(cx, cy);
+        switch (s) {
+        case north:
+            cell.northWall = code;
+            cell.northWallHeight = height;
+            break;
+        case south:
+            cell.southWall = code;
+            cell.southWallHeight = height;
+            break;
+        case west:
+            cell.westWall = code;
+            cell.westWallHeight = height;
+            break;
+        case east:
+            cell.eastWall = code;
+            cell.eastWallHeight = height;
+            break;
+        }
+    };
+    put(x, y, side);
+    const Side opposite = side == north   ? south
+                          : side == south ? north
+                          : side == west  ? east
+                                          : west;
+    put(nx, ny, opposite);
+}
+
+void placePlayer(std::int32_t scenario, std::int32_t map, std::int32_t x, std::int32_t y,
+                 std::int32_t facing, float offset, std::int32_t zone, std::int32_t set) {
+    player.scenario = scenario;
+    player.mapNumber = map;
+    player.x = x;
+    player.y = y;
+    player.facing = facing;
+    player.cellOffset = offset;
+    player.zone = zone;
+    player.textureSet = set;
+    player.daylightPhase = 0;
+}
+
+// A corridor with a ceiling of its own opens into a walled courtyard under
+// the sky: brick and stone walls, doors, a grate, pillars and a far wall
+// twice as high.
+void buildCourtyard() {
+    clearMap(16, 16);
+    for (std::int32_t i = 0; i < 16; ++i) {
+        setWall(i, 0, north, 13);
+        setWall(i, 15, south, 13);
+        setWall(0, i, west, 13);
+        setWall(15, i, east, 13);
+    }
+    for (std::int32_t y = 2; y <= 9; ++y) {
+        setWall(3, y, west, 16);
+        setWall(13, y, east, 16);
+    }
+    for (std::int32_t x = 3; x <= 13; ++x) {
+        const bool middle = x >= 7 && x <= 9;
+        setWall(x, 2, north, x == 8 ? 4 : 16, middle ? 1 : 2);
+        if (x != 8) {
+            setWall(x, 9, south, 13);
+        }
+    }
+    for (std::int32_t y = 10; y <= 12; ++y) {
+        setWall(8, y, west, y == 10 ? 3 : 16);
+        setWall(8, y, east, y == 10 ? 1 : 13);
+        cellOf(8, y).ceiling = 60;
+    }
+    setWall(8, 12, south, 13);
+    for (std::int32_t x : {5, 11}) {
+        for (Side side : {north, south, west, east}) {
+            setWall(x, 5, side, 13);
+        }
+    }
+    setWall(6, 7, south, 16);
+    placePlayer(Scenario::city, 0, 8, 11, Facing::north, 1.0f, 0, 2);
+}
+
+// A long Dungeon corridor under the fixed ceiling of map 1: the fog of the
+// new art swallows its far end.
+void buildDungeonCorridor() {
+    clearMap(9, 26);
+    for (std::int32_t y = 0; y < 26; ++y) {
+        setWall(4, y, west, y == 19 ? 0 : 13);
+        setWall(4, y, east, y == 22 || y == 10 ? 3 : 13);
+    }
+    setWall(3, 19, north, 16);
+    setWall(3, 19, south, 13);
+    setWall(3, 19, west, 16);
+    setWall(4, 0, north, 16);
+    placePlayer(Scenario::dungeon, 1, 4, 25, Facing::north, 1.5f, noZone, 3);
+}
+
+// ---------------------------------------------------------------------------
+// Reading the frame back.
+
+// Styles switched in one run keep the viewport of the style before; the
+// full view draws over the whole window.
+void useRendererWindow(std::int32_t style) {
+    useTestWindow(style);
+    if (style == DisplayMode::newArtFullView) {
+        glViewport(0, 0, windowWidth, windowHeight);
+    }
+}
+
+void loadFixturePictures() {
+    mazeDataFolder = fixtureDataFolder();
+    loadBackgrounds();
+    loadWallTextureNames();
+    createWallTextures();
+}
+
+// The view rectangle of the frame just drawn, top row first.
+sf::Image readView() {
+    std::vector<sf::Uint8> pixels(static_cast<std::size_t>(viewWidth) * viewHeight * 4);
+    glReadPixels(viewLeft, windowHeight - viewTop - viewHeight, viewWidth, viewHeight, GL_RGBA,
+                 GL_UNSIGNED_BYTE, pixels.data());
+    sf::Image image;
+    image.create(static_cast<unsigned>(viewWidth), static_cast<unsigned>(viewHeight));
+    for (int y = 0; y < viewHeight; ++y) {
+        for (int x = 0; x < viewWidth; ++x) {
+            const std::size_t i =
+                (static_cast<std::size_t>(viewHeight - 1 - y) * viewWidth + x) * 4;
+            image.setPixel(static_cast<unsigned>(x), static_cast<unsigned>(y),
+                           sf::Color(pixels[i], pixels[i + 1], pixels[i + 2]));
+        }
+    }
+    return image;
+}
+
+sf::Image renderView() {
+    renderMazeFrame();
+    const sf::Image view = readView();
+    presentFrame();
+    return view;
+}
+
+// The full view is kept at half size: 2 x 2 pixels averaged into one.
+sf::Image halfSize(const sf::Image& image) {
+    sf::Image half;
+    half.create(image.getSize().x / 2, image.getSize().y / 2);
+    for (unsigned y = 0; y < half.getSize().y; ++y) {
+        for (unsigned x = 0; x < half.getSize().x; ++x) {
+            int sum[3] = {0, 0, 0};
+            for (unsigned d = 0; d < 4; ++d) {
+                const sf::Color c = image.getPixel(2 * x + d % 2, 2 * y + d / 2);
+                sum[0] += c.r;
+                sum[1] += c.g;
+                sum[2] += c.b;
+            }
+            half.setPixel(x, y,
+                          sf::Color(static_cast<sf::Uint8>(sum[0] / 4),
+                                    static_cast<sf::Uint8>(sum[1] / 4),
+                                    static_cast<sf::Uint8>(sum[2] / 4)));
+        }
+    }
+    return half;
+}
+
+// Small differences of rasterisers are allowed: a few stray pixels and a
+// low mean difference.
+std::string compareWithReference(const sf::Image& actual, const std::string& name) {
+    const std::string path = std::string(QVZ_SOURCE_DIR) + "/tests/fixtures/maze/" + name + ".png";
+    const char* rewrite = std::getenv("QVZ_WRITE_MAZE_REFERENCES");
+    if (rewrite != nullptr && std::string(rewrite) == "1") {
+        actual.saveToFile(path);
+        return "";
+    }
+    sf::Image reference;
+    if (!reference.loadFromFile(path)) {
+        return "no reference " + path;
+    }
+    const std::string actualPath = "/tmp/qvz-maze-actual-" + name + ".png";
+    if (reference.getSize() != actual.getSize()) {
+        actual.saveToFile(actualPath);
+        return "size differs from " + path + "; drawn: " + actualPath;
+    }
+    const unsigned w = actual.getSize().x;
+    const unsigned h = actual.getSize().y;
+    long long total = 0;
+    long long strays = 0;
+    for (unsigned y = 0; y < h; ++y) {
+        for (unsigned x = 0; x < w; ++x) {
+            const sf::Color a = actual.getPixel(x, y);
+            const sf::Color b = reference.getPixel(x, y);
+            const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            total += d;
+            strays += d > 48;
+        }
+    }
+    const double mean = static_cast<double>(total) / (w * h);
+    const double strayShare = static_cast<double>(strays) / (w * h);
+    if (mean > 2.0 || strayShare > 0.005) {
+        actual.saveToFile(actualPath);
+        std::ostringstream why;
+        why << name << ": mean difference " << mean << ", " << strayShare * 100
+            << "% pixels far off; drawn: " << actualPath;
+        return why.str();
+    }
+    return "";
+}
+
+// What the frame drew at the window pixel where a world point appears: the
+// world point the depth buffer holds there, or nothing.
+struct Probe {
+    GLdouble projection[16];
+    GLint viewport[4];
+};
+
+Probe readProbe() {
+    Probe probe{};
+    glGetDoublev(GL_PROJECTION_MATRIX, probe.projection);
+    glGetIntegerv(GL_VIEWPORT, probe.viewport);
+    return probe;
+}
+
+std::optional<sf::Vector3f> surfaceAt(const Probe& probe, float x, float y, float z) {
+    const GLdouble identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    GLdouble wx = 0;
+    GLdouble wy = 0;
+    GLdouble wz = 0;
+    gluProject(x, y, z, identity, probe.projection, probe.viewport, &wx, &wy, &wz);
+    const GLint px = static_cast<GLint>(std::floor(wx));
+    const GLint py = static_cast<GLint>(std::floor(wy));
+    GLfloat depth = 1.0f;
+    glReadPixels(px, py, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+    if (depth >= 1.0f) {
+        return std::nullopt;
+    }
+    GLdouble ox = 0;
+    GLdouble oy = 0;
+    GLdouble oz = 0;
+    gluUnProject(px + 0.5, py + 0.5, depth, identity, probe.projection, probe.viewport, &ox, &oy,
+                 &oz);
+    return sf::Vector3f(static_cast<float>(ox), static_cast<float>(oy), static_cast<float>(oz));
+}
+
+// Draws the 3D view alone and leaves the 3D state up for probing.
+template <typename Check> void probeFrame(Check check) {
+    renderMazeFrame();
+    gameWindow.popGLStates();
+    check(readProbe());
+    gameWindow.pushGLStates();
+    presentFrame();
+}
+
+class MazeRenderer : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        savedPlayer = player;
+        savedFolder = mazeDataFolder;
+        savedCells.assign(std::begin(mapCells), std::end(mapCells));
+    }
+    void TearDown() override {
+        player = savedPlayer;
+        mazeDataFolder = savedFolder;
+        std::copy(savedCells.begin(), savedCells.end(), std::begin(mapCells));
+        glDisable(GL_FOG);
+    }
+
+    PlayerRecord savedPlayer;
+    std::string savedFolder;
+    std::vector<MapCell> savedCells;
+};
+
+// ---------------------------------------------------------------------------
+// The rules.
+
+TEST_F(MazeRenderer, WallCodesPickTheTexturesOfTheSet) {
+    struct Case {
+        std::int32_t set;
+        std::int32_t code;
+        std::int32_t texture;
+    };
+    const Case cases[] = {
+        {0, 1, 11},  {0, 2, 11},  {0, 3, 10},  {0, 4, 10},  {0, 7, 10},   {0, 8, 10},
+        {0, 9, 10},  {0, 10, 10}, {0, 11, 10}, {0, 12, 10}, {0, 5, 9},    {0, 6, 9},
+        {0, 13, 9},  {0, 14, 9},  {0, 0, 0},   {0, 15, 15}, {0, 37, 37},  {0, 67, 67},
+        {0, 68, 68}, {0, -3, -3}, {21, 1, 0},  {22, 2, 0},  {27, 13, 65}, {27, 4, 66},
+        {27, 1, 67}, {15, 5, 20}, {40, 13, 0}, {-1, 3, 0},  {40, 20, 20},
+    };
+    for (const Case& c : cases) {
+        player.textureSet = c.set;
+        EXPECT_EQ(wallTextureForCode(c.code), c.texture) << "set " << c.set << " code " << c.code;
+    }
+}
+
+TEST_F(MazeRenderer, BackgroundFollowsArenaZoneSetAndTheCitySky) {
+    struct Case {
+        std::int32_t scenario;
+        std::int32_t zone;
+        std::int32_t set;
+        std::int32_t phase;
+        std::int32_t facing;
+        std::int32_t picture;
+    };
+    const Case cases[] = {
+        // The open City: the sky for the phase and the facing.
+        {Scenario::city, noZone, 17, 0, Facing::west, 7},
+        {Scenario::city, noZone, 17, 0, Facing::north, 6},
+        {Scenario::city, noZone, 17, 0, Facing::east, 4},
+        {Scenario::city, noZone, 17, 0, Facing::south, 5},
+        {Scenario::city, noZone, 17, 1, Facing::west, 3},
+        {Scenario::city, noZone, 17, 1, Facing::east, 0},
+        {Scenario::city, noZone, 17, 2, Facing::east, 18},
+        {Scenario::city, noZone, 17, 4, Facing::south, 27},
+        {Scenario::city, noZone, 17, 7, Facing::north, 40},
+        {Scenario::city, noZone, 17, 7, Facing::west, 41},
+        // The sky replaces the set's own picture in the open City.
+        {Scenario::city, noZone, 0, 0, Facing::north, 6},
+        // Inside a zone the set's picture, or none.
+        {Scenario::city, 3, 0, 0, Facing::north, 15},
+        {Scenario::city, 3, 3, 0, Facing::north, noPicture},
+        {Scenario::dungeon, noZone, 18, 0, Facing::north, 17},
+        {Scenario::dungeon, noZone, 3, 0, Facing::north, noPicture},
+        // The Arena: picture 44 unless the set names one.
+        {Scenario::arena, noZone, 3, 0, Facing::north, 44},
+        {Scenario::arena, noZone, 0, 0, Facing::north, 15},
+        // Values outside the tables pick nothing of their own.
+        {Scenario::city, noZone, 17, 9, Facing::north, noPicture},
+        {Scenario::city, noZone, 17, 0, 0, noPicture},
+        {Scenario::dungeon, 2, 40, 0, Facing::north, noPicture},
+    };
+    for (const Case& c : cases) {
+        player.scenario = c.scenario;
+        player.zone = c.zone;
+        player.textureSet = c.set;
+        player.daylightPhase = c.phase;
+        player.facing = c.facing;
+        EXPECT_EQ(mazeBackgroundPicture(), c.picture)
+            << "scenario " << c.scenario << " zone " << c.zone << " set " << c.set << " phase "
+            << c.phase << " facing " << c.facing;
+    }
+}
+
+TEST_F(MazeRenderer, CeilingAndFloorTextures) {
+    struct Case {
+        std::int32_t style;
+        std::int32_t scenario;
+        std::int32_t map;
+        std::int32_t zone;
+        std::int32_t set;
+        std::int32_t cellCeiling;
+        std::int32_t cellFloor;
+        std::int32_t ceiling;
+        std::int32_t floor;
+    };
+    const std::int32_t none = noPicture;
+    const Case cases[] = {
+        // Outside every zone the map decides the ceiling, whatever the cell says.
+        {0, Scenario::dungeon, 1, noZone, 3, 40, 0, 61, 7},
+        {0, Scenario::dungeon, 2, noZone, 3, 40, 0, 36, 7},
+        {0, Scenario::dungeon, 4, noZone, 3, 0, 0, 52, 7},
+        {0, Scenario::dungeon, 3, noZone, 0, 40, 0, none, 3},
+        // The open City has no ceiling, and under the classic art no floor
+        // but the cell's own.
+        {0, Scenario::city, 0, noZone, 17, 40, 0, none, none},
+        {0, Scenario::city, 0, noZone, 17, 0, 24, none, 24},
+        {1, Scenario::city, 0, noZone, 17, 0, 0, none, 7},
+        // Inside a zone: the cell's own, else the set's.
+        {0, Scenario::city, 0, 4, 0, 40, 19, 40, 19},
+        {0, Scenario::city, 0, 4, 0, 0, 0, 61, 3},
+        {0, Scenario::city, 0, 4, 2, 0, 0, none, 7},
+        {0, Scenario::city, 0, 4, 2, 0, -5, none, 7},
+        // Numbers past the texture table, or a set past the zone table.
+        {0, Scenario::city, 0, 4, 2, 68, 70, none, none},
+        {0, Scenario::city, 0, 4, 2, -1, 0, none, 7},
+        {0, Scenario::city, 0, 4, 31, 0, 0, none, none},
+    };
+    for (const Case& c : cases) {
+        displayMode = c.style;
+        player.scenario = c.scenario;
+        player.mapNumber = c.map;
+        player.zone = c.zone;
+        player.textureSet = c.set;
+        EXPECT_EQ(ceilingTextureForCell(c.cellCeiling), c.ceiling)
+            << "map " << c.map << " zone " << c.zone << " cell ceiling " << c.cellCeiling;
+        EXPECT_EQ(floorTextureForCell(c.cellFloor), c.floor)
+            << "style " << c.style << " zone " << c.zone << " cell floor " << c.cellFloor;
+    }
+}
+
+TEST_F(MazeRenderer, ViewCellsMapToCellsAheadAndAside) {
+    struct Case {
+        std::int32_t facing;
+        std::int32_t aheadX, aheadY; // one cell forward
+        std::int32_t leftX, leftY;   // one cell to the left
+    };
+    const Case cases[] = {
+        {Facing::west, -1, 0, 0, 1},
+        {Facing::north, 0, -1, -1, 0},
+        {Facing::east, 1, 0, 0, -1},
+        {Facing::south, 0, 1, 1, 0},
+    };
+    player.x = 35;
+    player.y = 36;
+    for (const Case& c : cases) {
+        player.facing = c.facing;
+        std::int32_t x = 0;
+        std::int32_t y = 0;
+        ASSERT_TRUE(viewCellMapPosition(12, 32, x, y));
+        EXPECT_EQ(x, 35);
+        EXPECT_EQ(y, 36);
+        viewCellMapPosition(12, 31, x, y);
+        EXPECT_EQ(x, 35 + c.aheadX) << "facing " << c.facing;
+        EXPECT_EQ(y, 36 + c.aheadY) << "facing " << c.facing;
+        viewCellMapPosition(11, 32, x, y);
+        EXPECT_EQ(x, 35 + c.leftX) << "facing " << c.facing;
+        EXPECT_EQ(y, 36 + c.leftY) << "facing " << c.facing;
+        // The farthest corner: 32 ahead and 12 to the right.
+        viewCellMapPosition(24, 0, x, y);
+        EXPECT_EQ(x, 35 + 32 * c.aheadX - 12 * c.leftX) << "facing " << c.facing;
+        EXPECT_EQ(y, 36 + 32 * c.aheadY - 12 * c.leftY) << "facing " << c.facing;
+    }
+    player.facing = 0;
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    EXPECT_FALSE(viewCellMapPosition(12, 31, x, y));
+}
+
+// ---------------------------------------------------------------------------
+// The lists and their loaders.
+
+TEST_F(MazeRenderer, ListLinesGiveTheirValueFromTwoAfterTheEquals) {
+    std::istringstream in("Texture 0 = stoneWall\r\n"
+                          "no equals sign\n"
+                          "x =\n"
+                          "a = b = c\n"
+                          "y=zz\n"
+                          "never read = past\n");
+    std::string names[5];
+    EXPECT_EQ(readPictureList(in, names, 5), 5);
+    EXPECT_EQ(names[0], "stoneWall");
+    EXPECT_EQ(names[1], "");
+    EXPECT_EQ(names[2], "");
+    EXPECT_EQ(names[3], "b = c");
+    EXPECT_EQ(names[4], "z");
+
+    std::istringstream shortList("a = one\nb = two\n");
+    std::string more[4] = {"old", "old", "old", "old"};
+    EXPECT_EQ(readPictureList(shortList, more, 4), 2);
+    EXPECT_EQ(more[1], "two");
+    EXPECT_EQ(more[2], "old"); // the loaders clear the names first
+}
+
+TEST_F(MazeRenderer, ListsFollowTheDisplayStyle) {
+    useRendererWindow(DisplayMode::classicArt);
+    loadFixturePictures();
+    EXPECT_EQ(backgroundNames[8], "hills");
+    EXPECT_EQ(backgroundTextures[8].getSize(), sf::Vector2u(360, 190));
+    EXPECT_EQ(wallTextureNames[16], "brick");
+    EXPECT_EQ(wallTextureNames[67], "plain");
+
+    useRendererWindow(DisplayMode::newArt);
+    loadFixturePictures();
+    EXPECT_EQ(backgroundNames[8], "hillsWide");
+    EXPECT_EQ(backgroundTextures[8].getSize(), sf::Vector2u(1024, 384));
+    EXPECT_EQ(backgroundTextures[48].getSize(), sf::Vector2u(1024, 384));
+}
+
+TEST_F(MazeRenderer, MissingListsAndPicturesGiveOneLineEachAndTheMazeStillDraws) {
+    useRendererWindow(DisplayMode::classicArt);
+    loadFixturePictures();
+    const std::uint32_t earlier = wallTextures[4];
+    ASSERT_NE(earlier, 0u);
+
+    // A data tree with no lists at all.
+    TemporaryFolder holder;
+    const std::string empty = makeTemporaryFolder(holder, "qvz-maze-empty");
+    mazeDataFolder = empty;
+    testing::internal::CaptureStderr();
+    loadBackgrounds();
+    loadWallTextureNames();
+    createWallTextures();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Error: " + empty + "map/backgrounds.txt could not be loaded\n" + "Error: " + empty +
+                  "map/textures.txt could not be loaded\n");
+    EXPECT_EQ(wallTextureNames[4], "");
+    // The backgrounds keep what they held; the wall textures are made anew.
+    EXPECT_EQ(backgroundTextures[8].getSize(), sf::Vector2u(360, 190));
+    EXPECT_EQ(glIsTexture(earlier), GL_FALSE);
+    for (std::uint32_t texture : wallTextures) {
+        EXPECT_NE(texture, 0u);
+    }
+
+    // Lists that end early, or name pictures that are not there.
+    makeFolder(empty + "map");
+    writeList(empty + "map/textures.txt", 20, [](int i) { return i == 4 ? "gone" : ""; });
+    writeList(empty + "map/backgrounds.txt", 49, [](int i) { return i == 8 ? "gone" : ""; });
+    testing::internal::CaptureStderr();
+    loadBackgrounds();
+    loadWallTextureNames();
+    createWallTextures();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    std::istringstream lines(errors);
+    std::vector<std::string> lineList;
+    for (std::string line; std::getline(lines, line);) {
+        lineList.push_back(line);
+    }
+    ASSERT_EQ(lineList.size(), 3u) << errors;
+    EXPECT_NE(lineList[0].find(empty + "images/backgrounds/gone.png"), std::string::npos);
+    EXPECT_EQ(lineList[1], "Error: " + empty + "map/textures.txt ends early");
+    EXPECT_NE(lineList[2].find(empty + "images/textures_original/gone.png"), std::string::npos);
+
+    // A frame still draws: walls without a picture show plain grey.
+    buildCourtyard();
+    player.textureSet = 3;
+    const sf::Image view = renderView();
+    const sf::Color wall =
+        view.getPixel(static_cast<unsigned>(viewWidth) / 2, static_cast<unsigned>(viewHeight) / 2);
+    EXPECT_EQ(wall, sf::Color(128, 128, 128));
+}
+
+// ---------------------------------------------------------------------------
+// The geometry, read back from the depth buffer.
+
+TEST_F(MazeRenderer, CellSquaresAndFrontWallsLieWhereTheViewGridPutsThem) {
+    struct Case {
+        std::int32_t style;
+        float offset;
+        float wallZ; // where the front wall of the cell ahead stands
+    };
+    const Case cases[] = {
+        {DisplayMode::classicArt, 1.0f, -3.0f},     {DisplayMode::newArt, 1.0f, -3.0f},
+        {DisplayMode::newArtFullView, 1.0f, -3.0f}, {DisplayMode::classicArt, 1.6f, -2.4f},
+        {DisplayMode::newArtFullView, 0.3f, -3.7f},
+    };
+    for (const Case& c : cases) {
+        useRendererWindow(c.style);
+        loadFixturePictures();
+        clearMap(64, 64);
+        // Only the cell ahead has a wall: its north side.
+        cellOf(35, 35).northWall = 13;
+        placePlayer(Scenario::city, 0, 35, 36, Facing::north, c.offset, noZone, 17);
+        probeFrame([&](const Probe& probe) {
+            SCOPED_TRACE("style " + std::to_string(c.style) + " offset " +
+                         std::to_string(c.offset));
+            for (float x : {-0.9f, 0.0f, 0.9f}) {
+                for (float y : {-0.4f, 0.0f, 0.4f}) {
+                    const auto hit = surfaceAt(probe, x, y, c.wallZ);
+                    ASSERT_TRUE(hit.has_value()) << x << ", " << y;
+                    EXPECT_NEAR(hit->z, c.wallZ, 0.05f) << x << ", " << y;
+                }
+            }
+            // The square spans x -1 to 1 and the wall stands 1 high.
+            EXPECT_FALSE(surfaceAt(probe, 1.1f, 0.0f, c.wallZ).has_value());
+            EXPECT_FALSE(surfaceAt(probe, -1.1f, 0.0f, c.wallZ).has_value());
+            EXPECT_FALSE(surfaceAt(probe, 0.0f, 0.6f, c.wallZ).has_value());
+        });
+    }
+}
+
+TEST_F(MazeRenderer, WallHeightsCountOnlyOutsideTheClassicArt) {
+    struct Case {
+        std::int32_t style;
+        std::int32_t height;
+        bool wallAtHalfAbove; // y 0.8, above a wall of height 1
+        bool wallAtMiddle;    // y 0
+    };
+    const Case cases[] = {
+        {DisplayMode::classicArt, 2, false, true}, {DisplayMode::classicArt, 0, false, true},
+        {DisplayMode::newArt, 2, true, true},      {DisplayMode::newArt, 1, false, true},
+        {DisplayMode::newArt, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        useRendererWindow(c.style);
+        loadFixturePictures();
+        clearMap(64, 64);
+        cellOf(35, 35).northWall = 13;
+        cellOf(35, 35).northWallHeight = c.height;
+        placePlayer(Scenario::city, 0, 35, 36, Facing::north, 1.0f, noZone, 17);
+        probeFrame([&](const Probe& probe) {
+            SCOPED_TRACE("style " + std::to_string(c.style) + " height " +
+                         std::to_string(c.height));
+            EXPECT_EQ(surfaceAt(probe, 0.0f, 0.8f, -3.0f).has_value(), c.wallAtHalfAbove);
+            EXPECT_EQ(surfaceAt(probe, 0.0f, 0.0f, -3.0f).has_value(), c.wallAtMiddle);
+        });
+    }
+}
+
+TEST_F(MazeRenderer, CellsPastTheMapEdgeAreNotDrawn) {
+    useRendererWindow(DisplayMode::classicArt);
+    loadFixturePictures();
+    clearMap(8, 8);
+    // Seven cells ahead on the map, or only two.
+    for (std::int32_t y : {7, 2}) {
+        placePlayer(Scenario::dungeon, 3, 4, y, Facing::north, 1.0f, noZone, 3);
+        probeFrame([&](const Probe& probe) {
+            const auto near = surfaceAt(probe, 0.0f, -0.5f, -2.0f);
+            ASSERT_TRUE(near.has_value());
+            EXPECT_NEAR(near->y, -0.5f, 0.02f);
+            EXPECT_EQ(surfaceAt(probe, 0.0f, -0.5f, -10.0f).has_value(), y == 7) << "y " << y;
+            EXPECT_EQ(surfaceAt(probe, 0.0f, -0.5f, -30.0f).has_value(), false);
+        });
+    }
+}
+
+// ---------------------------------------------------------------------------
+// State that frames leave behind.
+
+TEST_F(MazeRenderer, AfterAFrameTheViewFieldsDescribeThePlayersCell) {
+    useRendererWindow(DisplayMode::classicArt);
+    loadFixturePictures();
+    buildCourtyard();
+    for (std::int32_t facing : {Facing::west, Facing::north, Facing::east, Facing::south}) {
+        player.facing = facing;
+        player.frontWall = player.leftWall = player.rightWall = player.backWall = -7;
+        renderMazeFrame();
+        presentFrame();
+        const PlayerRecord drawn = player;
+        loadCellView(cellIndex(player.x, player.y));
+        EXPECT_EQ(drawn.frontWall, player.frontWall) << "facing " << facing;
+        EXPECT_EQ(drawn.backWall, player.backWall) << "facing " << facing;
+        EXPECT_EQ(drawn.leftWall, player.leftWall) << "facing " << facing;
+        EXPECT_EQ(drawn.rightWall, player.rightWall) << "facing " << facing;
+        EXPECT_EQ(drawn.frontWallHeight, player.frontWallHeight) << "facing " << facing;
+        EXPECT_EQ(drawn.cellCeiling, 60);
+    }
+}
+
+TEST_F(MazeRenderer, FogOnlyInTheDungeonUnderTheNewArtAndKeptInTheArena) {
+    struct Case {
+        std::int32_t style;
+        std::int32_t scenario;
+        bool before;
+        bool after;
+    };
+    const Case cases[] = {
+        {DisplayMode::classicArt, Scenario::dungeon, true, false},
+        {DisplayMode::newArt, Scenario::dungeon, false, true},
+        {DisplayMode::newArtFullView, Scenario::dungeon, false, true},
+        {DisplayMode::newArt, Scenario::city, true, false},
+        {DisplayMode::newArt, Scenario::arena, true, true},
+        {DisplayMode::newArt, Scenario::arena, false, false},
+    };
+    for (const Case& c : cases) {
+        useRendererWindow(c.style);
+        loadFixturePictures();
+        buildDungeonCorridor();
+        player.scenario = c.scenario;
+        c.before ? glEnable(GL_FOG) : glDisable(GL_FOG);
+        renderMazeFrame();
+        presentFrame();
+        EXPECT_EQ(glIsEnabled(GL_FOG) == GL_TRUE, c.after)
+            << "style " << c.style << " scenario " << c.scenario;
+        GLint mode = 0;
+        glGetIntegerv(GL_FOG_MODE, &mode);
+        EXPECT_EQ(mode, GL_EXP2);
+        EXPECT_EQ(glIsEnabled(GL_DEPTH_TEST), GL_TRUE);
+        EXPECT_EQ(glIsEnabled(GL_BLEND), GL_FALSE);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The views compared with their reference pictures. Run the tests with
+// QVZ_WRITE_MAZE_REFERENCES=1 to draw the references anew.
+
+TEST_F(MazeRenderer, ViewsMatchTheirReferencePictures) {
+    struct Case {
+        const char* name;
+        std::int32_t style;
+        void (*build)();
+    };
+    const Case cases[] = {
+        {"courtyard_classic", DisplayMode::classicArt, buildCourtyard},
+        {"courtyard_new", DisplayMode::newArt, buildCourtyard},
+        {"courtyard_full", DisplayMode::newArtFullView, buildCourtyard},
+        {"dungeon_classic", DisplayMode::classicArt, buildDungeonCorridor},
+        {"dungeon_new", DisplayMode::newArt, buildDungeonCorridor},
+        {"dungeon_full", DisplayMode::newArtFullView, buildDungeonCorridor},
+    };
+    for (const Case& c : cases) {
+        useRendererWindow(c.style);
+        loadFixturePictures();
+        c.build();
+        sf::Image view = renderView();
+        if (c.style == DisplayMode::newArtFullView) {
+            view = halfSize(view);
+        }
+        EXPECT_EQ(compareWithReference(view, c.name), "");
+    }
+}
+
+} // namespace

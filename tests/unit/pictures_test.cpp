@@ -1,0 +1,343 @@
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <sstream>
+
+#include "shell/pictures.h"
+#include "shell/settings.h"
+#include "shell/song_lyrics.h"
+#include "shell/window.h"
+#include "support/test_window.h"
+#include "unit/picture_test_support.h"
+#include "world/player_record.h"
+
+using picture_test::ErrorStreamWatcher;
+using picture_test::presentAndCapture;
+using picture_test::ScratchDataFolder;
+using picture_test::writePicture;
+
+namespace {
+
+class Pictures : public testing::Test {
+  protected:
+    void SetUp() override {
+        useTestWindow(0);
+        player.screenMode = ScreenMode::maze;
+        player.scenario = Scenario::city;
+    }
+    void TearDown() override {
+        player.compasses = 0;
+        player.facing = Facing::north;
+        player.screenMode = ScreenMode::maze;
+        useTestWindow(0);
+    }
+};
+
+sf::Color pixelOf(const sf::Texture& texture, unsigned x, unsigned y) {
+    return texture.copyToImage().getPixel(x, y);
+}
+
+} // namespace
+
+TEST_F(Pictures, LocationPictureFileFollowsTheArtStyle) {
+    struct Case {
+        std::int32_t number, style;
+        const char* file;
+    };
+    const Case cases[] = {
+        {1, DisplayMode::classicArt, "locations/retreat.png"},
+        {1, DisplayMode::newArt, "locations2/inn.png"},
+        {1, DisplayMode::newArtFullView, "locations2/inn.png"},
+        {3, DisplayMode::classicArt, "locations/oDamon.png"},
+        {3, DisplayMode::newArt, "locations2/shop.png"},
+        {9, DisplayMode::newArt, "locations2/smithy.png"},
+        {15, DisplayMode::newArt, "locations2/healer1.png"},
+        {21, DisplayMode::classicArt, "locations/imgCityHealer.png"},
+        {21, DisplayMode::newArt, "locations2/healer2.png"},
+        {23, DisplayMode::newArtFullView, "locations2/river.png"},
+        {24, DisplayMode::classicArt, "locations/undead.png"},
+        // Where the new art has no picture the classic one shows.
+        {6, DisplayMode::newArt, "locations/stairwayUp.png"},
+        {7, DisplayMode::newArt, "locations/stairwayDown.png"},
+        {8, DisplayMode::newArt, "locations/citySmithyNight.png"},
+        {18, DisplayMode::newArt, "locations/chapel.png"},
+        {19, DisplayMode::newArt, "locations/fountain.png"},
+        {20, DisplayMode::newArt, "locations/oracle.png"},
+        {22, DisplayMode::newArt, "locations/lift.png"},
+        {25, DisplayMode::newArtFullView, "locations/arena.png"},
+        {0, DisplayMode::classicArt, ""},
+        {26, DisplayMode::newArt, ""},
+        {-1, DisplayMode::classicArt, ""},
+    };
+    for (const Case& c : cases) {
+        displayMode = c.style;
+        EXPECT_EQ(locationPictureFile(c.number), c.file) << c.number << " style " << c.style;
+    }
+    displayMode = DisplayMode::classicArt;
+}
+
+TEST_F(Pictures, LocationPictureReloadsOnEveryEntryAndKeepsThePrevious) {
+    ScratchDataFolder folder;
+    writePicture("data/images/locations/retreat.png", 4, 3, sf::Color::Red);
+    locationPictureSprite.setTextureRect(sf::IntRect()); // as before any location
+    loadLocationPicture(1);
+    EXPECT_EQ(locationPictureSprite.getTextureRect(), sf::IntRect(0, 0, 4, 3));
+    ASSERT_EQ(locationPictureTexture.getSize(), sf::Vector2u(4, 3));
+    EXPECT_EQ(pixelOf(locationPictureTexture, 0, 0), sf::Color::Red);
+    EXPECT_EQ(locationPictureSprite.getTexture(), &locationPictureTexture);
+    EXPECT_EQ(locationPictureSprite.getScale(), sf::Vector2f(2.0f, 2.0f));
+    EXPECT_EQ(locationPictureSprite.getPosition(),
+              sf::Vector2f(static_cast<float>(textLeft), static_cast<float>(pictureTop)));
+
+    // Nothing is cached: the same number reads the file again.
+    writePicture("data/images/locations/retreat.png", 4, 3, sf::Color::Blue);
+    loadLocationPicture(1);
+    EXPECT_EQ(pixelOf(locationPictureTexture, 0, 0), sf::Color::Blue);
+
+    // 0 and 26 load nothing but still place the sprite; so does a missing file.
+    for (std::int32_t number : {0, 26, 3}) {
+        ErrorStreamWatcher errors;
+        locationPictureSprite.setPosition(0.0f, 0.0f);
+        locationPictureSprite.setScale(1.0f, 1.0f);
+        loadLocationPicture(number);
+        EXPECT_EQ(pixelOf(locationPictureTexture, 0, 0), sf::Color::Blue) << number;
+        EXPECT_EQ(locationPictureSprite.getScale(), sf::Vector2f(2.0f, 2.0f)) << number;
+        EXPECT_EQ(locationPictureSprite.getPosition(),
+                  sf::Vector2f(static_cast<float>(textLeft), static_cast<float>(pictureTop)))
+            << number;
+        EXPECT_EQ(errors.linesNaming("data/images/locations/oDamon.png"), number == 3 ? 1 : 0);
+    }
+
+    // The new art reads its own folder, placed for that style's layout.
+    useTestWindow(DisplayMode::newArtFullView);
+    writePicture("data/images/locations2/inn.png", 4, 3, sf::Color::Green);
+    loadLocationPicture(1);
+    EXPECT_EQ(pixelOf(locationPictureTexture, 0, 0), sf::Color::Green);
+    EXPECT_EQ(
+        locationPictureSprite.getPosition(),
+        sf::Vector2f(static_cast<float>((windowWidth - 640) / 2), static_cast<float>(pictureTop)));
+}
+
+// Pictures of one sprite share one size; the sprite keeps the rectangle of
+// the first picture it showed, unless that one was missing.
+TEST_F(Pictures, SpritesKeepTheirRectangleUnlessTheyOnlyShowedAMissingPicture) {
+    ScratchDataFolder folder;
+    ErrorStreamWatcher errors;
+    locationPictureTexture = sf::Texture();
+    locationPictureSprite.setTextureRect(sf::IntRect());
+    loadLocationPicture(2); // missing: blank
+    EXPECT_EQ(errors.linesNaming("data/images/locations/rathskeller.png"), 1);
+    writePicture("data/images/locations/fountain.png", 6, 2, sf::Color::Red);
+    loadLocationPicture(19);
+    EXPECT_EQ(locationPictureSprite.getTextureRect(), sf::IntRect(0, 0, 6, 2));
+    writePicture("data/images/locations/chapel.png", 9, 9, sf::Color::Red);
+    loadLocationPicture(18);
+    EXPECT_EQ(locationPictureSprite.getTextureRect(), sf::IntRect(0, 0, 6, 2));
+
+    sf::Sprite sprite;
+    sf::Texture empty, small, large;
+    small.loadFromImage(picture_test::solidImage(2, 3, sf::Color::Red));
+    large.loadFromImage(picture_test::solidImage(5, 5, sf::Color::Red));
+    bindPicture(sprite, empty);
+    bindPicture(sprite, small);
+    EXPECT_EQ(sprite.getTextureRect(), sf::IntRect(0, 0, 2, 3));
+    bindPicture(sprite, large);
+    EXPECT_EQ(sprite.getTexture(), &large);
+    EXPECT_EQ(sprite.getTextureRect(), sf::IntRect(0, 0, 2, 3));
+}
+
+TEST_F(Pictures, CompassShowsTheFaceOfTheFacingBesideTheView) {
+    ScratchDataFolder folder;
+    const sf::Color north(200, 0, 0), south(0, 200, 0), west(0, 0, 200), east(200, 200, 0);
+    writePicture("data/images/compass_n.png", 128, 128, north);
+    writePicture("data/images/compass_s.png", 128, 128, south);
+    writePicture("data/images/compass_w.png", 128, 128, west);
+    writePicture("data/images/compass_e.png", 128, 128, east);
+    {
+        ErrorStreamWatcher errors; // no banners here
+        loadCompassBannersAndSheet();
+    }
+
+    const int left = (viewLeft - 128) / 2;
+    const int top = viewTop + (viewHeight - 128) / 2;
+    compassSprite.setTextureRect(sf::IntRect());
+    player.compasses = 1;
+    struct Case {
+        std::int32_t facing;
+        sf::Color colour;
+    };
+    // An unknown facing keeps the face shown last.
+    for (const Case& c :
+         {Case{Facing::west, west}, Case{Facing::north, north}, Case{Facing::east, east},
+          Case{Facing::south, south}, Case{0, south}, Case{7, south}}) {
+        player.facing = c.facing;
+        beginFrame();
+        drawCompass();
+        const sf::Image& shot = presentAndCapture();
+        SCOPED_TRACE(c.facing);
+        EXPECT_EQ(shot.getPixel(left, top), c.colour);
+        EXPECT_EQ(shot.getPixel(left + 127, top + 127), c.colour);
+        EXPECT_EQ(shot.getPixel(left - 1, top + 64), sf::Color::Black);
+        EXPECT_EQ(shot.getPixel(left + 128, top + 64), sf::Color::Black);
+        EXPECT_EQ(shot.getPixel(left + 64, top - 1), sf::Color::Black);
+        EXPECT_EQ(shot.getPixel(left + 64, top + 128), sf::Color::Black);
+    }
+
+    // Without a compass nothing shows.
+    player.facing = Facing::north;
+    for (std::int32_t count : {0, -1}) {
+        player.compasses = count;
+        beginFrame();
+        drawCompass();
+        EXPECT_EQ(presentAndCapture().getPixel(left + 64, top + 64), sf::Color::Black);
+    }
+}
+
+TEST_F(Pictures, FullViewCompassSitsInATranslucentBoxAtTheLeftEdge) {
+    ScratchDataFolder folder;
+    writePicture("data/images/compass_e.png", 128, 128, sf::Color::Cyan);
+    {
+        ErrorStreamWatcher errors; // only the east face is here
+        loadCompassBannersAndSheet();
+    }
+    useTestWindow(DisplayMode::newArtFullView);
+    const int top = (windowHeight - 128) / 2;
+    compassSprite.setTextureRect(sf::IntRect());
+    player.facing = Facing::east;
+
+    struct Case {
+        std::int32_t compasses, screenMode;
+        bool face, box;
+    };
+    for (const Case& c :
+         {Case{1, ScreenMode::maze, true, true}, Case{2, ScreenMode::encounter, true, true},
+          Case{1, ScreenMode::location, true, false}, Case{0, ScreenMode::maze, false, false}}) {
+        player.compasses = c.compasses;
+        player.screenMode = c.screenMode;
+        beginFrame();
+        drawCompass();
+        const sf::Image& shot = presentAndCapture();
+        SCOPED_TRACE(testing::Message() << c.compasses << " in mode " << c.screenMode);
+        EXPECT_EQ(shot.getPixel(16, top) == sf::Color::Cyan, c.face);
+        EXPECT_EQ(shot.getPixel(143, top + 127) == sf::Color::Cyan, c.face);
+        // The box's outline lies just outside its 130 x 130 pixels.
+        EXPECT_EQ(shot.getPixel(15, top + 60) == sf::Color::Yellow, c.box);
+        EXPECT_EQ(shot.getPixel(146, top + 60) == sf::Color::Yellow, c.box);
+        EXPECT_EQ(shot.getPixel(80, top + 130) == sf::Color::Yellow, c.box);
+        EXPECT_EQ(shot.getPixel(145, top + 60), sf::Color::Black);
+    }
+}
+
+TEST_F(Pictures, BigDigitsFollowTheScenarioAtTheMomentOfDrawing) {
+    ScratchDataFolder folder;
+    ErrorStreamWatcher errors; // the gates and most digits are missing here
+    writePicture("data/images/4.png", 2, 2, sf::Color::Red);
+    writePicture("data/images/c4.png", 2, 2, sf::Color::Green);
+    loadDigitAndGateImages();
+    EXPECT_EQ(errors.linesNaming("data/images/0.png"), 1);
+    EXPECT_EQ(errors.linesNaming("data/images/c9.png"), 1);
+    EXPECT_EQ(errors.linesNaming("data/images/locations2/gate3.png"), 1);
+    EXPECT_EQ(errors.linesNaming("data/images/cityGate.png"), 1);
+    EXPECT_EQ(pixelOf(dungeonDigitTextures[4], 1, 1), sf::Color::Red);
+    EXPECT_EQ(pixelOf(cityDigitTextures[4], 1, 1), sf::Color::Green);
+
+    beginFrame();
+    player.scenario = Scenario::city;
+    drawBigDigit("7", 10, 20);
+    EXPECT_EQ(bigDigitSprite.getTexture(), &cityDigitTextures[7]);
+    EXPECT_EQ(bigDigitSprite.getPosition(), sf::Vector2f(static_cast<float>(creationArtLeft + 10),
+                                                         static_cast<float>(creationArtTop + 20)));
+    player.scenario = Scenario::dungeon;
+    drawBigDigit("0", -4, 0);
+    EXPECT_EQ(bigDigitSprite.getTexture(), &dungeonDigitTextures[0]);
+    EXPECT_EQ(bigDigitSprite.getPosition().x, static_cast<float>(creationArtLeft - 4));
+    // A text that is no digit keeps the picture and still moves the sprite.
+    for (const char* text : {"", "10", "x", " 3"}) {
+        drawBigDigit(text, 1, 2);
+        EXPECT_EQ(bigDigitSprite.getTexture(), &dungeonDigitTextures[0]) << text;
+        EXPECT_EQ(bigDigitSprite.getPosition().y, static_cast<float>(creationArtTop + 2));
+    }
+    // The Arena draws the City digits.
+    player.scenario = Scenario::arena;
+    drawBigDigit("4", 0, 0);
+    EXPECT_EQ(bigDigitSprite.getTexture(), &cityDigitTextures[4]);
+    presentFrame();
+}
+
+TEST_F(Pictures, GatePicturesStandBelowTheCreationArtOrigin) {
+    ScratchDataFolder folder;
+    ErrorStreamWatcher errors;
+    writePicture("data/images/locations2/gate3.png", 3, 2, sf::Color::Magenta);
+    writePicture("data/images/cityGate.png", 3, 2, sf::Color::Yellow);
+    loadDigitAndGateImages();
+    EXPECT_EQ(errors.linesNaming("data/images/cityGate.png"), 0);
+    EXPECT_FALSE(dungeonGateTexture.isSmooth());
+    EXPECT_FALSE(cityGateTexture.isSmooth());
+
+    dungeonGateSprite.setTextureRect(sf::IntRect());
+    cityGateSprite.setTextureRect(sf::IntRect());
+    beginFrame();
+    drawDungeonGatePicture();
+    EXPECT_EQ(dungeonGateSprite.getTexture(), &dungeonGateTexture);
+    EXPECT_EQ(
+        dungeonGateSprite.getPosition(),
+        sf::Vector2f(static_cast<float>(creationArtLeft), static_cast<float>(creationArtTop + 64)));
+    drawCityGatePicture();
+    EXPECT_EQ(cityGateSprite.getTexture(), &cityGateTexture);
+    const sf::Image& shot = presentAndCapture();
+    EXPECT_EQ(shot.getPixel(creationArtLeft + 2, creationArtTop + 64), sf::Color::Magenta);
+    EXPECT_EQ(shot.getPixel(creationArtLeft + 2, creationArtTop + 78), sf::Color::Yellow);
+    EXPECT_EQ(shot.getPixel(creationArtLeft + 3, creationArtTop + 78), sf::Color::Black);
+}
+
+TEST_F(Pictures, EncounterSheetFramesCountAlongRowsOfEight) {
+    struct Case {
+        std::int32_t frame, left, top;
+    };
+    for (const Case& c : {Case{0, 0, 0}, Case{1, 64, 0}, Case{7, 448, 0}, Case{8, 0, 128},
+                          Case{9, 64, 128}, Case{103, 448, 1536}}) {
+        setEncounterSheetFrame(c.frame);
+        EXPECT_EQ(encounterSprite.getTextureRect(), sf::IntRect(c.left, c.top, 64, 128)) << c.frame;
+    }
+}
+
+TEST_F(Pictures, GameImagesLoadWithoutTheirFilesAndReportEachOnce) {
+    ScratchDataFolder folder;
+    ErrorStreamWatcher errors;
+    std::ostringstream gameErrors; // the maze's own lists say what they miss
+    std::streambuf* savedCerr = std::cerr.rdbuf(gameErrors.rdbuf());
+    loadGameImages();
+    std::cerr.rdbuf(savedCerr);
+    for (const char* file :
+         {"data/images/songFont.png", "data/images/compass_n.png", "data/images/compass_s.png",
+          "data/images/compass_w.png", "data/images/compass_e.png", "data/images/cityBanner.png",
+          "data/images/cityBannerStatusLine.png", "data/images/encounters/encounters.png",
+          "data/images/5.png", "data/images/c5.png", "data/images/cityGate.png"}) {
+        EXPECT_EQ(errors.linesNaming(file), 1) << file;
+    }
+    // The sprites are bound all the same, and drawing them is harmless.
+    EXPECT_EQ(songGlyphSprite.getTexture(), &songFontTexture);
+    EXPECT_EQ(cityBannerSprite.getTexture(), &cityBannerTexture);
+    EXPECT_EQ(statusLineBannerSprite.getTexture(), &statusLineBannerTexture);
+    player.compasses = 1;
+    beginFrame();
+    drawCompass();
+    drawCityGatePicture();
+    drawBigDigit("1", 0, 0);
+    presentFrame();
+}
+
+TEST_F(Pictures, BannersAreBoundWhenLoaded) {
+    ScratchDataFolder folder;
+    writePicture("data/images/cityBanner.png", 640, 110, sf::Color::Red);
+    writePicture("data/images/cityBannerStatusLine.png", 640, 20, sf::Color::Blue);
+    writePicture("data/images/encounters/encounters.png", 512, 256, sf::Color::White);
+    ErrorStreamWatcher errors; // the compass faces are missing
+    loadCompassBannersAndSheet();
+    EXPECT_EQ(cityBannerSprite.getTexture(), &cityBannerTexture);
+    EXPECT_EQ(cityBannerTexture.getSize(), sf::Vector2u(640, 110));
+    EXPECT_EQ(statusLineBannerTexture.getSize(), sf::Vector2u(640, 20));
+    EXPECT_EQ(encounterSheetTexture.getSize(), sf::Vector2u(512, 256));
+    EXPECT_FALSE(cityBannerTexture.isSmooth());
+    EXPECT_FALSE(encounterSheetTexture.isSmooth());
+}

@@ -1,0 +1,1 @@
+"""Skies and scenery behind the maze."""

@@ -1,0 +1,1 @@
+"""Drawing kit and location pictures of the maze generators."""

@@ -1,0 +1,1 @@
+"""Wall, floor and ceiling textures of the maze."""
