@@ -1,11 +1,16 @@
 #include "lodging/inn_tables.h"
 
 const RoomKindRecord roomKindTable[10] = {
-    {"the common area floor", 10, 30},  {"a bed with no bath", 20, 45},
-    {"a bed with common bath", 30, 60}, {"a room with common bath", 40, 85},
-    {"a room with bath", 50, 100},      {"a Premium Room", 100, 140},
-    {"a Deluxe Room", 200, 170},        {"a Small Suite", 400, 200},
-    {"a Suite", 800, 240},              {"our BEST Suite", 1600, 255},
+    {"the common area floor", 10, 30},
+    {"a bed with no bath", 20, 45},
+    {"a bed with common bath", 30, 60},
+    {"a room with common bath", 40, 85},
+    {"a room with bath", 50, 100},
+    {"a Premium Room", 100, 140},
+    {"a Deluxe Room", 200, 170},
+    {"a Small Suite", 400, 200},
+    {"a Suite", 800, 240},
+    {"our BEST Suite", 1600, 255},
 };
 
 const InnRecord innTable[7] = {

@@ -1,5 +1,5 @@
-// The options, quit, pause and death screens of the maze. The death screen
-// plays its song without the scrolling words for now.
+// The options, quit, pause and death screens of the maze and the message box
+// shown over it.
 #include "world/options_menu.h"
 
 #include <string>
@@ -7,6 +7,7 @@
 #include "shell/fixed_screens.h"
 #include "shell/game_frames.h"
 #include "shell/input.h"
+#include "shell/song_lyrics.h"
 #include "shell/status_header.h"
 #include "shell/text_console.h"
 #include "shell/window.h"
@@ -16,9 +17,11 @@
 
 namespace {
 
+// Starting the song again restarts its words too.
 void playDeathSong() {
     deathMusic.stop();
     deathMusic.openFromFile(player.musicSetB ? "data/audio/B/death.ogg" : "data/audio/death.ogg");
+    loadLyricScript("death.txt");
     deathMusic.play();
 }
 
@@ -78,8 +81,10 @@ void runDeathScreen() {
     player.screenMode = ScreenMode::death;
     playDeathSong();
     for (;;) {
+        songClock.restart();
         beginFrame();
         drawStatusHeader();
+        updateSongLyrics();
         drawCentredLinesFrom(3, "You're DEAD.");
         drawCentredLinesFrom(8, "(Press SPACE to continue)");
         presentFrame();
@@ -91,4 +96,13 @@ void runDeathScreen() {
         }
     }
     deathMusic.stop();
+}
+
+void showMazeMessage(const std::string& text) {
+    const std::string shown = text + "@@<<< Press SPACE to continue >>>";
+    do {
+        beginMazeFrame();
+        drawCentredLinesFrom(1, shown);
+        presentFrame();
+    } while (readKeyName() != "SPACE");
 }

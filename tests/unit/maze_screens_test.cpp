@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "maze_walk_fixture.h"
+#include "shell/song_lyrics.h"
+#include "world/options_menu.h"
+
+using namespace maze_walk;
+
+namespace {
+double noTimePassed() {
+    return 0.0;
+}
+void noSleep(std::int32_t) {}
+} // namespace
+
+class MazeScreensTest : public MazeWalkTest {
+  protected:
+    void SetUp() override {
+        MazeWalkTest::SetUp();
+        setLyricTiming(noTimePassed, noSleep);
+        setFramePresentedHook(recordFrame);
+        shownFrames().clear();
+    }
+    void TearDown() override {
+        setLyricTiming(nullptr, nullptr);
+        MazeWalkTest::TearDown();
+    }
+};
+
+TEST_F(MazeScreensTest, MazeMessageHoldsUntilSpaceWithItsPromptBelow) {
+    scriptKeys({"A", "QUIT", "RETURN", "SPACE"});
+    showMazeMessage("You find a lamp.");
+    EXPECT_TRUE(scriptFinished());
+    EXPECT_EQ(framesShowing("You find a lamp."), 4);
+    EXPECT_EQ(screenRowText(TextArea::lower, 3).find("<<< Press SPACE to continue >>>"), 4u);
+    EXPECT_FALSE(player.miniMapShown);
+
+    // An empty text shows only the prompt, on row 3.
+    scriptKeys({"SPACE"});
+    showMazeMessage("");
+    EXPECT_NE(screenRowText(TextArea::lower, 3).find("Press SPACE"), std::string::npos);
+    EXPECT_EQ(screenRowText(TextArea::lower, 1), std::string(40, ' '));
+}
+
+TEST_F(MazeScreensTest, DeathScreenClearsTheMapAndEndsOnSpaceOnly) {
+    player.miniMapShown = true;
+    player.fixedEncounter = true;
+    scriptKeys({"ESC", "F1", "F1", "QUIT", "SPACE"});
+    runDeathScreen();
+    EXPECT_TRUE(scriptFinished());
+    EXPECT_EQ(framesShowing("You're DEAD."), 5);
+    EXPECT_EQ(framesShowing("(Press SPACE to continue)"), 5);
+    EXPECT_FALSE(player.miniMapShown);
+    EXPECT_FALSE(player.fixedEncounter);
+    EXPECT_EQ(player.screenMode, ScreenMode::death);
+    // The death song's words were loaded for it.
+    EXPECT_GT(lyricLineCount, 0);
+}
