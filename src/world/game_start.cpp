@@ -33,7 +33,7 @@ void loadExplorationAssets() {
     loadMapTiles();
 }
 
-void startGame() {
+void loadGameAssets() {
     showLoadingScreen();
     loadGameImages();
     loadEncounterSounds();
@@ -53,6 +53,10 @@ void startGame() {
     rollTavernJobOffers();
     rollBankJobOffers();
     loadExplorationAssets();
+}
+
+void startGame() {
+    loadGameAssets();
     player.screenMode = ScreenMode::maze;
     runGameLoop();
 }

@@ -407,7 +407,13 @@ TEST_F(MapData, EveryCellKeepsWithinTheGamesTables) {
             // The Dungeon shows a square's message on information page 1.
             if (map > 0 && c.locationCode >= 192 && c.locationCode < firstTeleportPadCode) {
                 EXPECT_LT(c.locationCode - 192, messageRows) << where;
-                EXPECT_FALSE(locationMessage(c.locationCode - 192).empty()) << where;
+                const std::string& message = locationMessage(c.locationCode - 192);
+                EXPECT_FALSE(message.empty()) << where;
+                // Each piece between "@"s is one centred row of 40 columns.
+                std::istringstream pieces(message);
+                for (std::string piece; std::getline(pieces, piece, '@');) {
+                    EXPECT_LE(piece.size(), 40u) << where;
+                }
             }
         }
         for (const ZoneRecord& zone : zoneRects) {
@@ -599,6 +605,13 @@ TEST_F(MapData, DungeonCodesStandOnceEach) {
                   std::end(dungeonGuildPlaces))
             << describe(it->second);
     }
+    // Trolls wander where the player stands in zone row 16 or 17: the troll
+    // king's caves.
+    loadMap(1);
+    player.x = 56;
+    player.y = 57;
+    updateZone();
+    EXPECT_TRUE(player.zone == 16 || player.zone == 17) << player.zone;
     // Places of the Dungeon that the rules name are all in the world.
     for (std::int32_t code : {10, 16, 28, 87}) {
         EXPECT_GE(dungeonCount(code), 1) << "code " << code;

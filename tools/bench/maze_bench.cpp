@@ -87,25 +87,11 @@ void useStyle(std::int32_t style) {
 }
 
 // What startGame loads before it hands over to the game loop; the pictures
-// are timed on their own.
+// are timed again on their own.
 Times loadGameStart(Times& images) {
-    const Times total = measure(1, [&images] {
-        showLoadingScreen();
-        images = measure(1, loadGameImages);
-        loadEncounterSounds();
-        loadMapsFile();
-        loadCells(player.mapNumber);
-        loadDescriptions(player.mapNumber);
-        loadZones(player.mapNumber);
-        loadMessages(player.mapNumber);
-        loadMonsterFile();
-        initMonsterOffsets();
-        buildMonsterTable();
-        loadWeaponTable();
-        updateDaylightPhase();
-        loadExplorationAssets();
-        player.screenMode = ScreenMode::maze;
-    });
+    const Times total = measure(1, loadGameAssets);
+    images = measure(1, loadGameImages);
+    player.screenMode = ScreenMode::maze;
     return total;
 }
 
