@@ -3,8 +3,9 @@
 The number is the texture number of the maze (the line of the texture list,
 from 0). Zone texture sets pick walls, doors, see-through walls, floors and
 ceilings by number, and a wall code of 15 or more names its texture
-directly: 26 to 49 are passable like doors (37 blocks), so those numbers
-hold doorways and openings; the other numbers from 15 up block.
+directly: 26 to 49 are passed like doors (37 blocks), so those numbers
+hold doorways and openings; 15 to 25 and 50 and above are drawn but do not
+hinder a walker, so maps block only with 13, 14 and 37.
 
 kind: "wall" surfaces span a wall quad (two cells wide, one high), "see"
 walls are see-through (drawn blended, clear where alpha is 0), "flat"
