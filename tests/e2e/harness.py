@@ -269,7 +269,7 @@ class Game:
         if not DATA_DIR.is_dir():
             raise HarnessError("no data tree at %s (build the game_data target)" % DATA_DIR)
         self.workdir = pathlib.Path(tempfile.mkdtemp(prefix="qvz-e2e-"))
-        (self.workdir / "data").symlink_to(DATA_DIR, target_is_directory=True)
+        self.prepare_data()
         if self.ini is not None:
             (self.workdir / "qvz.ini").write_text(self.ini)
             self.style = _ini_value(self.ini, 3)
@@ -286,6 +286,10 @@ class Game:
             preexec_fn=_die_with_parent,
         )
         return self
+
+    def prepare_data(self):
+        """Gives the working folder its data tree: the repository's, linked."""
+        (self.workdir / "data").symlink_to(DATA_DIR, target_is_directory=True)
 
     def game_env(self):
         # The game reads no environment of its own; keep the tests' settings

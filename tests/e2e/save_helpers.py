@@ -7,8 +7,6 @@ A save file is one value a line: the name, the position inside the cell, then
 """
 import pathlib
 import re
-import subprocess
-import tempfile
 
 import harness
 
@@ -140,10 +138,7 @@ class PrivateSavesGame(harness.Game):
         super().__init__(xserver, ini)
         self.files = dict(files or {})
 
-    def start(self):
-        if not self.binary.is_file():
-            raise harness.HarnessError("no game binary at %s (build the quorvane target)" % self.binary)
-        self.workdir = pathlib.Path(tempfile.mkdtemp(prefix="qvz-e2e-saves-"))
+    def prepare_data(self):
         data = self.workdir / "data"
         data.mkdir()
         for entry in harness.DATA_DIR.iterdir():
@@ -154,22 +149,6 @@ class PrivateSavesGame(harness.Game):
         self.files.setdefault(SLOT_LIST, "\n" * 10)
         for name, text in self.files.items():
             (self.saves / name).write_text(text)
-        if self.ini is not None:
-            (self.workdir / "qvz.ini").write_text(self.ini)
-            self.style = harness._ini_value(self.ini, 3)
-        self._stdout = open(self.workdir / "stdout.txt", "wb")
-        self._stderr = open(self.workdir / "stderr.txt", "wb")
-        self.process = subprocess.Popen(
-            [str(self.binary)],
-            cwd=self.workdir,
-            env=self.game_env(),
-            stdin=subprocess.DEVNULL,
-            stdout=self._stdout,
-            stderr=self._stderr,
-            start_new_session=True,
-            preexec_fn=harness._die_with_parent,
-        )
-        return self
 
     def save_path(self, slot):
         return self.saves / ("save%d.txt" % slot)
