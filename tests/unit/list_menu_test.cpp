@@ -6,26 +6,14 @@
 #include "shell/list_menu.h"
 #include "shell/screen_record.h"
 #include "shell/window.h"
+#include "support/frame_capture.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
 #include "world/player_record.h"
 
 namespace {
 
-std::vector<std::vector<std::string>> frames;
-
-void captureFrame() {
-    std::vector<std::string> rows;
-    for (int row = 0; row < 10; ++row) {
-        rows.push_back(screenRowText(TextArea::lower, row));
-    }
-    frames.push_back(rows);
-}
-
-std::string trimmed(const std::string& s) {
-    const auto end = s.find_last_not_of(' ');
-    return end == std::string::npos ? "" : s.substr(0, end + 1);
-}
+std::vector<CapturedFrame>& frames = capturedFrames();
 
 // The first row shown on a frame, read back from slot 1's label.
 std::string firstRowShown(const std::vector<std::string>& rows) {
@@ -41,7 +29,7 @@ class ListMenu : public testing::Test {
             listMenuRows[r] = {100 + r, "Dish " + std::to_string(r), std::to_string(r) + " cp"};
         }
         frames.clear();
-        setFramePresentedHook(captureFrame);
+        setFramePresentedHook(captureLowerRows);
     }
     void TearDown() override { setFramePresentedHook(nullptr); }
 };

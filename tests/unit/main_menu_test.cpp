@@ -8,21 +8,14 @@
 #include "shell/screen_record.h"
 #include "shell/text_console.h"
 #include "shell/window.h"
+#include "support/frame_capture.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
 #include "world/player_record.h"
 
 namespace {
 
-std::vector<std::vector<std::string>> frames;
-
-void captureFrame() {
-    std::vector<std::string> rows;
-    for (int row = 0; row < 24; ++row) {
-        rows.push_back(screenRowText(TextArea::upper, row));
-    }
-    frames.push_back(rows);
-}
+std::vector<CapturedFrame>& frames = capturedFrames();
 
 class MainMenu : public testing::Test {
   protected:
@@ -32,15 +25,10 @@ class MainMenu : public testing::Test {
         loadFontSheet();
         mainMenuRunning = true;
         frames.clear();
-        setFramePresentedHook(captureFrame);
+        setFramePresentedHook(captureUpperRows);
     }
     void TearDown() override { setFramePresentedHook(nullptr); }
 };
-
-std::string trimmed(const std::string& s) {
-    const auto end = s.find_last_not_of(' ');
-    return end == std::string::npos ? "" : s.substr(0, end + 1);
-}
 
 } // namespace
 

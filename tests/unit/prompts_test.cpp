@@ -6,27 +6,14 @@
 #include "shell/prompts.h"
 #include "shell/screen_record.h"
 #include "shell/window.h"
+#include "support/frame_capture.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
 #include "world/player_record.h"
 
 namespace {
 
-// The lower text area's rows 0 to 9 of every presented frame.
-std::vector<std::vector<std::string>> frames;
-
-void captureFrame() {
-    std::vector<std::string> rows;
-    for (int row = 0; row < 10; ++row) {
-        rows.push_back(screenRowText(TextArea::lower, row));
-    }
-    frames.push_back(rows);
-}
-
-std::string trimmed(const std::string& s) {
-    const auto end = s.find_last_not_of(' ');
-    return end == std::string::npos ? "" : s.substr(0, end + 1);
-}
+std::vector<CapturedFrame>& frames = capturedFrames();
 
 // The text from a column (counted from 1) to the row's end, trimmed.
 std::string from(const std::string& row, std::size_t column) {
@@ -42,7 +29,7 @@ class Prompts : public testing::Test {
         player.silverCoins = 4;
         player.copperCoins = 5;
         frames.clear();
-        setFramePresentedHook(captureFrame);
+        setFramePresentedHook(captureLowerRows);
     }
     void TearDown() override { setFramePresentedHook(nullptr); }
 };
