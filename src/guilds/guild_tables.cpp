@@ -4,7 +4,7 @@
 // and released in the reverse order at exit.
 
 // The taughtBy flags run over guild rows 0 to 13.
-SpellRecord spellTable[spellCount] = {
+const SpellRecord spellTable[spellCount] = {
     {"Bewilder", 50, 42, 10, 10, 0, 1, {1, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 1, 0}},
     {"Blinding", 50, 42, 10, 10, 0, 1, {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
     {"Charisma", 50, 42, 10, 10, 0, 1, {1, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 1, 0}},
@@ -42,12 +42,10 @@ SpellRecord spellTable[spellCount] = {
     {"Vigor", 50, 42, 10, 10, 0, 1, {0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 1}},
 };
 
-sf::Music guildMusic;
-std::string guildLyricsName;
 GuildSpellOfferRecord guildSpellList[spellCount] = {};
 
 // name, City x, y, alignment window, least level, kind, rival, dues
-GuildRecord guildTable[guildCount] = {
+const GuildRecord guildTable[guildCount] = {
     {"Thieves Guild", 43, 29, 64, 128, 2, 2, 8, 150, 100},
     {"Blue Wizards Guild", 18, 16, 120, 192, 2, 2, 6, 150, 100},
     {"Light Wizards Guild", 2, 59, 144, 255, 2, 2, 5, 150, 100},

@@ -1,7 +1,6 @@
 // The spells, the guilds that teach them and the character's known spells.
 #pragma once
 
-#include <SFML/Audio/Music.hpp>
 #include <cstdint>
 #include <string>
 
@@ -57,13 +56,11 @@ struct KnownSpellRecord {
 };
 
 // The row number is the spell index kept in knownSpells and the save file.
-extern SpellRecord spellTable[spellCount];
-extern GuildRecord guildTable[guildCount];
+extern const SpellRecord spellTable[spellCount];
+extern const GuildRecord guildTable[guildCount];
 // The spells offered by the guild being visited, rebuilt at every visit.
 extern GuildSpellOfferRecord guildSpellList[spellCount];
 extern std::int32_t currentGuild;
-extern sf::Music guildMusic;
-extern std::string guildLyricsName;
 
 // Rows 0 to PlayerRecord.knownSpellCount - 1, in the order learned.
 extern KnownSpellRecord knownSpells[knownSpellRows];

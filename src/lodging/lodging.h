@@ -36,8 +36,8 @@ constexpr int dishCount = 32;
 constexpr int tavernMenuSize = 6;
 
 extern TavernRecord tavernTable[tavernCount];
-extern DrinkRecord drinkTable[drinkCount];
-extern DishRecord dishTable[dishCount];
+extern const DrinkRecord drinkTable[drinkCount];
+extern const DishRecord dishTable[dishCount];
 
 // Each tavern's six distinct drinks and dishes of the day, in the order
 // drawn. Saved with the game.

@@ -22,14 +22,14 @@ TavernRecord tavernTable[tavernCount] = {
     {"Lusty Lloyds", 1.0f, 36, 0, 23, 46, 0},
 };
 
-DrinkRecord drinkTable[drinkCount] = {
+const DrinkRecord drinkTable[drinkCount] = {
     {"Water Flask", 5, 0, 0, 1},  {"Milk", 2, 0, 6, 0},        {"Beer", 2, 1, 2, 0},
     {"Ale", 3, 1, 3, 0},          {"Wine", 4, 2, 2, 0},        {"Grog", 2, 2, 2, 0},
     {"Spirits", 5, 2, 2, 0},      {"Water", 1, 0, 8, 0},       {"Sarsaparila", 3, 0, 5, 0},
     {"Orange Juice", 3, 0, 5, 0}, {"Grape Juice", 3, 0, 5, 0}, {"Mineral Water", 2, 0, 8, 0},
 };
 
-DishRecord dishTable[dishCount] = {
+const DishRecord dishTable[dishCount] = {
     {"Rack of Lamb", 40, 16, 0},
     {"Roast Beef", 50, 18, 0},
     {"Roast Chicken", 25, 16, 0},

@@ -30,8 +30,8 @@ constexpr int smithStockSize = 10;
 constexpr int armourSuitCount = 9;
 constexpr int maxArmourPiecesPerSuit = 4;
 
-extern SmithRecord smithTable[smithCount];
-extern SmithWareRecord smithWareTable[smithWareCount];
+extern const SmithRecord smithTable[smithCount];
+extern const SmithWareRecord smithWareTable[smithWareCount];
 // The armourTable rows that a sale of suit s + 1 adds, in order; -1 ends a
 // suit of three pieces.
 extern const std::int32_t armourSuitPieces[armourSuitCount][maxArmourPiecesPerSuit];
@@ -58,7 +58,7 @@ constexpr int clothingShopStockSize = 12;
 constexpr int firstShopGarmentRow = 13; // clothingTable rows 13 to 27
 constexpr int lastShopGarmentRow = 27;
 
-extern ClothingShopRecord clothingShopTable[clothingShopCount];
+extern const ClothingShopRecord clothingShopTable[clothingShopCount];
 
 // Each shop's twelve garments of the day: clothingTable rows 13 to 27,
 // distinct, ascending. Saved with the game.
@@ -84,7 +84,7 @@ struct BankRecord {
 constexpr int bankCount = 3;
 constexpr int accountKindsPerBank = 3;
 
-extern BankRecord bankTable[bankCount];
+extern const BankRecord bankTable[bankCount];
 
 // Adds one day's interest to every account with money in it
 // (PlayerRecord.accountBalance, index bank * 3 + kind).
