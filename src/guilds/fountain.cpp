@@ -1,12 +1,10 @@
 // The fountains.
 #include "guilds/guilds.h"
 
-#include "world/game_types.h"
-#include "world/location_dispatcher.h"
-#include "world/player_record.h"
+#include "shell/place_kit.h"
 
 // Not open yet: the player walks back from the fountain.
 void runFountain() {
-    player.screenMode = ScreenMode::location;
-    stepBackFromLocation();
+    const PlaceVisit visit = enterPlace(keepPicture);
+    leavePlace(visit);
 }

@@ -4,9 +4,7 @@
 #include <SFML/Audio/Music.hpp>
 #include <string>
 
-#include "world/game_types.h"
-#include "world/location_dispatcher.h"
-#include "world/player_record.h"
+#include "shell/place_kit.h"
 
 // Each guild hall plays its own song on a stream of its own.
 sf::Music guildMusic;
@@ -14,6 +12,6 @@ std::string guildLyricsName;
 
 // Not open yet: the guild halls turn the player back at the door.
 void runGuild() {
-    player.screenMode = ScreenMode::location;
-    stepBackFromLocation();
+    const PlaceVisit visit = enterPlace(keepPicture);
+    leavePlace(visit);
 }

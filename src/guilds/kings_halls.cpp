@@ -1,18 +1,16 @@
 // The goblin king's and the troll king's halls.
 #include "guilds/guilds.h"
 
-#include "world/game_types.h"
-#include "world/location_dispatcher.h"
-#include "world/player_record.h"
+#include "shell/place_kit.h"
 
 // Not open yet: the goblin king's hall turns the player back.
 void runGoblinKing() {
-    player.screenMode = ScreenMode::location;
-    stepBackFromLocation();
+    const PlaceVisit visit = enterPlace(keepPicture);
+    leavePlace(visit);
 }
 
 // Not open yet: the troll king's hall turns the player back.
 void runTrollKing() {
-    player.screenMode = ScreenMode::location;
-    stepBackFromLocation();
+    const PlaceVisit visit = enterPlace(keepPicture);
+    leavePlace(visit);
 }

@@ -1,12 +1,10 @@
 // The lift.
 #include "guilds/guilds.h"
 
-#include "world/game_types.h"
-#include "world/location_dispatcher.h"
-#include "world/player_record.h"
+#include "shell/place_kit.h"
 
 // Not open yet: the player steps back out of the lift.
 void runLift() {
-    player.screenMode = ScreenMode::location;
-    stepBackFromLocation();
+    const PlaceVisit visit = enterPlace(keepPicture);
+    leavePlace(visit);
 }

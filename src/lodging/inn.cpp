@@ -1,12 +1,10 @@
 // The City's inns.
 #include "lodging/lodging.h"
 
-#include "world/game_types.h"
-#include "world/location_dispatcher.h"
-#include "world/player_record.h"
+#include "shell/place_kit.h"
 
 // Not open yet: the inns turn the player back at the door.
 void runInn() {
-    player.screenMode = ScreenMode::location;
-    stepBackFromLocation();
+    const PlaceVisit visit = enterPlace(keepPicture);
+    leavePlace(visit);
 }

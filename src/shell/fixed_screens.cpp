@@ -1,6 +1,7 @@
 #include "shell/fixed_screens.h"
 
 #include "shell/input.h"
+#include "shell/place_kit.h"
 #include "shell/text_console.h"
 #include "shell/window.h"
 
@@ -20,8 +21,6 @@ template <std::size_t N> void drawAll(const PlacedText (&lines)[N]) {
 
 const PlacedText optionsLines[] = {
     {17, 0, "Options"},
-    {8, 2, "( ) Save current character"},
-    {8, 4, "( ) Quit to main menu"},
     {1, 8, "Keys"},
     {1, 10, "F1-F7 Hotkeys for information screens"},
     {1, 11, ", .   Toggle through information screens"},
@@ -85,22 +84,14 @@ const PlacedText thanksHeading[] = {{1, 3, "With thanks to"}};
 
 void drawOptionsScreen() {
     drawAll(optionsLines);
-    setHighlightTextColour();
-    drawUpperText(8, 2, " S");
-    drawUpperText(8, 4, " Q");
-    setNormalTextColour();
-    drawUpperText(13, 7, "Or ESC to cancel");
-    setHighlightTextColour();
-    drawUpperText(13, 7, "   ESC");
-    setNormalTextColour();
+    drawHotKeyText(TextArea::upper, 8, 2, "( ) Save current character", " S");
+    drawHotKeyText(TextArea::upper, 8, 4, "( ) Quit to main menu", " Q");
+    drawHotKeyText(TextArea::upper, 13, 7, "Or ESC to cancel", "   ESC");
 }
 
 void drawQuitPrompt() {
     drawUpperText(6, 11, " Are you sure you want to quit?");
-    drawUpperText(15, 13, " ( es or  o)");
-    setHighlightTextColour();
-    drawUpperText(15, 13, "  Y      N");
-    setNormalTextColour();
+    drawYesNoLine(TextArea::upper, 16, 13);
 }
 
 void showAcknowledgements() {

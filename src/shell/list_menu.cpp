@@ -4,6 +4,7 @@
 #include "shell/game_frames.h"
 #include "shell/input.h"
 #include "shell/number_format.h"
+#include "shell/place_kit.h"
 #include "shell/text_console.h"
 #include "shell/window.h"
 #include "world/location_dispatcher.h"
@@ -63,7 +64,7 @@ std::int32_t runListMenu(const std::string& title) {
 }
 
 void visitRathskeller(std::int32_t /*locationCode*/) {
-    player.screenMode = ScreenMode::location;
+    const PlaceVisit visit = enterPlace(keepPicture);
     runRathskeller();
-    stepBackFromLocation();
+    leavePlace(visit);
 }

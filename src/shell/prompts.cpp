@@ -5,6 +5,7 @@
 #include "shell/game_frames.h"
 #include "shell/input.h"
 #include "shell/number_format.h"
+#include "shell/place_kit.h"
 #include "shell/text_console.h"
 #include "shell/window.h"
 #include "world/player_record.h"
@@ -63,14 +64,7 @@ std::int32_t promptEntryValue(const std::string& entry) {
 }
 
 void showMessageUntilSpace(const std::string& text) {
-    std::string key;
-    while (key != "SPACE") {
-        beginLocationFrame();
-        drawCentredLines(text);
-        drawCentredLinesFrom(9, "( Press SPACE to continue )");
-        presentFrame();
-        key = readKeyName();
-    }
+    showUntilSpace(beginLocationFrame, 1, text, pressSpaceFooter);
 }
 
 std::int32_t promptAmount(const std::string& prompt, std::int32_t kind) {

@@ -5,6 +5,7 @@
 #include "items/item_screens.h"
 #include "shell/game_frames.h"
 #include "shell/input.h"
+#include "shell/place_kit.h"
 #include "shell/random.h"
 #include "shell/text_console.h"
 #include "shell/window.h"
@@ -41,23 +42,10 @@ std::int32_t travelSide() {
     return player.lastMoveForward ? player.facing : oppositeFacing(player.facing);
 }
 
-void drawDoorFrame(const std::string& text) {
+// The door's screens stand on the maze with the text panel behind them.
+void beginDoorFrame() {
     beginMazeFrame();
     drawFullViewTextPanel();
-    drawCentredLinesFrom(1, text);
-    presentFrame();
-}
-
-void drawLockedDoorMenu() {
-    beginMazeFrame();
-    drawFullViewTextPanel();
-    drawCentredLines("The door won't open. You may:");
-    drawText(9, 3, "(1) Examine the door");
-    drawText(9, 4, "(2) Force the door");
-    drawText(9, 5, "(3) Use a key");
-    drawText(9, 6, "(4) Break an enchantment");
-    drawText(9, 8, "(0) Leave it");
-    presentFrame();
 }
 
 void openDoor() {
@@ -125,6 +113,40 @@ bool breakEnchantment(std::int32_t kind) {
     return false;
 }
 
+// What bars the door the menu stands before.
+std::int32_t doorKind = 0;
+
+// The menu's actions: true keeps the menu up.
+bool examineAction() {
+    examineDoor(doorKind);
+    return true;
+}
+bool forceAction() {
+    return !forceDoor(doorKind);
+}
+bool keyAction() {
+    return !useKey(doorKind);
+}
+bool enchantmentAction() {
+    return !breakEnchantment(doorKind);
+}
+bool useItemsAction() {
+    runInventoryPages(InventoryMode::use);
+    return true;
+}
+
+const PlaceMenu lockedDoorMenu = {
+    beginDoorFrame,
+    TextArea::lower,
+    {{"", centredColumn, 1, "The door won't open. You may:", "", nullptr},
+     {"1", 9, 3, "(1) Examine the door", "", examineAction},
+     {"2", 9, 4, "(2) Force the door", "", forceAction},
+     {"3", 9, 5, "(3) Use a key", "", keyAction},
+     {"4", 9, 6, "(4) Break an enchantment", "", enchantmentAction},
+     {"0", 9, 8, "(0) Leave it", "", nullptr},
+     {"U", 0, 0, "", "", useItemsAction}},
+    nullptr};
+
 } // namespace
 
 bool isDoorRemembered() {
@@ -161,37 +183,17 @@ void passThroughDoor() {
 
 void showDoorMessage(const std::string& text) {
     // Only SPACE goes on, even after texts that ask for any key.
-    do {
-        drawDoorFrame(text);
-    } while (readKeyName() != "SPACE");
+    showUntilSpace(beginDoorFrame, 1, text);
 }
 
 void showTimedDoorMessage(const std::string& text) {
-    drawDoorFrame(text);
+    beginDoorFrame();
+    drawCentredLinesFrom(1, text);
+    presentFrame();
     pauseGame(4000);
 }
 
 void runLockedDoorMenu() {
-    const std::int32_t kind = player.lastMoveForward ? player.frontWall : player.backWall;
-    for (;;) {
-        drawLockedDoorMenu();
-        const std::string key = readKeyName();
-        bool ended = false;
-        if (key == "1") {
-            examineDoor(kind);
-        } else if (key == "2") {
-            ended = forceDoor(kind);
-        } else if (key == "3") {
-            ended = useKey(kind);
-        } else if (key == "4") {
-            ended = breakEnchantment(kind);
-        } else if (key == "U") {
-            runInventoryPages(InventoryMode::use);
-        } else if (key == "0") {
-            ended = true;
-        }
-        if (ended) {
-            return;
-        }
-    }
+    doorKind = player.lastMoveForward ? player.frontWall : player.backWall;
+    runMenu(lockedDoorMenu);
 }

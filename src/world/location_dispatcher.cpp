@@ -8,6 +8,7 @@
 #include "lodging/lodging.h"
 #include "shell/input.h"
 #include "shell/list_menu.h"
+#include "shell/place_kit.h"
 #include "shell/status_header.h"
 #include "shell/text_console.h"
 #include "shell/window.h"
@@ -180,17 +181,16 @@ void stepBackFromLocation() {
 
 void showScenarioEntrance(std::int32_t entrance) {
     const std::string place = entrance == Place::palace ? "the Palace" : "the Wilderness";
-    std::string key;
-    do {
+    const PlaceVisit visit = enterPlace(keepPicture);
+    // A bare page under the status header, no picture.
+    const FrameStarter beginEntranceFrame = [] {
         beginFrame();
-        player.screenMode = ScreenMode::location;
         drawStatusHeader();
-        drawCentredLinesFrom(0, "You are at an entrance to");
-        drawCentredLinesFrom(1, place);
-        drawCentredLinesFrom(3, "Are you sure you want to enter this@scenario? (Y or N)");
-        presentFrame();
-        key = readKeyName();
-    } while (key.empty() || key == "up");
-    // Neither scenario exists, so the answer is always no.
-    stepBackFromLocation();
+    };
+    // Neither scenario exists, so every answer but "up" is a no.
+    showUntilAnyKey(beginEntranceFrame, 0,
+                    "You are at an entrance to@" + place +
+                        "@@Are you sure you want to enter this@scenario? (Y or N)",
+                    "", {"up"});
+    leavePlace(visit);
 }

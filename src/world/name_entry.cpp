@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "shell/input.h"
+#include "shell/place_kit.h"
 #include "shell/text_console.h"
 #include "shell/window.h"
 #include "world/character_creation.h"
@@ -17,15 +18,8 @@ const char* const noNameYet = " ";
 // does not keep a processor core busy.
 constexpr std::int32_t answerPollPauseMs = 5;
 
-// Reads key names, drawing nothing, until one of the two answers arrives.
-std::string waitForAnswer(const char* first, const char* second) {
-    for (;;) {
-        const std::string key = readKeyName();
-        if (key == first || key == second) {
-            return key;
-        }
-        blockCreationFor(answerPollPauseMs);
-    }
+void restBetweenPolls() {
+    blockCreationFor(answerPollPauseMs);
 }
 
 // Typing, one pass per frame, until Return; returns what was typed.
@@ -121,10 +115,11 @@ void enterNameAndSex() {
         player.name = typed;
         drawNameEntryScreen(typed);
 
-        player.sex = waitForAnswer("M", "F") == "M" ? 1 : 2;
+        // The screen just drawn stays while the answers are awaited.
+        player.sex = waitForAnswer(nullptr, nullptr, {"M", "F"}, restBetweenPolls) == "M" ? 1 : 2;
         drawNameEntryScreen(typed);
 
-        if (waitForAnswer("Y", "N") == "Y") {
+        if (askYesNo(nullptr, nullptr, restBetweenPolls)) {
             drawNameEntryScreen(typed);
             return;
         }

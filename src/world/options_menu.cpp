@@ -7,6 +7,7 @@
 #include "shell/fixed_screens.h"
 #include "shell/game_frames.h"
 #include "shell/input.h"
+#include "shell/place_kit.h"
 #include "shell/song_lyrics.h"
 #include "shell/status_header.h"
 #include "shell/text_console.h"
@@ -25,54 +26,49 @@ void playDeathSong() {
     deathMusic.play();
 }
 
+bool backToMaze() {
+    player.screenMode = ScreenMode::maze;
+    return false;
+}
+
+// The slot menu puts the screen mode back itself; saved or not, the options
+// screen closes.
+bool saveFromOptions() {
+    saveCharacter();
+    return false;
+}
+
+bool askToQuit() {
+    confirmQuit();
+    return gameRunning;
+}
+
+// The options page draws the lines; the menu holds only its keys.
+const PlaceMenu optionsMenu = {beginFrame,
+                               TextArea::upper,
+                               {{"ESC", 0, 0, "", "", backToMaze},
+                                {"S", 0, 0, "", "", saveFromOptions},
+                                {"Q", 0, 0, "", "", askToQuit}},
+                               drawOptionsScreen};
+
 } // namespace
 
 void runOptionsMenu() {
-    while (gameRunning) {
-        beginFrame();
-        drawOptionsScreen();
-        presentFrame();
-        const std::string key = readKeyName();
-        if (key == "ESC") {
-            player.screenMode = ScreenMode::maze;
-            return;
-        }
-        if (key == "S") {
-            // The slot menu puts the screen mode back itself; saved or not,
-            // the options screen closes.
-            saveCharacter();
-            return;
-        }
-        if (key == "Q") {
-            confirmQuit();
-        }
+    if (gameRunning) {
+        runMenu(optionsMenu);
     }
 }
 
 void confirmQuit() {
-    for (;;) {
-        beginFrame();
-        drawQuitPrompt();
-        presentFrame();
-        const std::string key = readKeyName();
-        if (key == "Y") {
-            smithyHammerSound.stop();
-            gameRunning = false;
-            quitToMenu = true;
-            return;
-        }
-        if (key == "N") {
-            return;
-        }
+    if (askYesNo(beginFrame, drawQuitPrompt)) {
+        smithyHammerSound.stop();
+        gameRunning = false;
+        quitToMenu = true;
     }
 }
 
 void showPauseScreen() {
-    do {
-        beginMazeFrame();
-        drawCentredLines("(Paused)@@@@@(Press SPACE to continue)");
-        presentFrame();
-    } while (readKeyName() != "SPACE");
+    showUntilSpace(beginMazeFrame, 1, "(Paused)@@@@@(Press SPACE to continue)");
 }
 
 void runDeathScreen() {
@@ -99,10 +95,5 @@ void runDeathScreen() {
 }
 
 void showMazeMessage(const std::string& text) {
-    const std::string shown = text + "@@<<< Press SPACE to continue >>>";
-    do {
-        beginMazeFrame();
-        drawCentredLinesFrom(1, shown);
-        presentFrame();
-    } while (readKeyName() != "SPACE");
+    showUntilSpace(beginMazeFrame, 1, text + "@@<<< Press SPACE to continue >>>");
 }

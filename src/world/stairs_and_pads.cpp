@@ -5,6 +5,7 @@
 #include "shell/game_frames.h"
 #include "shell/input.h"
 #include "shell/pictures.h"
+#include "shell/place_kit.h"
 #include "shell/text_console.h"
 #include "shell/window.h"
 #include "world/location_dispatcher.h"
@@ -93,16 +94,13 @@ std::int32_t teleportCoordinate(const std::string& text, std::int32_t size) {
     return value;
 }
 
-void drawStairwayQuestion(bool down) {
-    beginLocationFrame();
-    drawCentredLinesFrom(1, down ? "A stairway leads down, do you take it?"
-                                 : "A stairway leads up, do you take it?");
-    setNormalTextColour();
-    drawCentredLinesFrom(3, "( es or  o)");
-    setHighlightTextColour();
-    drawCentredLinesFrom(3, " Y      N  ");
-    setNormalTextColour();
-    presentFrame();
+// Whether the stairway being asked about leads down.
+bool stairwayDown = false;
+
+void drawStairwayQuestion() {
+    drawCentredLinesFrom(1, stairwayDown ? "A stairway leads down, do you take it?"
+                                         : "A stairway leads up, do you take it?");
+    drawYesNoLine(TextArea::lower, centredColumn, 3);
 }
 
 void drawTeleportPrompt(const std::string& entry) {
@@ -166,22 +164,15 @@ bool stairwayLeadsDown(std::int32_t x, std::int32_t y, std::int32_t mapNumber) {
 }
 
 void runStairway() {
-    player.screenMode = ScreenMode::location;
-    const bool down = stairwayLeadsDown(player.x, player.y, player.mapNumber);
-    loadLocationPicture(down ? stairwayDownPicture : stairwayUpPicture);
-    for (;;) {
-        drawStairwayQuestion(down);
-        const std::string key = readKeyName();
-        if (key == "N") {
-            stepBackFromLocation();
-            return;
-        }
-        if (key == "Y") {
-            takeStairs();
-            player.screenMode = ScreenMode::maze;
-            return;
-        }
+    stairwayDown = stairwayLeadsDown(player.x, player.y, player.mapNumber);
+    const PlaceVisit visit = enterPlace(stairwayDown ? stairwayDownPicture : stairwayUpPicture);
+    if (!askYesNo(beginLocationFrame, drawStairwayQuestion)) {
+        leavePlace(visit);
+        return;
     }
+    takeStairs();
+    // The stairs have set the player down on the new map.
+    leavePlaceAt(visit, player.x, player.y, player.cellOffset);
 }
 
 void teleportTarget(const std::string& entry, std::int32_t mapWidth, std::int32_t mapHeight,

@@ -1,0 +1,216 @@
+// The place kit: the screens that every place shares, so that a place is its
+// own states and tables calling these instead of a copy of each loop.
+//
+// A shop in a page (the visit state is static in the shop's own file):
+//
+//   namespace {
+//   std::int32_t scroll = 0;
+//   std::vector<PriceRow> wares; // filled from the day's stock on entry
+//   void drawWelcome() {
+//       drawText(13, 0, "Welcome Stranger!");
+//       drawYesNoLine(TextArea::lower, centredColumn, 5);
+//       showCoinsInCopper();
+//   }
+//   std::int32_t endAtColumn40(std::int32_t price) { ... }
+//   const PriceList wareList = {beginLocationFrame, "What would you like? (  to leave)",
+//                               "                      0          ", "( ) ", "",
+//                               endAtColumn40, showCoinsInCopper};
+//   } // namespace
+//
+//   void runShop() {
+//       const PlaceVisit visit = enterPlace(12, {{45, 3}, {46, 3}});
+//       if (!open) {
+//           showClosedDoor(beginLocationFrame, shop.openingHour, shop.closingHour);
+//       } else if (askYesNo(beginLocationFrame, drawWelcome)) {
+//           const std::int32_t pick = runPriceList(wareList, wares, scroll);
+//           if (pick >= 0 && hasRoomForObjects(1) && payIfAffordable(0, 0, wares[pick].price)) {
+//               addClothingCarried(...);
+//           }
+//       }
+//       leavePlace(visit);
+//   }
+//
+// A menu is a table of rows; an action returns true to show the menu again:
+//
+//   bool openAccount() { ...; return true; }
+//   const PlaceMenu bankMenu = {beginLocationFrame, TextArea::lower, {
+//       {"", centredColumn, 0, "How may I be of service?", "", nullptr},
+//       {"1", 2, 2, "1) Open, or 2) Close an account", "1           2", openAccount},
+//       {"2", 0, 0, "", "", closeAccount}, // a second key on the line above
+//       {"0", 2, 8, "0) Leave", "0", nullptr},
+//       {"down", 0, 0, "", "", nullptr}}, // leaves like "0"
+//       showCoinsInCopper};
+//   ...  runMenu(bankMenu);  // returns the row that ended it
+//
+// Frame starters are plain functions (beginLocationFrame, beginMazeFrame, a
+// place's song frame, beginFrame for a bare page), so a later frame start is
+// passed the same way.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "shell/screen_record.h"
+
+namespace sf {
+class Music;
+}
+
+using FrameStarter = void (*)();
+// Draws a screen's text over the frame its starter began.
+using ScreenDrawer = void (*)();
+// Runs between two polls of a screen that draws nothing.
+using PollPause = void (*)();
+
+// Entering and leaving
+
+struct PlaceCell {
+    std::int32_t x;
+    std::int32_t y;
+};
+
+struct PlaceSong {
+    sf::Music* stream;       // the place's own stream
+    std::string musicFile;   // path from the game folder
+    std::string lyricScript; // bare name, as loadLyricScript takes it
+};
+
+// What a visit must undo when it ends.
+struct PlaceVisit {
+    sf::Music* song = nullptr; // the stream this visit started, if any
+};
+
+// A picture number outside 1 to 25: the picture shown stays.
+constexpr std::int32_t keepPicture = 0;
+
+// Location screen mode, the place's picture, its building's cells seen on
+// the current map, and its song when one is given.
+PlaceVisit enterPlace(std::int32_t picture, const std::vector<PlaceCell>& seenCells = {},
+                      const PlaceSong* song = nullptr);
+// Starts a song later in the visit (after a first frame, say); leaving stops it.
+void startPlaceSong(PlaceVisit& visit, const PlaceSong& song);
+// Stops the visit's song and steps back onto the cell the player came from.
+void leavePlace(const PlaceVisit& visit);
+// Stops the visit's song and sets the player down at (x, y) on the maze, for
+// the places that move the player instead of stepping back.
+void leavePlaceAt(const PlaceVisit& visit, std::int32_t x, std::int32_t y, float cellOffset);
+
+// Hot keys: grey text with gaps, blue letters over the gaps
+
+// A column that centres the text in the 40 columns.
+constexpr std::int32_t centredColumn = 0;
+
+void drawAreaText(TextArea area, std::int32_t column, std::int32_t row, const std::string& text);
+// The text in grey, then hotKeys in blue at the same column (blanks draw
+// nothing), then grey again. A column of centredColumn centres the text.
+void drawHotKeyText(TextArea area, std::int32_t column, std::int32_t row, const std::string& text,
+                    const std::string& hotKeys);
+// "( es or  o)" with Y and N in blue.
+void drawYesNoLine(TextArea area, std::int32_t column, std::int32_t row);
+
+// Waiting for keys. Every screen shows frame after frame (start, draw,
+// presentFrame, readKeyName) and a frame without a key keeps it. A null
+// frame starter draws nothing: the keys are read from the screen already
+// shown, with the pause between polls.
+
+// Until one of the answers; returns it.
+std::string waitForAnswer(FrameStarter beginFrame, ScreenDrawer draw,
+                          const std::vector<std::string>& answers, PollPause pause = nullptr);
+// Until "Y" (true) or "N" (false).
+bool askYesNo(FrameStarter beginFrame, ScreenDrawer draw, PollPause pause = nullptr);
+// Until any key but the ignored ones; returns it.
+std::string waitForAnyKey(FrameStarter beginFrame, ScreenDrawer draw,
+                          const std::vector<std::string>& ignoredKeys = {});
+
+// The footers that the message screens put on row 9.
+extern const char* const pressSpaceFooter; // "( Press SPACE to continue )"
+extern const char* const pressAKeyFooter;  // "( Press a key )"
+
+// The text ("@" breaks rows) centred from firstRow, and the footer centred on
+// row 9 unless empty, until "SPACE".
+void showUntilSpace(FrameStarter beginFrame, std::int32_t firstRow, const std::string& text,
+                    const std::string& footer = "");
+// The same until any key but the ignored ones; returns the key.
+std::string showUntilAnyKey(FrameStarter beginFrame, std::int32_t firstRow, const std::string& text,
+                            const std::string& footer = pressAKeyFooter,
+                            const std::vector<std::string>& ignoredKeys = {});
+
+// Menus
+
+// Returns true to show the menu again, false to end it.
+using MenuAction = bool (*)();
+
+struct MenuRow {
+    std::string key;     // the key name that picks the row; "" for a line only shown
+    std::int32_t column; // or centredColumn
+    std::int32_t row;
+    std::string text;    // grey, gaps left for the hot keys; "" for a key without a line
+    std::string hotKeys; // blue over the gaps
+    MenuAction action;   // null ends the menu
+};
+
+struct PlaceMenu {
+    FrameStarter beginFrame;
+    TextArea area;
+    std::vector<MenuRow> rows;
+    ScreenDrawer drawMore; // after the rows: a purse line, text that changes; may be null
+};
+
+void drawMenu(const PlaceMenu& menu);
+// Until a row's key whose action ends the menu (keys it does not list are
+// ignored); returns that row.
+const MenuRow& runMenu(const PlaceMenu& menu);
+
+// The six-row scrolled price list
+
+struct PriceRow {
+    std::string name;
+    std::int32_t price;
+};
+
+struct PriceList {
+    FrameStarter beginFrame;
+    std::string title;        // centred on row 0
+    std::string titleHotKeys; // the blue "0" over its gap
+    std::string rowPrefix;    // before each name from column 1: "( ) ", or "  ) " for "1) "
+    std::string unitWord;     // "silvers", "coppers" at column 34, or ""
+    std::int32_t (*priceColumn)(std::int32_t price); // where the list's prices start
+    ScreenDrawer purseLine;                          // showCoinsInCopper or InSilver
+};
+
+constexpr std::int32_t listRowsShown = 6;
+// What runPriceList returns besides a row: "0" and "ESC".
+constexpr std::int32_t listGoBack = -1;
+constexpr std::int32_t listLeave = -2;
+
+// Rows from scroll to scroll + 5 with the digits 1 to 6 in blue, "}" above
+// and "{" below while there is more; "up" and "down" move the scroll by one
+// (kept for the caller). Returns the row picked, listGoBack or listLeave.
+std::int32_t runPriceList(const PriceList& list, const std::vector<PriceRow>& rows,
+                          std::int32_t& scroll);
+
+// Work hour by hour
+
+// One frame of the text centred from firstRow per hour, then a second of
+// real time (through pauseGame, which tests speed up), then afterEachHour
+// when given, then advanceHour. No key is read.
+void workHours(FrameStarter beginFrame, std::int32_t firstRow, const std::string& text,
+               std::int32_t hours, void (*afterEachHour)() = nullptr);
+
+// The closed door
+
+// "morning" below 12, "afternoon" to 17, "evening" after.
+const char* hourWord(std::int32_t hour);
+// "Sorry, we are closed..." with the opening hours in words and
+// "( Press a key )", until any key but the ignored ones.
+void showClosedDoor(FrameStarter beginFrame, std::int32_t openingHour, std::int32_t closingHour,
+                    const std::vector<std::string>& ignoredKeys = {});
+
+// Money and room
+
+// Pays when the purse holds the price; false, and nothing taken, when not.
+bool payIfAffordable(std::int32_t gold, std::int32_t silver, std::int32_t copper);
+// True when count more carried objects fit in the object buffer (the adders
+// compact away what is not carried).
+bool hasRoomForObjects(std::int32_t count);

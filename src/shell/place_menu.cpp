@@ -1,0 +1,33 @@
+#include "shell/place_kit.h"
+#include "shell/place_kit_loop.h"
+
+void drawMenu(const PlaceMenu& menu) {
+    for (const MenuRow& row : menu.rows) {
+        if (!row.text.empty()) {
+            drawHotKeyText(menu.area, row.column, row.row, row.text, row.hotKeys);
+        }
+    }
+    if (menu.drawMore != nullptr) {
+        menu.drawMore();
+    }
+}
+
+const MenuRow& runMenu(const PlaceMenu& menu) {
+    std::vector<std::string> keys;
+    for (const MenuRow& row : menu.rows) {
+        if (!row.key.empty()) {
+            keys.push_back(row.key);
+        }
+    }
+    for (;;) {
+        const std::string key =
+            holdScreen(menu.beginFrame, [&menu] { drawMenu(menu); }, nullptr, {keys, false});
+        // The first row listing the key is the one it picks.
+        const MenuRow& chosen =
+            *std::find_if(menu.rows.begin(), menu.rows.end(),
+                          [&key](const MenuRow& row) { return row.key == key; });
+        if (chosen.action == nullptr || !chosen.action()) {
+            return chosen;
+        }
+    }
+}
