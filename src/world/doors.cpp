@@ -4,7 +4,6 @@
 
 #include "items/item_screens.h"
 #include "shell/game_frames.h"
-#include "shell/input.h"
 #include "shell/place_kit.h"
 #include "shell/random.h"
 #include "shell/text_console.h"

@@ -6,11 +6,9 @@
 
 #include "shell/fixed_screens.h"
 #include "shell/game_frames.h"
-#include "shell/input.h"
 #include "shell/place_kit.h"
 #include "shell/song_lyrics.h"
 #include "shell/status_header.h"
-#include "shell/text_console.h"
 #include "shell/window.h"
 #include "world/game_loop.h"
 #include "world/player_record.h"
@@ -51,6 +49,27 @@ const PlaceMenu optionsMenu = {beginFrame,
                                 {"Q", 0, 0, "", "", askToQuit}},
                                drawOptionsScreen};
 
+// A bare page with the header and the death song's words.
+void beginDeathFrame() {
+    songClock.restart();
+    beginFrame();
+    drawStatusHeader();
+    updateSongLyrics();
+}
+
+bool restartDeathSong() {
+    playDeathSong();
+    return true;
+}
+
+const PlaceMenu deathMenu = {beginDeathFrame,
+                             TextArea::lower,
+                             {{"", centredColumn, 3, "You're DEAD.", "", nullptr},
+                              {"", centredColumn, 8, "(Press SPACE to continue)", "", nullptr},
+                              {"F1", 0, 0, "", "", restartDeathSong},
+                              {"SPACE", 0, 0, "", "", nullptr}},
+                             nullptr};
+
 } // namespace
 
 void runOptionsMenu() {
@@ -76,21 +95,7 @@ void runDeathScreen() {
     player.miniMapShown = false;
     player.screenMode = ScreenMode::death;
     playDeathSong();
-    for (;;) {
-        songClock.restart();
-        beginFrame();
-        drawStatusHeader();
-        updateSongLyrics();
-        drawCentredLinesFrom(3, "You're DEAD.");
-        drawCentredLinesFrom(8, "(Press SPACE to continue)");
-        presentFrame();
-        const std::string key = readKeyName();
-        if (key == "F1") {
-            playDeathSong();
-        } else if (key == "SPACE") {
-            break;
-        }
-    }
+    runMenu(deathMenu);
     deathMusic.stop();
 }
 
