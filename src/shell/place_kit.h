@@ -4,8 +4,8 @@
 // A shop in a page (the visit state is static in the shop's own file):
 //
 //   namespace {
-//   std::int32_t scroll = 0;
-//   std::vector<PriceRow> wares; // filled from the day's stock on entry
+//   std::int32_t scroll = 0;      // kept between visits where the rules say so
+//   std::vector<PriceRow> wares;  // filled from the day's stock on entry
 //   void drawWelcome() {
 //       drawText(13, 0, "Welcome Stranger!");
 //       drawYesNoLine(TextArea::lower, centredColumn, 5);
@@ -18,13 +18,14 @@
 //   } // namespace
 //
 //   void runShop() {
-//       const PlaceVisit visit = enterPlace(12, {{45, 3}, {46, 3}});
-//       if (!open) {
+//       const PlaceVisit visit = enterPlace(picture, {{x1, y1}, {x2, y2}});
+//       if (!isOpen) {
 //           showClosedDoor(beginLocationFrame, shop.openingHour, shop.closingHour);
 //       } else if (askYesNo(beginLocationFrame, drawWelcome)) {
 //           const std::int32_t pick = runPriceList(wareList, wares, scroll);
 //           if (pick >= 0 && hasRoomForObjects(1) && payIfAffordable(0, 0, wares[pick].price)) {
 //               addClothingCarried(...);
+//               showUntilSpace(beginLocationFrame, 1, "Right away!");
 //           }
 //       }
 //       leavePlace(visit);
@@ -33,18 +34,24 @@
 // A menu is a table of rows; an action returns true to show the menu again:
 //
 //   bool openAccount() { ...; return true; }
+//   bool applyForJob() { ...; workHours(beginLocationFrame, 2, "WORKING", hours); return true; }
 //   const PlaceMenu bankMenu = {beginLocationFrame, TextArea::lower, {
 //       {"", centredColumn, 0, "How may I be of service?", "", nullptr},
 //       {"1", 2, 2, "1) Open, or 2) Close an account", "1           2", openAccount},
 //       {"2", 0, 0, "", "", closeAccount}, // a second key on the line above
+//       {"8", 2, 7, "8) Apply for a job", "8", applyForJob},
 //       {"0", 2, 8, "0) Leave", "0", nullptr},
 //       {"down", 0, 0, "", "", nullptr}}, // leaves like "0"
 //       showCoinsInCopper};
-//   ...  runMenu(bankMenu);  // returns the row that ended it
+//   ...  runMenu(bankMenu); // returns the row that ended it
+//
+// A place with many screens keeps its screen in one state value instead: its
+// actions set the next screen and return false.
 //
 // Frame starters are plain functions (beginLocationFrame, beginMazeFrame, a
 // place's song frame, beginFrame for a bare page), so a later frame start is
-// passed the same way.
+// passed the same way. Tests speed the work hours up through
+// setPauseHookForTests.
 #pragma once
 
 #include <cstdint>
@@ -175,7 +182,7 @@ struct PriceList {
     std::string titleHotKeys; // the blue "0" over its gap
     std::string rowPrefix;    // before each name from column 1: "( ) ", or "  ) " for "1) "
     std::string unitWord;     // "silvers", "coppers" at column 34, or ""
-    std::int32_t (*priceColumn)(std::int32_t price); // where the list's prices start
+    std::int32_t (*priceColumn)(std::int32_t price); // where a price starts (required)
     ScreenDrawer purseLine;                          // showCoinsInCopper or InSilver
 };
 
