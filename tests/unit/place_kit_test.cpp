@@ -470,17 +470,15 @@ TEST_F(PlaceKit, RoomForObjectsIsWhatTheAddersThenFind) {
 }
 
 namespace {
+std::vector<sf::Uint8> pixelsOf(const sf::Image& image) {
+    const sf::Uint8* first = image.getPixelsPtr();
+    return {first, first + std::size_t{image.getSize().x} * image.getSize().y * 4};
+}
+// The location texture holds picture n as its file has it.
 bool pictureShows(std::int32_t number) {
-    sf::Image expected;
-    if (!expected.loadFromFile("data/images/" + locationPictureFile(number))) {
-        return false;
-    }
-    const sf::Image shown = locationPictureTexture.copyToImage();
-    if (shown.getSize() != expected.getSize()) {
-        return false;
-    }
-    const std::size_t bytes = std::size_t{shown.getSize().x} * shown.getSize().y * 4;
-    return std::equal(shown.getPixelsPtr(), shown.getPixelsPtr() + bytes, expected.getPixelsPtr());
+    sf::Image file;
+    return file.loadFromFile("data/images/" + locationPictureFile(number)) &&
+           pixelsOf(locationPictureTexture.copyToImage()) == pixelsOf(file);
 }
 } // namespace
 
