@@ -483,16 +483,11 @@ bool pictureShows(std::int32_t number) {
 } // namespace
 
 TEST_F(PlaceKit, EnteringSetsTheScreenPictureCellsAndSongAndLeavingUndoesThem) {
+    // A new character stands on the City's 64 x 64 map.
     clearAutomap();
     player.screenMode = ScreenMode::maze;
-    player.mapNumber = 0;
-    player.mapWidth = 64;
-    player.mapHeight = 64;
     player.x = 45;
-    player.y = 4;
     player.previousX = 44;
-    player.previousY = 4;
-    player.facing = Facing::east;
     sf::Music stream;
     const PlaceSong song = {&stream, "data/audio/armor.ogg", "armor.txt"};
     lyricLineCount = 0;
@@ -510,6 +505,7 @@ TEST_F(PlaceKit, EnteringSetsTheScreenPictureCellsAndSongAndLeavingUndoesThem) {
     EXPECT_EQ(stream.getStatus(), sf::Music::Stopped);
     EXPECT_EQ(player.screenMode, ScreenMode::maze);
     EXPECT_EQ(player.x, 44);
+    EXPECT_EQ(player.y, player.previousY);
     EXPECT_FLOAT_EQ(player.cellOffset, 1.6f);
 
     // No picture given keeps the one shown; a song started later is stopped
