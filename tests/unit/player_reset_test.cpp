@@ -58,13 +58,10 @@ void dirtyEverything() {
 class NewCharacterTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        savedCreation = characterCreationEnabled;
         characterCreationEnabled = false;
         std::srand(11);
         dirtyEverything();
     }
-    void TearDown() override { characterCreationEnabled = savedCreation; }
-    bool savedCreation = false;
 };
 
 TEST_F(NewCharacterTest, ResetGivesTheNewCharacterValues) {
