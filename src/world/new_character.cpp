@@ -13,6 +13,7 @@ template <typename T, std::size_t n> void fillAll(T (&values)[n], T value) {
     std::fill(values, values + n, value);
 }
 
+// The clock, with the teleport mark and the info page.
 void resetClock(PlayerRecord& p) {
     p.teleportMark = 0;
     p.infoPage = 1;
