@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "items/carried_weight.h"
-#include "lodging/lodging.h"
 #include "shell/random.h"
-#include "trade/trade.h"
 #include "world/player_record.h"
+#include "world/subsystem_hooks.h"
 
 namespace {
 
@@ -75,11 +74,7 @@ void advanceDay() {
     } else {
         ++player.day;
     }
-    restockSmiths();
-    restockClothingShops();
-    rollTavernDrinkMenus();
-    rollTavernFoodMenus();
-    applyDailyBankInterest();
+    runNewDayHooks();
 }
 
 void updateDaylightPhase() {

@@ -2,16 +2,15 @@
 // start, then the game loop runs until the player quits or dies.
 #include "world/game_start.h"
 
-#include "encounters/encounters.h"
 #include "shell/audio.h"
 #include "shell/pictures.h"
 #include "shell/window.h"
-#include "trade/jobs.h"
 #include "world/clock.h"
 #include "world/game_loop.h"
 #include "world/map_data.h"
 #include "world/mini_map.h"
 #include "world/player_record.h"
+#include "world/subsystem_hooks.h"
 
 namespace {
 
@@ -42,16 +41,10 @@ void loadGameAssets() {
     loadDescriptions(player.mapNumber);
     loadZones(player.mapNumber);
     loadMessages(player.mapNumber);
-    loadMonsterFile();
-    initMonsterOffsets();
-    buildMonsterTable();
-    loadWeaponTable();
     // The sky follows the loaded clock from the first frame.
     updateDaylightPhase();
-    // Job offers are not saved: every start rolls them anew.
-    rollInnJobOffers();
-    rollTavernJobOffers();
-    rollBankJobOffers();
+    // The monster and weapon tables, then the job offers.
+    runGameStartHooks();
     loadExplorationAssets();
 }
 

@@ -282,6 +282,12 @@ void drawViewCell(std::int32_t column, std::int32_t row) {
 }
 
 void drawMazeView() {
+    // The walls give their texture coordinates in texture units. 2D drawing
+    // done outside a frame's pushed states leaves SFML's pixel-scaled texture
+    // matrix behind, which would shrink every wall to one texel.
+    glMatrixMode(GL_TEXTURE);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
     glFogi(GL_FOG_MODE, fogModes[fogModeIndex]);
     glFogfv(GL_FOG_COLOR, fogColour);
     glFogf(GL_FOG_DENSITY, 0.2f);

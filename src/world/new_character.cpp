@@ -2,15 +2,10 @@
 
 #include <algorithm>
 
-#include "guilds/guild_tables.h"
-#include "items/item_tables.h"
-#include "items/object_buffer.h"
-#include "lodging/lodging.h"
 #include "shell/main_menu.h"
-#include "trade/trade.h"
-#include "world/automap.h"
 #include "world/character_creation.h"
 #include "world/player_record.h"
+#include "world/subsystem_hooks.h"
 
 namespace {
 
@@ -18,18 +13,10 @@ template <typename T, std::size_t n> void fillAll(T (&values)[n], T value) {
     std::fill(values, values + n, value);
 }
 
-void resetEquipmentAndClock(PlayerRecord& p) {
+// The clock, with the teleport mark and the info page.
+void resetClock(PlayerRecord& p) {
     p.teleportMark = 0;
-    p.objectCount = 0;
     p.infoPage = 1;
-    p.primaryWeapon = noObjectRow;
-    p.secondaryWeapon = noObjectRow;
-    p.headArmour = noObjectRow;
-    p.bodyArmour = noObjectRow;
-    p.legArmour = noObjectRow;
-    p.armArmour = noObjectRow;
-    fillAll<std::int32_t>(p.clothing, noObjectRow);
-
     p.daylightPhase = 0;
     p.minute = 0;
     p.hour = 8;
@@ -117,70 +104,24 @@ void resetNeedsAndAfflictions(PlayerRecord& p) {
     p.protectionPlus2 = 0;
 }
 
-void resetPlaces(PlayerRecord& p) {
-    fillAll<std::int32_t>(p.guildMembership, GuildMembership::none);
-    p.guildRingCharges = 0;
-    fillAll(p.guildLocker, 0);
-    fillAll(p.guildFirstVisit, false);
-    p.knownSpellCount = 0;
-
-    fillAll(p.clothingShopStanding, 2);
-    fillAll(p.tavernStanding, 2);
-    p.hovelStanding = 5;
-    p.storeGoodwill = 2;
-    fillAll(p.smithStanding, 2);
-
-    fillAll(p.accountOpen, 0);
-    fillAll(p.accountBalance, 0);
-
+// The doors this character has opened; the places keep their own fields.
+void resetOpenedDoors(PlayerRecord& p) {
     fillAll(p.openedDoors, OpenedDoorRecord{0, 0, 0, 0});
     p.openedDoorCount = 0;
-
-    p.oracleRefused = false;
-    p.oracleRefusalDay = 255;
-    p.oracleRefusalMonth = 255;
-    p.oracleRefusalYear = 255;
-    p.oracleWisdomCount = 0;
-    fillAll(p.healerVisitDay, 0);
-    fillAll(p.healerVisitHour, 0);
-    fillAll(p.healerVisitMinute, 0);
-}
-
-void resetQuests(PlayerRecord& p) {
-    p.goblinKingMet = false;
-    p.goblinKingDefied = false;
-    p.goblinKingSlain = false;
-    p.goblinFightPending = false;
-    p.goblinRingHalfGiven = false;
-    p.trollKingMet = false;
-    p.trollKingDefied = false;
-    p.trollKingSlain = false;
-    p.trollFightPending = false;
-    p.trollRingHalfGiven = false;
-    fillAll(p.fixedEncounterDone, false);
-    fillAll(p.floorObjectTaken, false);
-    p.cryptStoryTold = false;
 }
 
 } // namespace
 
 void resetPlayer() {
-    resetEquipmentAndClock(player);
+    resetClock(player);
     resetPosition(player);
     resetStatistics(player);
     resetDisplayAndName(player);
     resetGoods(player);
     resetNeedsAndAfflictions(player);
-    resetPlaces(player);
-    resetQuests(player);
-    resetKnownSpells();
-    clearAutomap();
-
-    // The count is 0, so the robe lands in row 0 and is worn.
-    const std::int32_t robe = addClothingCarried(cheapRobeKind);
-    player.clothing[0] = robe;
-    player.mapWidth = 64;
-    player.mapHeight = 64;
+    resetOpenedDoors(player);
+    // After the position: the robe is put down on the player's square.
+    runCharacterResetHooks();
 }
 
 void createNewCharacter(std::int32_t scenario) {
@@ -200,10 +141,7 @@ void createNewCharacter(std::int32_t scenario) {
         player.facing = Facing::north;
     }
 
-    restockSmiths();
-    rollTavernDrinkMenus();
-    rollTavernFoodMenus();
-    restockClothingShops();
+    runNewCharacterHooks();
 
     if (characterCreationEnabled) {
         enterNameAndSex();

@@ -19,3 +19,5 @@ bool scriptFinished();
 // Polls that found the script empty; after too many the source throws, so a
 // screen that never ends fails its test instead of hanging.
 void setScriptExhaustionLimit(int emptyPolls);
+// No script left and the limit back at its start value.
+void resetScriptedWindowEvents();

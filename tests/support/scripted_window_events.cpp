@@ -5,9 +5,10 @@
 #include "support/scripted_events.h"
 
 namespace {
+constexpr int defaultExhaustionLimit = 2000;
 std::deque<std::deque<sf::Event>> steps;
 int emptyPolls = 0;
-int exhaustionLimit = 2000;
+int exhaustionLimit = defaultExhaustionLimit;
 
 sf::Keyboard::Key keyOfName(const std::string& name) {
     for (int k = 0; k < sf::Keyboard::KeyCount; ++k) {
@@ -62,9 +63,19 @@ void scriptKeys(const std::vector<std::string>& names) {
     scriptSteps(keySteps);
 }
 
-bool scriptFinished() { return steps.empty(); }
+bool scriptFinished() {
+    return steps.empty();
+}
 
-void setScriptExhaustionLimit(int polls) { exhaustionLimit = polls; }
+void setScriptExhaustionLimit(int polls) {
+    exhaustionLimit = polls;
+}
+
+void resetScriptedWindowEvents() {
+    steps.clear();
+    emptyPolls = 0;
+    exhaustionLimit = defaultExhaustionLimit;
+}
 
 // Each poll of the queue (a run of calls up to the one that returns false)
 // takes exactly one step.

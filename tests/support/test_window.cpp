@@ -20,9 +20,11 @@ void useTestWindow(std::int32_t style) {
         std::cout.rdbuf(sink.rdbuf());
         createGameWindow();
         std::cout.rdbuf(saved);
-        player.plainFont = 1;
-        loadFontSheet();
     }
+    // Every test draws with the plain sheet, whichever sheet a test before
+    // it loaded.
+    player.plainFont = 1;
+    loadFontSheet();
     setFrameLimitEnabled(false);
     initOpenGlView();
 }

@@ -4,5 +4,6 @@
 #include <cstdint>
 
 // Opens the window at 1024 x 768 the first time, sets the display style and
-// lays out the screen for it, and switches off the frame pacing.
+// lays out the screen for it, loads the plain font sheet and switches off
+// the frame pacing.
 void useTestWindow(std::int32_t style = 0);

@@ -34,12 +34,7 @@ std::int32_t truncatedPrice(std::int32_t base, float factor) {
 
 class DailyRolls : public ::testing::Test {
   protected:
-    void SetUp() override {
-        savedPlayer = player;
-        std::srand(20240601);
-    }
-    void TearDown() override { player = savedPlayer; }
-    PlayerRecord savedPlayer;
+    void SetUp() override { std::srand(20240601); }
 };
 
 } // namespace

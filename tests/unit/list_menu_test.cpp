@@ -31,7 +31,6 @@ class ListMenu : public testing::Test {
         frames.clear();
         setFramePresentedHook(captureLowerRows);
     }
-    void TearDown() override { setFramePresentedHook(nullptr); }
 };
 
 } // namespace

@@ -43,11 +43,6 @@ class DispatcherTest : public MazeWalkTest {
         setPlaceHandlerHookForTests(recordHandler);
     }
 
-    void TearDown() override {
-        setPlaceHandlerHookForTests(nullptr);
-        MazeWalkTest::TearDown();
-    }
-
     static void standOnPlace(std::int32_t code, std::int32_t scenario, std::int32_t x = 10,
                              std::int32_t y = 10, std::int32_t mapNumber = 0) {
         mapCells[cellIndex(x, y)].locationCode = code;

@@ -27,7 +27,6 @@ class MainMenu : public testing::Test {
         frames.clear();
         setFramePresentedHook(captureUpperRows);
     }
-    void TearDown() override { setFramePresentedHook(nullptr); }
 };
 
 } // namespace

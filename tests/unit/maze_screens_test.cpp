@@ -21,10 +21,6 @@ class MazeScreensTest : public MazeWalkTest {
         setFramePresentedHook(recordFrame);
         shownFrames().clear();
     }
-    void TearDown() override {
-        setLyricTiming(nullptr, nullptr);
-        MazeWalkTest::TearDown();
-    }
 };
 
 TEST_F(MazeScreensTest, MazeMessageHoldsUntilSpaceWithItsPromptBelow) {

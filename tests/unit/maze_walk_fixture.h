@@ -119,13 +119,6 @@ class MazeWalkTest : public ::testing::Test {
         scriptKeys({});
     }
 
-    void TearDown() override {
-        setFramePresentedHook(nullptr);
-        setPauseHookForTests(nullptr);
-        setFixedFrameTimeForTests(sf::Time::Zero);
-        scriptKeys({});
-    }
-
     static void openMap(std::int32_t width, std::int32_t height) {
         player.mapWidth = width;
         player.mapHeight = height;

@@ -296,7 +296,10 @@ class MapDrawing : public testing::Test {
         glClearColor(clearGrey, clearGrey, clearGrey, 1.0f);
         beginFrame();
         drawMiniMap();
-        return presentAndCapture();
+        const sf::Image& shot = presentAndCapture();
+        // Back to the game's black, which every other frame clears to.
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        return shot;
     }
 
     // A small district in the north-east quarter: a street with walls on

@@ -58,13 +58,10 @@ void dirtyEverything() {
 class NewCharacterTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        savedCreation = characterCreationEnabled;
         characterCreationEnabled = false;
         std::srand(11);
         dirtyEverything();
     }
-    void TearDown() override { characterCreationEnabled = savedCreation; }
-    bool savedCreation = false;
 };
 
 TEST_F(NewCharacterTest, ResetGivesTheNewCharacterValues) {
@@ -227,7 +224,7 @@ TEST_F(NewCharacterTest, CityAndDungeonStarts) {
 }
 
 // The day's wares and menus are rolled in a fixed order, so that one seed
-// always gives the same shops.
+// always gives the same shops: the trading places' row, then the taverns'.
 TEST_F(NewCharacterTest, RollsTheDaysWaresInOrder) {
     markDailyRollsUnrolled();
     std::srand(99);
@@ -237,9 +234,9 @@ TEST_F(NewCharacterTest, RollsTheDaysWaresInOrder) {
     markDailyRollsUnrolled();
     std::srand(99);
     restockSmiths();
+    restockClothingShops();
     rollTavernDrinkMenus();
     rollTavernFoodMenus();
-    restockClothingShops();
     EXPECT_TRUE(afterNewCharacter == takeDailyRollsSnapshot());
     EXPECT_NE(afterNewCharacter.smiths[1], -1);
     EXPECT_NE(afterNewCharacter.clothingShops[0], -1);

@@ -31,7 +31,6 @@ class Prompts : public testing::Test {
         frames.clear();
         setFramePresentedHook(captureLowerRows);
     }
-    void TearDown() override { setFramePresentedHook(nullptr); }
 };
 
 } // namespace

@@ -1,0 +1,31 @@
+#include "encounters/encounter_hooks.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "encounters/encounter_animation.h"
+#include "encounters/encounters.h"
+#include "world/player_record.h"
+
+void resetEncountersForNewCharacter() {
+    std::fill(std::begin(player.fixedEncounterDone), std::end(player.fixedEncounterDone), false);
+}
+
+void startEncounters() {
+    loadMonsterFile();
+    initMonsterOffsets();
+    buildMonsterTable();
+    loadWeaponTable();
+}
+
+void resetEncountersForTests() {
+    std::fill(std::begin(monsterFileImage), std::end(monsterFileImage), std::uint8_t{0});
+    encounterAnimStep = 0;
+    encounterAnimCountdown = 0;
+    encounterAnimOffsetX = 0;
+    encounterAnimOffsetY = 0;
+    encounterAnimFrame = 0;
+    encounterAnimFirstStep = 0;
+    encounterAnimLastStep = 0;
+    encounterAnimRestart = false;
+}

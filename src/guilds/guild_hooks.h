@@ -1,0 +1,8 @@
+// The guilds' and quest sites' row of the subsystem hooks.
+#pragma once
+
+// No guild, no spell, no locker, and the oracle, the healers, the kings, the
+// crypt and the Dungeon floor finds as the first visit finds them.
+void resetGuildsForNewCharacter();
+// The known spells and the guild being visited as at start-up.
+void resetGuildsForTests();

@@ -1,0 +1,7 @@
+// The items' row of the subsystem hooks.
+#pragma once
+
+// Nothing carried or worn but the Cheap Robe, in object row 0.
+void resetItemsForNewCharacter();
+// The object buffer and the active spells as at start-up.
+void resetItemsForTests();

@@ -1,0 +1,26 @@
+#include "lodging/lodging_hooks.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "lodging/lodging.h"
+#include "world/player_record.h"
+
+void resetLodgingForNewCharacter() {
+    std::fill(std::begin(player.tavernStanding), std::end(player.tavernStanding), 2);
+    player.hovelStanding = 5;
+}
+
+void rollTavernMenus() {
+    rollTavernDrinkMenus();
+    rollTavernFoodMenus();
+}
+
+void resetLodgingForTests() {
+    for (auto& row : tavernDrinkMenus) {
+        std::fill(std::begin(row), std::end(row), 0);
+    }
+    for (auto& row : tavernFoodMenus) {
+        std::fill(std::begin(row), std::end(row), 0);
+    }
+}

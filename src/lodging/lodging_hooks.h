@@ -1,0 +1,9 @@
+// The lodgings' row of the subsystem hooks.
+#pragma once
+
+// The taverns' and the hovel's standing with a new character.
+void resetLodgingForNewCharacter();
+// Every tavern's drinks, then its dishes, of the day.
+void rollTavernMenus();
+// The menus as at start-up.
+void resetLodgingForTests();

@@ -1,0 +1,18 @@
+#include "world/test_hooks.h"
+
+#include "shell/song_lyrics.h"
+#include "shell/window.h"
+#include "world/character_creation.h"
+#include "world/game_loop.h"
+#include "world/location_dispatcher.h"
+#include "world/movement.h"
+
+void resetTestHooks() {
+    setFrameLimitEnabled(true);
+    setFramePresentedHook(nullptr);
+    setFixedFrameTimeForTests(sf::Time::Zero);
+    setPauseHookForTests(nullptr);
+    setPlaceHandlerHookForTests(nullptr);
+    setLyricTiming(nullptr, nullptr);
+    setCreationWaitsShortened(false);
+}

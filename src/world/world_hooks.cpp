@@ -1,0 +1,21 @@
+#include "world/world_hooks.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "world/automap.h"
+#include "world/map_data.h"
+
+void resetWorldForNewCharacter() {
+    clearAutomap();
+}
+
+void resetWorldForTests() {
+    clearAutomap();
+    std::fill(std::begin(mapTable), std::end(mapTable), MapRecord{});
+    std::fill(std::begin(mapCells), std::end(mapCells), MapCell{});
+    std::fill(std::begin(zoneRects), std::end(zoneRects), ZoneRecord{});
+    std::fill(std::begin(locationDescriptions), std::end(locationDescriptions), std::string());
+    std::fill(std::begin(locationMessages), std::end(locationMessages), std::string());
+    mapDataFolder = "data/map/";
+}
