@@ -40,6 +40,21 @@ def changed_share(before, after):
     return float(differs.mean())
 
 
+def wait_for_view_change(game, before, share, what):
+    """Waits until more than share of the view differs from before; returns
+    the view then."""
+    last = {"view": None}
+
+    def changed():
+        if not game.alive():
+            raise harness.HarnessError("the game ended while waiting: %s" % what)
+        last["view"] = view_pixels(game)
+        return changed_share(before, last["view"]) > share
+
+    harness.wait_until(changed, harness.SCREEN_TIMEOUT, 0.1, what)
+    return last["view"]
+
+
 def read_position(rows):
     match = POSITION.search(rows[0])
     return (int(match.group(1)), int(match.group(2))) if match else None
