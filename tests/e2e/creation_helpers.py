@@ -2,8 +2,8 @@
 statistic reels and the join screen, then the status header of the maze.
 
 Keys go in one at a time with a pause longer than a frame, since the game
-reduces the keys of one frame to the last of them. Other tests that need a
-character can call create_character and get one in the maze.
+reduces the keys of one frame to the last of them. Tests that only need a
+character in the maze start from a save instead (save_helpers).
 """
 import re
 import time

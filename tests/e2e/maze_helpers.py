@@ -15,6 +15,8 @@ import harness
 KEY_DELAY_MS = 120
 # The debug panel (F12) in the status header's rows: row 0 holds the cell.
 POSITION = re.compile(r"X:(-?\d+)\s+Y:(-?\d+)")
+# Row 5 holds the place inside the cell.
+OFFSET = re.compile(r"Offset:(-?[0-9.]+)")
 OPTIONS_TITLE = (0, 17, "Options")
 QUIT_QUESTION = (11, 7, "Are you sure you want to quit?")
 
@@ -40,6 +42,21 @@ def changed_share(before, after):
     return float(differs.mean())
 
 
+def wait_for_view_change(game, before, share, what):
+    """Waits until more than share of the view differs from before; returns
+    the view then."""
+    last = {"view": None}
+
+    def changed():
+        if not game.alive():
+            raise harness.HarnessError("the game ended while waiting: %s" % what)
+        last["view"] = view_pixels(game)
+        return changed_share(before, last["view"]) > share
+
+    harness.wait_until(changed, harness.SCREEN_TIMEOUT, 0.1, what)
+    return last["view"]
+
+
 def read_position(rows):
     match = POSITION.search(rows[0])
     return (int(match.group(1)), int(match.group(2))) if match else None
@@ -52,23 +69,33 @@ def wait_for_position(game, what="the debug panel's position"):
 
 
 def press(game, key, times=1):
-    for _ in range(times):
-        game.key(key)
-        time.sleep(KEY_DELAY_MS / 1000.0)
+    # One xdotool run for all of them, with the pause between the keys.
+    game.key(*[key] * times, delay_ms=KEY_DELAY_MS)
+    time.sleep(KEY_DELAY_MS / 1000.0)
 
 
 def walk_one_cell(game, key="Up", limit=40):
-    """Presses the key until the position changes; returns the new one."""
-    start = wait_for_position(game)
-    # Nine sub-steps never leave a cell from its centre; then one at a time.
-    press(game, key, 9)
+    """Presses the key ("Up" or "Down") until the position changes; returns
+    the new one."""
+    rows = game.wait_for_screen(
+        lambda rows: read_position(rows) is not None and OFFSET.search(rows[5]), "the position and offset", rows=6
+    )
+    start = read_position(rows)
+    offset = float(OFFSET.search(rows[5]).group(1))
+    # A press moves the offset in the cell by 0.1; the cell is left past 1.9
+    # forward and below 0.1 backward. The presses short of that go at once,
+    # one less for rounding; then one at a time until the position changes.
+    room = 1.9 - offset if key == "Up" else offset - 0.1
+    safe = int(round(room / 0.1)) - 1
+    if safe > 0:
+        press(game, key, safe)
     for _ in range(limit):
         press(game, key)
         rows = game.read(rows=6)
         now = read_position(rows)
         if now is not None and now != start:
             return now
-    raise harness.HarnessError("%d presses of %s did not leave %r" % (limit + 9, key, start))
+    raise harness.HarnessError("%d presses of %s did not leave %r" % (limit + max(safe, 0), key, start))
 
 
 def wait_for_options(game):

@@ -128,6 +128,46 @@ def travelled_city_character(name):
 TRAVELLED_WEIGHT = 10 + 3 + 100 + 2 * 5
 
 
+CLOTHING, STARTING_ROBE = 180, 0
+FOOD_PACKETS, TORCHES, WATER_FLASKS = 61, 62, 63
+CITY_START = (35, 36)
+NORTH = 2
+# The slot a test's fixture save is loaded from.
+FIXTURE_SLOT = 9
+
+
+def new_city_character(name, sex=1):
+    """A City character as creation leaves it: at the start square facing
+    north, at eight in the morning, with the starting purse, supplies and
+    the robe worn; the debug panel shown, so that tests read the position at
+    once. Tests that walk or save start from this instead of creating one
+    through the screens (creation has tests of its own)."""
+    save = SaveFile(name, "1")
+    v = save.values
+    v[SCENARIO], v[MAP_NUMBER], v[MAP_WIDTH], v[MAP_HEIGHT] = 0, 0, 64, 64
+    v[X], v[PREVIOUS_X], v[Y], v[PREVIOUS_Y] = CITY_START[0], CITY_START[0], CITY_START[1], CITY_START[1]
+    v[FACING] = NORTH
+    v[ALIVE] = v[RESERVED_FLAG_2] = 1
+    v[INFO_PAGE] = 1
+    for slot in (PRIMARY_WEAPON, SECONDARY_WEAPON) + ARMOUR_SLOTS + CLOTHING_SLOTS:
+        v[slot] = NO_OBJECT
+    v[MINUTE], v[HOUR], v[DAY], v[MONTH], v[YEAR] = 0, 8, 30, 4, 0
+    for position, value in zip(STATISTICS, (24, 25, 25, 25, 13, 23)):
+        v[position] = value
+    v[MAX_HIT_POINTS], v[HIT_POINTS], v[EXPERIENCE], v[LEVEL] = 20, 20, 0, 0
+    v[SPEED], v[STEALTH], v[ALIGNMENT], v[TREASURE_FINDING] = 10, 4, 128, 15
+    v[SEX] = sex
+    for position in ORACLE_REFUSAL:
+        v[position] = 255
+    v[COPPER] = 250
+    v[FOOD_PACKETS] = v[TORCHES] = v[WATER_FLASKS] = 3
+    v[OBJECT_COUNT] = 1
+    save.set_object_row(0, type=CLOTHING, table_index=STARTING_ROBE, location=CARRIED, extra=12)
+    v[CLOTHING_SLOTS[0]] = 0
+    v[DEBUG_PANEL] = 1
+    return save
+
+
 class PrivateSavesGame(harness.Game):
     """A Game whose data folder links the repository's images, maps and
     sounds but holds a saves folder of its own, with a ten-line slot list
@@ -195,3 +235,16 @@ def load_slot(game, slot):
     row, column, text = LOAD_MENU_TITLE
     game.wait_for_text(row, column, text)
     game.key(str(slot))
+
+
+def start_from_save(add_cleanup, save, ini=None, slot=FIXTURE_SLOT):
+    """A PrivateSavesGame with save in slot, loaded from the main menu;
+    returns (xserver, game) once the maze shows the debug panel's position."""
+    names = [""] * 10
+    names[slot] = save.name
+    files = {"save%d.txt" % slot: save.text(), SLOT_LIST: "\n".join(names) + "\n"}
+    x, game = start_private_game(add_cleanup, ini, files)
+    harness.wait_for_main_menu(game)
+    load_slot(game, slot)
+    read_panel(game)
+    return x, game

@@ -3,7 +3,6 @@
 One game serves the whole class; every test leaves it on the title screen in
 the plain style, as it found it.
 """
-import time
 import unittest
 
 import numpy as np
@@ -79,12 +78,12 @@ class MainMenuTest(unittest.TestCase):
         # A pause longer than a frame between keys, so that every key is read
         # on a frame of its own rather than hidden behind the next one.
         game.key(*keys, delay_ms=120)
-        time.sleep(0.5)
-        self.assertTrue(game.alive())
-        self.assertTrue(harness.shows_main_menu(game.read(), PLAIN), "still the plain title screen")
-        # The game read those keys: a meaningful key after them still acts.
+        # The game reads keys in order: once the "7" after them has turned
+        # the title screen smooth, it has read them all, and none of them
+        # changed the font or left the title screen.
         game.key("7")
         harness.wait_for_main_menu(game, SMOOTH)
+        self.assertTrue(game.alive())
         game.key("7")
         harness.wait_for_main_menu(game, PLAIN)
 

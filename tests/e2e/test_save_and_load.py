@@ -3,7 +3,6 @@ the options screen comes back from the main menu's load screen in the same
 place, at the same time, with the same purse and items; a save file written
 here in the game's layout loads the same way; a damaged one is refused.
 Each game has a saves folder of its own, read directly."""
-import time
 import unittest
 
 import creation_helpers as creation
@@ -70,16 +69,12 @@ class SaveAndLoadTest(unittest.TestCase):
         # Still the load screen's way back: the main menu, not the maze.
         harness.wait_until(lambda: "Error: save file is damaged" in game.stderr(), harness.SCREEN_TIMEOUT,
                            0.1, "the damaged-file line")
-        time.sleep(0.5)
-        self.assertTrue(game.alive())
         harness.wait_for_main_menu(game)
+        self.assertTrue(game.alive())
 
     @unittest.skipUnless(options_screen_saves(), "the options screen's S does not save yet")
     def test_save_from_the_options_screen_quit_and_load_it_again(self):
-        x, game = saves.start_private_game(self.addCleanup)
-        harness.wait_for_main_menu(game)
-        creation.create_character(game, "1", "Corwen", "m")
-        game.key("F12")
+        x, game = saves.start_from_save(self.addCleanup, saves.new_city_character("Corwen"))
         start, _, _, _ = saves.read_panel(game)
         # Turn west and walk two cells, so that the place is not the start.
         maze_helpers.press(game, "j")
@@ -109,7 +104,8 @@ class SaveAndLoadTest(unittest.TestCase):
         self.assertEqual(save.object_row(0)["type"], 180)
         self.assertEqual(save.object_row(0)["location"], saves.CARRIED)
         self.assertEqual(game.slot_names()[4], "Corwen")
-        self.assertEqual([n for i, n in enumerate(game.slot_names()) if i != 4], [""] * 9)
+        others = [n for i, n in enumerate(game.slot_names()) if i not in (4, saves.FIXTURE_SLOT)]
+        self.assertEqual(others, [""] * 8)
 
         self.quit_to_main_menu(game)
         game.key("3")

@@ -2,19 +2,16 @@
 back, read from the screen and the debug panel (F12)."""
 import unittest
 
-import creation_helpers
 import harness
 import maze_helpers
+import save_helpers as saves
 import stairs_helpers
 
 
 class StairsWalkTest(unittest.TestCase):
     def test_down_the_stairs_to_level_one_and_back_to_the_city(self):
-        x, game = harness.start_game(self.addCleanup, harness.ini_text())
-        harness.wait_for_main_menu(game)
-        creation_helpers.create_character(game, "1", "Halvor", "m")
-        game.key("F12")
-        self.assertEqual(maze_helpers.wait_for_position(game), (35, 36), "the City's start")
+        x, game = saves.start_from_save(self.addCleanup, saves.new_city_character("Halvor"))
+        self.assertEqual(maze_helpers.wait_for_position(game), saves.CITY_START, "the City's start")
 
         # A cell west first, then the prompt takes us to the cell beside the
         # stairway; facing east from there, the next cell is the stairs.

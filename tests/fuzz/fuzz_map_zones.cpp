@@ -15,18 +15,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     readZones(in);
+    // Every position against one map each, the maps taken in turn: the zone
+    // search does not depend on the map, only the fallback set does, and all
+    // 81 x 8 pairs would spend the time on the same search.
     const std::int32_t positions[] = {INT_MIN, -1, 0, 1, 31, 32, 63, 64, INT_MAX};
-    for (std::int32_t map = -1; map <= mapTableSize; ++map) {
-        player.mapNumber = map;
-        for (std::int32_t x : positions) {
-            for (std::int32_t y : positions) {
-                player.x = x;
-                player.y = y;
-                updateZone();
-                if (player.zone != noZone &&
-                    (player.textureSet < 0 || player.textureSet >= textureSetCount)) {
-                    __builtin_trap(); // a zone must never hand on a set outside the table
-                }
+    std::int32_t turn = 0;
+    for (std::int32_t x : positions) {
+        for (std::int32_t y : positions) {
+            player.mapNumber = turn++ % (mapTableSize + 2) - 1;
+            player.x = x;
+            player.y = y;
+            updateZone();
+            if (player.zone != noZone &&
+                (player.textureSet < 0 || player.textureSet >= textureSetCount)) {
+                __builtin_trap(); // a zone must never hand on a set outside the table
             }
         }
     }
