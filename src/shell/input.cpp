@@ -58,9 +58,13 @@ std::string pollKeyName() {
     return result;
 }
 
-std::string readKeyName() { return pollKeyName(); }
+std::string readKeyName() {
+    return pollKeyName();
+}
 
-bool isAnyKeyPressed() { return !pollKeyName().empty(); }
+bool isAnyKeyPressed() {
+    return !pollKeyName().empty();
+}
 
 std::string pollTypedText() {
     std::string result;

@@ -1,4 +1,6 @@
 #include "shell/main_menu.h"
 
 // The command line is not read: the settings file is the only configuration.
-int main() { return runProgram(); }
+int main() {
+    return runProgram();
+}

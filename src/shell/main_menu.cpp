@@ -52,7 +52,9 @@ void startNewCharacter(std::int32_t scenario) {
 
 } // namespace
 
-void enableCharacterCreation() { characterCreationEnabled = true; }
+void enableCharacterCreation() {
+    characterCreationEnabled = true;
+}
 
 void loadLogo() {
     logoTexture.loadFromFile("data/images/logo640x240.png");

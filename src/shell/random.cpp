@@ -4,7 +4,9 @@
 #include <iostream>
 
 namespace {
-void reportDiceError() { std::cout << "\nDice roll 0 error!\n" << std::flush; }
+void reportDiceError() {
+    std::cout << "\nDice roll 0 error!\n" << std::flush;
+}
 } // namespace
 
 std::int32_t randomBetween(std::int32_t lo, std::int32_t hi) {

@@ -4,11 +4,17 @@ namespace {
 std::vector<ScreenTextEntry> entries;
 } // namespace
 
-void clearScreenRecord() { entries.clear(); }
+void clearScreenRecord() {
+    entries.clear();
+}
 
-void recordScreenText(const ScreenTextEntry& entry) { entries.push_back(entry); }
+void recordScreenText(const ScreenTextEntry& entry) {
+    entries.push_back(entry);
+}
 
-const std::vector<ScreenTextEntry>& screenRecord() { return entries; }
+const std::vector<ScreenTextEntry>& screenRecord() {
+    return entries;
+}
 
 std::string screenRowText(TextArea area, std::int32_t row) {
     std::string line(40, ' ');

@@ -54,15 +54,18 @@ void loadFontSheet() {
 }
 
 void setTextColour(std::int32_t red, std::int32_t green, std::int32_t blue, std::int32_t alpha) {
-    glyphSprite.setColor(sf::Color(static_cast<sf::Uint8>(red & 0xFF),
-                                   static_cast<sf::Uint8>(green & 0xFF),
-                                   static_cast<sf::Uint8>(blue & 0xFF),
-                                   static_cast<sf::Uint8>(alpha & 0xFF)));
+    glyphSprite.setColor(
+        sf::Color(static_cast<sf::Uint8>(red & 0xFF), static_cast<sf::Uint8>(green & 0xFF),
+                  static_cast<sf::Uint8>(blue & 0xFF), static_cast<sf::Uint8>(alpha & 0xFF)));
 }
 
-void setNormalTextColour() { setTextColour(215, 215, 215, 255); }
+void setNormalTextColour() {
+    setTextColour(215, 215, 215, 255);
+}
 
-void setHighlightTextColour() { setTextColour(40, 96, 244, 255); }
+void setHighlightTextColour() {
+    setTextColour(40, 96, 244, 255);
+}
 
 void drawGlyph(std::int32_t areaTop, std::int32_t column, std::int32_t row, std::int32_t code) {
     const std::int32_t cell = code - 32;
@@ -116,4 +119,6 @@ void drawCentredLinesFrom(std::int32_t firstRow, const std::string& text) {
     }
 }
 
-void drawCentredLines(const std::string& text) { drawCentredLinesFrom(1, text); }
+void drawCentredLines(const std::string& text) {
+    drawCentredLinesFrom(1, text);
+}

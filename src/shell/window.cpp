@@ -1,8 +1,8 @@
 #include "shell/window.h"
 
+#include <GL/glu.h>
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/OpenGL.hpp>
-#include <GL/glu.h>
 #include <iostream>
 
 #include "shell/screen_record.h"
@@ -43,7 +43,9 @@ void setFrameLimitEnabled(bool enabled) {
     gameWindow.setFramerateLimit(enabled ? 60 : 0);
 }
 
-void setFramePresentedHook(void (*hook)()) { framePresentedHook = hook; }
+void setFramePresentedHook(void (*hook)()) {
+    framePresentedHook = hook;
+}
 
 void createGameWindow() {
     const std::string title = "Quorvane Z " + versionText;

@@ -1,4 +1,6 @@
 #include "shell/input.h"
 #include "shell/window.h"
 
-bool nextWindowEvent(sf::Event& event) { return gameWindow.pollEvent(event); }
+bool nextWindowEvent(sf::Event& event) {
+    return gameWindow.pollEvent(event);
+}

@@ -5,7 +5,14 @@
 #include <cstdint>
 
 namespace ScreenMode {
-enum : std::int32_t { fullScreen = 0, maze = 1, location = 2, encounter = 3, death = 5, objectList = 255 };
+enum : std::int32_t {
+    fullScreen = 0,
+    maze = 1,
+    location = 2,
+    encounter = 3,
+    death = 5,
+    objectList = 255
+};
 }
 
 namespace Scenario {
