@@ -90,25 +90,35 @@ class SaveFile:
         return self.values[GOLD], self.values[SILVER], self.values[COPPER]
 
 
-def travelled_city_character(name):
-    """A City character somewhere other than the start, late in the day,
-    with a purse and two weapons carried and one lying on the floor."""
-    save = SaveFile(name, "1.6")
+def _city_save(name, cell_offset, statistics, hit_points, experience, level):
+    """What every City fixture sets: the map, the living flags, the first
+    information page, nothing wielded or worn, the oracle never refused,
+    and the character's statistics (max and current hit points)."""
+    save = SaveFile(name, cell_offset)
     v = save.values
     v[SCENARIO], v[MAP_NUMBER], v[MAP_WIDTH], v[MAP_HEIGHT] = 0, 0, 64, 64
-    v[X], v[PREVIOUS_X], v[Y], v[PREVIOUS_Y], v[FACING] = 33, 34, 36, 36, 3
     v[ALIVE] = v[RESERVED_FLAG_2] = 1
     v[INFO_PAGE] = 1
     for slot in (PRIMARY_WEAPON, SECONDARY_WEAPON) + ARMOUR_SLOTS + CLOTHING_SLOTS:
         v[slot] = NO_OBJECT
-    v[MINUTE], v[HOUR], v[DAY], v[MONTH], v[YEAR] = 17, 21, 12, 6, 1
-    for position, value in zip(STATISTICS, (31, 22, 27, 19, 24, 26)):
-        v[position] = value
-    v[MAX_HIT_POINTS], v[HIT_POINTS], v[EXPERIENCE], v[LEVEL] = 41, 37, 650, 2
-    v[SPEED], v[STEALTH], v[ALIGNMENT], v[TREASURE_FINDING] = 10, 4, 128, 15
-    v[SEX] = 2
     for position in ORACLE_REFUSAL:
         v[position] = 255
+    for position, value in zip(STATISTICS, statistics):
+        v[position] = value
+    v[MAX_HIT_POINTS], v[HIT_POINTS] = hit_points
+    v[EXPERIENCE], v[LEVEL] = experience, level
+    v[SPEED], v[STEALTH], v[ALIGNMENT], v[TREASURE_FINDING] = 10, 4, 128, 15
+    return save
+
+
+def travelled_city_character(name):
+    """A City character somewhere other than the start, late in the day,
+    with a purse and two weapons carried and one lying on the floor."""
+    save = _city_save(name, "1.6", (31, 22, 27, 19, 24, 26), (41, 37), 650, 2)
+    v = save.values
+    v[X], v[PREVIOUS_X], v[Y], v[PREVIOUS_Y], v[FACING] = 33, 34, 36, 36, 3
+    v[MINUTE], v[HOUR], v[DAY], v[MONTH], v[YEAR] = 17, 21, 12, 6, 1
+    v[SEX] = 2
     # 160 gold, 48 silver and 1605 copper weigh 10 + 3 + 100.
     v[GOLD], v[SILVER], v[COPPER] = 160, 48, 1605
     v[OBJECT_COUNT] = 3
@@ -142,23 +152,12 @@ def new_city_character(name, sex=1):
     the robe worn; the debug panel shown, so that tests read the position at
     once. Tests that walk or save start from this instead of creating one
     through the screens (creation has tests of its own)."""
-    save = SaveFile(name, "1")
+    save = _city_save(name, "1", (24, 25, 25, 25, 13, 23), (20, 20), 0, 0)
     v = save.values
-    v[SCENARIO], v[MAP_NUMBER], v[MAP_WIDTH], v[MAP_HEIGHT] = 0, 0, 64, 64
     v[X], v[PREVIOUS_X], v[Y], v[PREVIOUS_Y] = CITY_START[0], CITY_START[0], CITY_START[1], CITY_START[1]
     v[FACING] = NORTH
-    v[ALIVE] = v[RESERVED_FLAG_2] = 1
-    v[INFO_PAGE] = 1
-    for slot in (PRIMARY_WEAPON, SECONDARY_WEAPON) + ARMOUR_SLOTS + CLOTHING_SLOTS:
-        v[slot] = NO_OBJECT
     v[MINUTE], v[HOUR], v[DAY], v[MONTH], v[YEAR] = 0, 8, 30, 4, 0
-    for position, value in zip(STATISTICS, (24, 25, 25, 25, 13, 23)):
-        v[position] = value
-    v[MAX_HIT_POINTS], v[HIT_POINTS], v[EXPERIENCE], v[LEVEL] = 20, 20, 0, 0
-    v[SPEED], v[STEALTH], v[ALIGNMENT], v[TREASURE_FINDING] = 10, 4, 128, 15
     v[SEX] = sex
-    for position in ORACLE_REFUSAL:
-        v[position] = 255
     v[COPPER] = 250
     v[FOOD_PACKETS] = v[TORCHES] = v[WATER_FLASKS] = 3
     v[OBJECT_COUNT] = 1
