@@ -1,9 +1,12 @@
 #include "shell/settings.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
+#include <optional>
+#include <sstream>
 #include <string>
+
+#include "shell/file_reading.h"
 
 std::int32_t fullscreenSetting = 0;
 std::int32_t displayMode = 0;
@@ -15,6 +18,9 @@ namespace {
 // Working defaults for a value the file does not give: a window, the classic
 // style, the smallest size.
 constexpr std::int32_t defaultValues[4] = {0, 0, 640, 480};
+
+// Five short lines; far more than any real file, far less than a hang.
+constexpr std::size_t maxSettingsBytes = 64 * 1024;
 
 // The value starts two characters after the first "=" (label, blank, "=",
 // blank, value). A line without such text keeps the default.
@@ -64,11 +70,13 @@ void readSettings(std::istream& in) {
 }
 
 bool loadSettings() {
-    std::ifstream file("qvz.ini");
-    if (!file) {
+    // A FIFO, a device or a folder in its place cannot be loaded either.
+    const std::optional<std::string> text = readRegularFile("qvz.ini", maxSettingsBytes);
+    if (!text) {
         std::cerr << "Error: qvz.ini could not be loaded" << std::endl;
         return false;
     }
+    std::istringstream file(*text);
     readSettings(file);
     return true;
 }

@@ -3,11 +3,15 @@
 #include <GL/glu.h>
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/OpenGL.hpp>
+#include <SFML/Window/Context.hpp>
+#include <SFML/Window/VideoMode.hpp>
+#include <algorithm>
 #include <iostream>
 
 #include "shell/screen_record.h"
 #include "shell/settings.h"
 #include "shell/text_console.h"
+#include "shell/window_size.h"
 #include "world/player_record.h"
 
 sf::RenderWindow gameWindow;
@@ -47,7 +51,49 @@ void setFramePresentedHook(void (*hook)()) {
     framePresentedHook = hook;
 }
 
+namespace {
+
+// The smaller of two limits, where 0 means unknown.
+std::int32_t smallerKnown(GLint a, GLint b) {
+    if (a <= 0) {
+        return b > 0 ? b : 0;
+    }
+    return b > 0 ? std::min(a, b) : a;
+}
+
+// The largest size the graphics can draw: a viewport, and a texture (a
+// screenshot of the window is one). Read from a context of its own, since the
+// window's size depends on it; 0 where the driver tells nothing.
+WindowSize readGraphicsLimit() {
+    const sf::Context context;
+    GLint viewport[2] = {0, 0};
+    GLint texture = 0;
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &texture);
+    return {smallerKnown(viewport[0], texture), smallerKnown(viewport[1], texture)};
+}
+
+// Holds the configured size to the display and the graphics: a larger window
+// fails in X (a side past 65535) or takes gigabytes and seconds a frame.
+void limitWindowSize() {
+    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+    const WindowSize display = {static_cast<std::int32_t>(std::min(desktop.width, 65535u)),
+                                static_cast<std::int32_t>(std::min(desktop.height, 65535u))};
+    const WindowSize limit = windowSizeLimit(display, readGraphicsLimit());
+    const WindowSize size = clampWindowSize({windowWidth, windowHeight}, limit);
+    if (size.width != windowWidth || size.height != windowHeight) {
+        std::cout << "WARNING: A maximum window size of " << limit.width << " x " << limit.height
+                  << " pixels is possible on this display.\n\n"
+                  << std::flush;
+        windowWidth = size.width;
+        windowHeight = size.height;
+    }
+}
+
+} // namespace
+
 void createGameWindow() {
+    limitWindowSize();
     const std::string title = "Quorvane Z " + versionText;
     const sf::VideoMode mode(static_cast<unsigned>(windowWidth),
                              static_cast<unsigned>(windowHeight), 32);
@@ -55,6 +101,13 @@ void createGameWindow() {
     // The maze is drawn with the depth test, so ask for a real depth buffer.
     const sf::ContextSettings request(24, 0, 0, 2, 0);
     gameWindow.create(mode, sf::String(title), style, request);
+    // Full screen takes a mode the display has, whatever size was asked: the
+    // layout follows the size the window really has.
+    const sf::Vector2u real = gameWindow.getSize();
+    if (real.x > 0 && real.y > 0) {
+        windowWidth = static_cast<std::int32_t>(std::min(real.x, 65535u));
+        windowHeight = static_cast<std::int32_t>(std::min(real.y, 65535u));
+    }
 
     const sf::ContextSettings granted = gameWindow.getSettings();
     std::cout << "Welcome to Quorvane Z " << versionText << " ..." << std::endl;

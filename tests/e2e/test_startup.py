@@ -6,6 +6,7 @@ import unittest
 import harness
 
 WARNING = "WARNING: A minimum window size of 640 x 480 pixels is required."
+TOO_LARGE = "WARNING: A maximum window size of %d x %d pixels is possible on this display." % harness.SCREEN_SIZE
 
 
 def report_patterns(width, height):
@@ -70,6 +71,34 @@ class StartupTest(unittest.TestCase):
                 else:
                     self.assertNotIn("WARNING", game.stdout())
                 self.assert_report(lines, 640, 480)
+
+    def test_window_size_above_the_display(self):
+        # (asked width, asked height, warning expected); the X server is 1280 x 1024.
+        cases = [(4000, 3000, True), (1280, 1024, False)]
+        for width, height, warns in cases:
+            with self.subTest(width=width, height=height):
+                _, game = harness.start_game(self.addCleanup, harness.ini_text(width=width, height=height))
+                self.assertEqual(game.size, harness.SCREEN_SIZE)
+                harness.wait_for_main_menu(game)
+                game.key("0")
+                self.assertEqual(game.wait_exit(), 0)
+                lines = game.stdout().split("\n")[:-1]
+                if warns:
+                    self.assertEqual(lines[:2], [TOO_LARGE, ""])
+                    lines = lines[2:]
+                else:
+                    self.assertNotIn("WARNING", game.stdout())
+                self.assert_report(lines, *harness.SCREEN_SIZE)
+
+    def test_full_screen_layout_follows_the_mode_it_gets(self):
+        # The display has no 1000 x 700 mode: the window takes the display's,
+        # and the menu is drawn where that size puts it.
+        _, game = harness.start_game(self.addCleanup, harness.ini_text(fullscreen=1, width=1000, height=700))
+        self.assertEqual(game.size, harness.SCREEN_SIZE)
+        harness.wait_for_main_menu(game)
+        game.key("0")
+        self.assertEqual(game.wait_exit(), 0)
+        self.assertIn("Window Size:          %d x %d" % harness.SCREEN_SIZE, game.stdout())
 
     def test_missing_settings_file(self):
         x, game = harness.start_game(self.addCleanup, None, window=False)

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "shell/settings.h"
@@ -83,4 +86,64 @@ TEST(Settings, CommittedFileGivesWorkingDefaults) {
     EXPECT_EQ(displayMode, 0);
     EXPECT_EQ(windowWidth, 1024);
     EXPECT_EQ(windowHeight, 768);
+}
+
+namespace {
+
+// Runs loadSettings in an empty folder whose qvz.ini the caller makes;
+// returns what it said on standard error.
+std::string loadSettingsIn(const std::function<void()>& makeFile, bool& loaded) {
+    const std::string here = std::string(QVZ_SOURCE_DIR);
+    char folder[] = "/tmp/qvz-settings-XXXXXX";
+    if (mkdtemp(folder) == nullptr || chdir(folder) != 0) {
+        ADD_FAILURE() << "no scratch folder";
+        return "";
+    }
+    makeFile();
+    testing::internal::CaptureStderr();
+    loaded = loadSettings();
+    const std::string err = testing::internal::GetCapturedStderr();
+    unlink("qvz.ini");
+    rmdir("qvz.ini");
+    EXPECT_EQ(chdir(here.c_str()), 0);
+    rmdir(folder);
+    return err;
+}
+
+} // namespace
+
+TEST(Settings, FileThatIsNoRegularFileCannotBeLoaded) {
+    // Each of these once hung the game with its memory growing.
+    const struct {
+        const char* name;
+        std::function<void()> make;
+    } cases[] = {
+        {"FIFO", [] { ASSERT_EQ(mkfifo("qvz.ini", 0600), 0); }},
+        {"endless device", [] { ASSERT_EQ(symlink("/dev/zero", "qvz.ini"), 0); }},
+        {"folder", [] { ASSERT_EQ(mkdir("qvz.ini", 0700), 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fullscreenSetting = displayMode = windowWidth = windowHeight = 12345;
+        bool loaded = true;
+        const std::string err = loadSettingsIn(c.make, loaded);
+        EXPECT_FALSE(loaded);
+        EXPECT_EQ(err, "Error: qvz.ini could not be loaded\n");
+        EXPECT_EQ(windowWidth, 12345) << "nothing is read";
+    }
+}
+
+TEST(Settings, HugeFileIsReadOnlyAsFarAsItsFiveLines) {
+    bool loaded = false;
+    const std::string err = loadSettingsIn(
+        [] {
+            std::ofstream file("qvz.ini");
+            file << "x\nf = 0\nd = 1\nw = 800\nh = 600\n" << std::string(4 << 20, 'z');
+        },
+        loaded);
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(displayMode, 1);
+    EXPECT_EQ(windowWidth, 800);
+    EXPECT_EQ(windowHeight, 600);
 }
