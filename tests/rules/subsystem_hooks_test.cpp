@@ -1,12 +1,10 @@
-// The subsystem hook table: a new character, a new day and a game start
-// reach every subsystem's row, in the table's order.
+// The subsystem hook table: a new character and a new day reach every
+// subsystem's row, in the table's order (the game start, which loads behind
+// the loading screen, is a screen test: tests/unit/game_start_hooks_test.cpp).
 #include <gtest/gtest.h>
 
-#include <SFML/System/Err.hpp>
 #include <cstdlib>
-#include <iostream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,32 +14,17 @@
 #include "items/object_buffer.h"
 #include "items/spell_casting.h"
 #include "lodging/lodging.h"
-#include "support/test_window.h"
 #include "trade/jobs.h"
 #include "trade/trade.h"
 #include "unit/daily_rolls_snapshot.h"
 #include "world/automap.h"
 #include "world/clock.h"
-#include "world/game_start.h"
 #include "world/map_data.h"
-#include "world/new_character.h"
 #include "world/player_record.h"
+#include "world/player_reset.h"
 #include "world/subsystem_hooks.h"
 
 namespace {
-
-std::vector<std::int32_t> jobOfferValues() {
-    std::vector<std::int32_t> values;
-    auto add = [&values](const auto& offers) {
-        for (const JobOfferRecord& offer : offers) {
-            values.insert(values.end(), {offer.jobIndex, offer.hours, offer.payPerHour});
-        }
-    };
-    add(innJobOffers);
-    add(tavernJobOffers);
-    add(bankJobOffers);
-    return values;
-}
 
 TEST(SubsystemHooks, RowsFollowTheSubsystemsInOrder) {
     const std::vector<std::string> expected = {"world", "encounters", "items",
@@ -154,34 +137,6 @@ TEST(SubsystemHooks, ResetForTestsPutsEveryRowBackToItsStart) {
     EXPECT_EQ(tavernFoodMenus[4][1], 0);
     EXPECT_EQ(knownSpells[0].spellIndex, 0);
     EXPECT_EQ(currentGuild, 0);
-}
-
-// The whole start behind the loading screen rolls the job offers, and
-// nothing else draws from the sequence (the encounters' tables only read
-// their files).
-TEST(SubsystemHooks, GameStartLoadsTheEncountersAndRollsTheJobOffers) {
-    useTestWindow();
-    resetPlayer();
-    player.scenario = Scenario::city;
-    std::ostringstream errors;
-    // Files missing from the data tree only cost their error lines.
-    std::streambuf* savedSfml = sf::err().rdbuf(errors.rdbuf());
-    std::streambuf* savedErr = std::cerr.rdbuf(errors.rdbuf());
-    std::srand(21);
-    loadGameAssets();
-    std::cerr.rdbuf(savedErr);
-    sf::err().rdbuf(savedSfml);
-    const std::vector<std::int32_t> offersAtStart = jobOfferValues();
-
-    std::srand(21);
-    rollInnJobOffers();
-    rollTavernJobOffers();
-    rollBankJobOffers();
-    EXPECT_EQ(offersAtStart, jobOfferValues());
-    // The offers were rolled: an empty opening reads 255, a job has hours.
-    for (const JobOfferRecord& offer : innJobOffers) {
-        EXPECT_TRUE(offer.jobIndex == noJobOpening || offer.hours > 0);
-    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+// The reset of the record for a new character, before it is placed or rolled.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -5,60 +6,16 @@
 #include "guilds/guild_tables.h"
 #include "items/item_tables.h"
 #include "items/object_buffer.h"
-#include "lodging/lodging.h"
-#include "shell/main_menu.h"
-#include "trade/trade.h"
-#include "unit/daily_rolls_snapshot.h"
+#include "support/rules/earlier_character.h"
 #include "world/automap.h"
-#include "world/new_character.h"
 #include "world/player_record.h"
+#include "world/player_reset.h"
 
 namespace {
-
-// Leaves traces of an earlier character in every table a reset touches or
-// must leave alone.
-void dirtyEverything() {
-    player.objectCount = 57;
-    player.primaryWeapon = 3;
-    player.clothing[2] = 9;
-    player.hour = 17;
-    player.day = 2;
-    player.level = 7;
-    player.guildLocker[4] = 33;
-    player.floorObjectTaken[6] = true;
-    player.tavernStanding[13] = 0;
-    player.clothingShopStanding[0] = 4;
-    player.accountBalance[8] = 1000;
-    player.poisons[3] = 2;
-    player.knownSpellCount = 6;
-    player.openedDoors[19] = {4, 5, 1, 2};
-    player.openedDoorCount = 20;
-    player.cellOffset = 0.3f;
-    player.screenMode = ScreenMode::location;
-    for (auto& spell : knownSpells) {
-        spell = {7, 66};
-    }
-    automapSeen[0] = 1;
-    automapSeen[sizeof automapSeen - 1] = 1;
-
-    // Fields a reset leaves as they were.
-    player.activeSpellIndex = 12;
-    player.previousX = 21;
-    player.previousY = 22;
-    player.placeId = 9;
-    player.frontWall = 14;
-    player.messageLine = "earlier";
-    player.plainFont = 1;
-    player.encounterKind = 40;
-    player.fixedEncounterSquare = 5;
-    player.reservedFlag1 = true;
-    player.musicSetB = true;
-}
 
 class NewCharacterTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        characterCreationEnabled = false;
         std::srand(11);
         dirtyEverything();
     }
@@ -190,56 +147,6 @@ TEST_F(NewCharacterTest, FieldsMarkedLeftKeepTheirValues) {
     EXPECT_EQ(player.fixedEncounterSquare, 5);
     EXPECT_TRUE(player.reservedFlag1);
     EXPECT_TRUE(player.musicSetB);
-}
-
-TEST_F(NewCharacterTest, CityAndDungeonStarts) {
-    struct Case {
-        std::int32_t scenario;
-        std::int32_t mapNumber;
-        std::int32_t x;
-        std::int32_t y;
-        std::int32_t facing;
-    };
-    const Case cases[] = {
-        {Scenario::city, 0, 35, 36, Facing::north},
-        {Scenario::dungeon, 1, 49, 3, Facing::west},
-    };
-    for (const Case& c : cases) {
-        dirtyEverything();
-        createNewCharacter(c.scenario);
-        EXPECT_EQ(player.scenario, c.scenario);
-        EXPECT_EQ(player.mapNumber, c.mapNumber);
-        EXPECT_EQ(player.x, c.x);
-        EXPECT_EQ(player.y, c.y);
-        EXPECT_EQ(player.facing, c.facing);
-        EXPECT_FLOAT_EQ(player.cellOffset, 1.0f);
-        EXPECT_EQ(player.hour, 8);
-        EXPECT_EQ(player.day, 30);
-        EXPECT_EQ(player.copperCoins, 250);
-        EXPECT_EQ(player.objectCount, 1);
-        EXPECT_EQ(player.clothing[0], 0);
-        // The robe lies on the reset's square, which carried rows ignore.
-        EXPECT_EQ(objectBuffer[0].x, 63);
-    }
-}
-
-// The day's wares and menus are rolled in a fixed order, so that one seed
-// always gives the same shops: the trading places' row, then the taverns'.
-TEST_F(NewCharacterTest, RollsTheDaysWaresInOrder) {
-    markDailyRollsUnrolled();
-    std::srand(99);
-    createNewCharacter(Scenario::city);
-    const DailyRollsSnapshot afterNewCharacter = takeDailyRollsSnapshot();
-
-    markDailyRollsUnrolled();
-    std::srand(99);
-    restockSmiths();
-    restockClothingShops();
-    rollTavernDrinkMenus();
-    rollTavernFoodMenus();
-    EXPECT_TRUE(afterNewCharacter == takeDailyRollsSnapshot());
-    EXPECT_NE(afterNewCharacter.smiths[1], -1);
-    EXPECT_NE(afterNewCharacter.clothingShops[0], -1);
 }
 
 } // namespace
