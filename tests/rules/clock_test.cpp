@@ -4,7 +4,7 @@
 #include <string>
 
 #include "items/object_buffer.h"
-#include "unit/daily_rolls_snapshot.h"
+#include "support/rules/daily_rolls_snapshot.h"
 #include "world/clock.h"
 #include "world/new_character.h"
 #include "world/player_record.h"
