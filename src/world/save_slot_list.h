@@ -28,7 +28,8 @@ enum class SlotListState {
 
 struct SlotListReading {
     SlotListState state = SlotListState::missing;
-    std::string problem; // for unusable: "cannot be read", "is not a regular file", "is damaged"
+    // For unusable: "cannot be read", "is not a regular file" or "is damaged".
+    std::string problem;
 };
 
 // The names in the list's text, one a line (a CR before the line break and
