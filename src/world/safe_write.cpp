@@ -2,24 +2,30 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
 
-bool writeAll(int fd, const std::string& contents) {
+// 0, or why the contents could not all be written; a write that takes
+// nothing without an error is a full disk.
+int writeAll(int fd, const std::string& contents) {
     std::size_t done = 0;
     while (done < contents.size()) {
         const ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
         if (n < 0 && errno == EINTR) {
             continue;
         }
-        if (n <= 0) {
-            return false;
+        if (n < 0) {
+            return errno;
+        }
+        if (n == 0) {
+            return ENOSPC;
         }
         done += static_cast<std::size_t>(n);
     }
-    return true;
+    return 0;
 }
 
 // The rename itself reaches the disk only with the folder synced.
@@ -40,17 +46,42 @@ std::string replacementPath(const std::string& path) {
 }
 
 bool replaceFileContents(const std::string& path, const std::string& contents) {
+    std::string failure;
+    return replaceFileContents(path, contents, failure);
+}
+
+bool replaceFileContents(const std::string& path, const std::string& contents,
+                         std::string& failure) {
     const std::string temporary = replacementPath(path);
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
+        failure = std::string("making the temporary file: ") + std::strerror(errno);
         return false;
     }
-    bool written = writeAll(fd, contents) && ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    const char* step = "writing the temporary file: ";
+    int error = writeAll(fd, contents);
+    if (error == 0 && ::fsync(fd) != 0) {
+        step = "syncing the temporary file: ";
+        error = errno;
+    }
+    if (::close(fd) != 0 && error == 0) {
+        step = "closing the temporary file: ";
+        error = errno;
+    }
+    if (error == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) {
+        step = "renaming the temporary file: ";
+        error = errno;
+    }
+    if (error != 0) {
+        failure = step + std::string(std::strerror(error));
         ::unlink(temporary.c_str());
         return false;
     }
     syncFolderOf(path);
     return true;
+}
+
+void removeStaleReplacement(const std::string& path) {
+    // unlink never removes a folder.
+    ::unlink(replacementPath(path).c_str());
 }

@@ -10,3 +10,10 @@ std::string replacementPath(const std::string& path);
 // renames it over the path. False when any step fails; the old file is then
 // as it was and the temporary file is removed.
 bool replaceFileContents(const std::string& path, const std::string& contents);
+// The same, with the step that failed and why in failure ("writing the
+// temporary file: No space left on device").
+bool replaceFileContents(const std::string& path, const std::string& contents,
+                         std::string& failure);
+// Removes a temporary file that an interrupted replacement of path left
+// behind. A folder in its place is not touched.
+void removeStaleReplacement(const std::string& path);

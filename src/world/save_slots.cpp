@@ -5,6 +5,7 @@
 
 #include "shell/input.h"
 #include "shell/number_format.h"
+#include "shell/place_kit.h"
 #include "shell/text_console.h"
 #include "shell/window.h"
 #include "world/game_types.h"
@@ -12,9 +13,6 @@
 #include "world/player_record.h"
 #include "world/safe_write.h"
 #include "world/save_file.h"
-
-std::string saveSlotNames[saveSlotCount];
-const char* const saveSlotListPath = "data/saves/saveGames.txt";
 
 namespace {
 
@@ -35,29 +33,24 @@ std::int32_t chooseSaveSlot() {
     }
 }
 
-} // namespace
-
-std::string saveFilePath(std::int32_t slot) {
-    return "data/saves/save" + formatInt(slot) + ".txt";
-}
-
-void loadSaveSlotNames() {
-    std::ifstream file(saveSlotListPath);
-    for (std::string& name : saveSlotNames) {
-        name.clear();
-        if (file && std::getline(file, name) && !name.empty() && name.back() == '\r') {
-            name.pop_back();
+// Temporary files that an interrupted save left behind. The chosen slot's
+// own is written over by the save itself.
+void removeStaleReplacements(std::int32_t chosenSlot) {
+    for (std::int32_t slot = 0; slot < saveSlotCount; ++slot) {
+        if (slot != chosenSlot) {
+            removeStaleReplacement(saveFilePath(slot));
         }
     }
+    removeStaleReplacement(saveSlotListPath);
 }
 
-void writeSaveSlotNames() {
-    std::string text;
-    for (const std::string& name : saveSlotNames) {
-        text += name + '\n';
-    }
-    replaceFileContents(saveSlotListPath, text);
+// On the save menu's bare page, so that a failed save never looks like one
+// that worked.
+void showSaveProblem(const std::string& text) {
+    showUntilSpace(beginFrame, 3, text, pressSpaceFooter);
 }
+
+} // namespace
 
 void drawSaveSlotList() {
     for (std::int32_t slot = 0; slot < saveSlotCount; ++slot) {
@@ -71,12 +64,19 @@ void saveCharacter() {
     player.screenMode = ScreenMode::fullScreen;
     const std::int32_t slot = chooseSaveSlot();
     if (slot >= 0) {
+        removeStaleReplacements(slot);
         fillSaveBuffer();
-        if (replaceFileContents(saveFilePath(slot), saveFileText())) {
-            saveSlotNames[slot] = player.name;
-            writeSaveSlotNames();
+        std::string failure;
+        if (!replaceFileContents(saveFilePath(slot), saveFileText(), failure)) {
+            std::cerr << "Error: character file could not be saved: " << saveFilePath(slot) << " ("
+                      << failure << ")" << std::endl;
+            showSaveProblem("The game could not be saved.");
         } else {
-            std::cerr << "Error: character file could not be saved" << std::endl;
+            // The slot now holds this character, whether or not the list says so.
+            saveSlotNames[slot] = player.name;
+            if (!writeSaveSlotNames()) {
+                showSaveProblem("The game was saved, but@the slot list could not be updated.");
+            }
         }
     }
     player.screenMode = ScreenMode::maze;

@@ -120,5 +120,27 @@ class SaveAndLoadTest(unittest.TestCase):
         self.quit_to_main_menu(game)
 
 
+    @unittest.skipUnless(options_screen_saves(), "the options screen's S does not save yet")
+    def test_a_save_that_fails_is_told_on_screen(self):
+        x, game = saves.start_from_save(self.addCleanup, saves.new_city_character("Corwen"))
+        position, _, _, _ = saves.read_panel(game)
+        # A folder where the save file goes: the rename over it fails.
+        game.save_path(4).mkdir()
+        game.key("Escape")
+        maze_helpers.wait_for_options(game)
+        game.key("s")
+        game.wait_for_text(*saves.SAVE_MENU_TITLE)
+        game.key("4")
+        game.wait_for_screen(lambda rows: screen_reader.text_at(rows, 3, 7, 28) == "The game could not be saved.",
+                             "the failed-save message", area="lower", rows=10)
+        self.assertIn("Error: character file could not be saved: data/saves/save4.txt", game.stderr())
+        game.key("space")
+        saved_position, _, _, _ = saves.read_panel(game)
+        self.assertEqual(saved_position, position)
+        self.assertTrue(game.save_path(4).is_dir())
+        self.assertEqual(game.slot_names()[4], "")
+        self.quit_to_main_menu(game)
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -533,10 +533,11 @@ TEST_F(SaveFolder, AFailedSaveLeavesTheOldFileAndTheSlotName) {
         fs::remove_all(replacementPath(saveFilePath(2)));
         makeFailure();
         testing::internal::CaptureStderr();
-        scriptKeys({"2"});
+        scriptKeys({"2", "SPACE"});
         saveCharacter();
-        EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                  "Error: character file could not be saved\n");
+        EXPECT_EQ(testing::internal::GetCapturedStderr().rfind(
+                      "Error: character file could not be saved: data/saves/save2.txt (", 0),
+                  0u);
         EXPECT_EQ(readText(saveFilePath(2)), oldSave);
         EXPECT_EQ(saveSlotNames[2], "Cora");
         EXPECT_EQ(readText(saveSlotListPath), listBefore);
@@ -549,7 +550,7 @@ TEST_F(SaveFolder, AFailedSaveLeavesTheOldFileAndTheSlotName) {
     // disk stays whole.
     fs::remove_all(replacementPath(saveFilePath(2)));
     fs::create_directory(replacementPath(saveSlotListPath));
-    scriptKeys({"2"});
+    scriptKeys({"2", "SPACE"});
     saveCharacter();
     EXPECT_EQ(readLines(saveFilePath(2)).size(), 24578u);
     EXPECT_EQ(readText(saveSlotListPath), listBefore);
