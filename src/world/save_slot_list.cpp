@@ -1,5 +1,8 @@
 #include "world/save_slot_list.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <cerrno>
 #include <iostream>
 #include <sys/stat.h>
@@ -83,6 +86,11 @@ SlotListReading readSaveSlotList(const char* path, std::string (&names)[saveSlot
         return unusable("is damaged");
     }
     return {SlotListState::readable, ""};
+}
+
+void forgetSaveSlotNames() {
+    std::fill(std::begin(saveSlotNames), std::end(saveSlotNames), std::string());
+    listUnusableAtStart = false;
 }
 
 void loadSaveSlotNames() {

@@ -40,6 +40,8 @@ bool parseSaveSlotList(const std::string& text, std::string (&names)[saveSlotCou
 // Looks at the list file at path and reads what it can into names.
 SlotListReading readSaveSlotList(const char* path, std::string (&names)[saveSlotCount]);
 
+// Empty names and no list read yet, as at start-up.
+void forgetSaveSlotNames();
 // Reads the slot list into saveSlotNames. A list that is there but unusable
 // gives one error line, and is then never overwritten in this run.
 void loadSaveSlotNames();

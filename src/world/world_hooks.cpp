@@ -5,6 +5,7 @@
 
 #include "world/automap.h"
 #include "world/map_data.h"
+#include "world/save_slot_list.h"
 
 void resetWorldForNewCharacter() {
     clearAutomap();
@@ -18,4 +19,5 @@ void resetWorldForTests() {
     std::fill(std::begin(locationDescriptions), std::end(locationDescriptions), std::string());
     std::fill(std::begin(locationMessages), std::end(locationMessages), std::string());
     mapDataFolder = "data/map/";
+    forgetSaveSlotNames();
 }
