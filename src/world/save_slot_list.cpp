@@ -1,10 +1,9 @@
 #include "world/save_slot_list.h"
 
 #include <algorithm>
-#include <iterator>
-
 #include <cerrno>
 #include <iostream>
+#include <iterator>
 #include <sys/stat.h>
 
 #include "shell/file_reading.h"
