@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "guilds/guild_tables.h"
@@ -60,9 +60,8 @@ void checkLoadedRecord() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     SaveFileContents contents;
-    if (!readSaveFile(in, contents)) {
+    if (!readSaveFile(std::string_view(reinterpret_cast<const char*>(data), size), contents)) {
         return 0;
     }
     applySaveFile(contents);
