@@ -1,6 +1,7 @@
 // Feeds any bytes to the save loader as a save file. A file it accepts is
 // copied over the record; every index the game takes from it must then lie
-// inside its table, and a second save of the result must load back the same.
+// inside its table, a second save of the result must load back the same, and
+// the clock must run on it.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include "items/object_buffer.h"
 #include "items/spell_casting.h"
 #include "world/automap.h"
+#include "world/clock.h"
 #include "world/player_record.h"
 #include "world/save_file.h"
 
@@ -81,5 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fillSaveBuffer();
     require(std::equal(once.begin(), once.end(), saveBuffer));
     require(player.name == name && player.cellOffset == offset);
+
+    // Whatever was loaded, an hour of the clock (a new day when it strikes
+    // midnight) steps every count without wrapping.
+    advanceHour();
     return 0;
 }
