@@ -31,6 +31,12 @@ std::int32_t clampToInt32(std::int64_t value) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
+// Every count the clock moves stops at the end of the int instead of wrapping:
+// a loaded or long-played value at the limit stays there.
+void addSaturating(std::int32_t& value, std::int32_t amount) {
+    value = clampToInt32(static_cast<std::int64_t>(value) + amount);
+}
+
 } // namespace
 
 void advanceMinute() {
@@ -46,8 +52,8 @@ void advanceMinute() {
 }
 
 void advanceHour() {
-    player.hunger += needsPerHour;
-    player.thirst += needsPerHour;
+    addSaturating(player.hunger, needsPerHour);
+    addSaturating(player.thirst, needsPerHour);
     const bool midnight = player.hour >= 23;
     player.hour = midnight ? 0 : player.hour + 1;
     countDown(player.intoxication);
@@ -67,7 +73,8 @@ void advanceDay() {
         player.day = 1;
         if (player.month >= monthsPerYear) {
             player.month = 1;
-            ++player.year;
+            // The last year an int can count repeats.
+            addSaturating(player.year, 1);
         } else {
             ++player.month;
         }
@@ -80,14 +87,14 @@ void advanceDay() {
 void updateDaylightPhase() {
     // Dawn climbs from 2 to 7 in half-hour steps from 04:30, full day from
     // 07:30, dusk runs back from 7 to 2 from 16:00, night from 19:00.
-    const std::int32_t halfHour = (player.hour * 60 + player.minute) / 30;
+    const std::int64_t halfHour = (std::int64_t{player.hour} * 60 + player.minute) / 30;
     std::int32_t phase = 1;
     if (halfHour >= 9 && halfHour <= 14) {
-        phase = halfHour - 7;
+        phase = static_cast<std::int32_t>(halfHour - 7);
     } else if (halfHour >= 15 && halfHour <= 31) {
         phase = 0;
     } else if (halfHour >= 32 && halfHour <= 37) {
-        phase = 39 - halfHour;
+        phase = static_cast<std::int32_t>(39 - halfHour);
     }
     player.daylightPhase = phase;
 }
@@ -108,14 +115,14 @@ void progressDisease() {
     if (rabies < rabiesKnownAt) {
         ++rabies;
     } else {
-        player.hitPoints -= rabiesDamage;
+        addSaturating(player.hitPoints, -rabiesDamage);
     }
 }
 
 void applyPoisonDamage() {
     for (int i = 0; i < 4; ++i) {
         if (player.poisons[i] > 0) {
-            player.hitPoints -= poisonDamage[i];
+            addSaturating(player.hitPoints, -poisonDamage[i]);
         }
     }
 }
@@ -133,10 +140,10 @@ void addExperience(std::int32_t amount) {
 }
 
 void gainLevel() {
-    ++player.level;
+    addSaturating(player.level, 1);
     const std::int32_t hitPointGain = randomBetween(0, player.stamina);
-    player.hitPoints += hitPointGain;
-    player.maxHitPoints += hitPointGain;
+    addSaturating(player.hitPoints, hitPointGain);
+    addSaturating(player.maxHitPoints, hitPointGain);
 
     std::int32_t* const stats[] = {&player.stamina,      &player.charisma, &player.strength,
                                    &player.intelligence, &player.wisdom,   &player.skill,
@@ -148,7 +155,7 @@ void gainLevel() {
         }
     }
     for (int i = 0; i < 7; ++i) {
-        *stats[i] += gains[i];
+        addSaturating(*stats[i], gains[i]);
     }
 }
 

@@ -4,6 +4,9 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
 #include <sstream>
 
 #include "guilds/guild_tables.h"
@@ -11,6 +14,7 @@
 #include "items/object_buffer.h"
 #include "items/spell_casting.h"
 #include "lodging/lodging.h"
+#include "shell/file_reading.h"
 #include "trade/trade.h"
 #include "world/automap.h"
 #include "world/character_creation.h"
@@ -374,6 +378,28 @@ void settleCharacter() {
     clampTo(q.oracleWisdomCount, 0, 10);
 }
 
+// Needs, hit points, statistics, drink, timers and practice counts move by a
+// few points at a time, and not every step is saturated: a door's bump takes
+// hit points in the very pass that finds the character dead. No game comes
+// near a billion in any of them (a level adds at most the stamina), so that
+// bound keeps every real value and leaves every step room inside the int.
+void settleCounters() {
+    constexpr std::int32_t counterLimit = 1000000000;
+    PlayerRecord& q = player;
+    for (std::int32_t* counter :
+         {&q.hunger,         &q.thirst,        &q.foodTally,       &q.intoxication,
+          &q.hitPoints,      &q.maxHitPoints,  &q.stamina,         &q.charisma,
+          &q.strength,       &q.intelligence,  &q.wisdom,          &q.skill,
+          &q.speed,          &q.stealth,       &q.charmSuccesses,  &q.trickSuccesses,
+          &q.hitSuccesses,   &q.noticeability, &q.treasureFinding, &q.protectionPlus1,
+          &q.protectionPlus2}) {
+        clampTo(*counter, -counterLimit, counterLimit);
+    }
+    for (std::int32_t& timer : q.invulnerabilities) {
+        clampTo(timer, -counterLimit, counterLimit);
+    }
+}
+
 void settleObjects() {
     clampTo(player.objectCount, 0, objectBufferSize);
     for (ObjectRecord& row : objectBuffer) {
@@ -437,10 +463,48 @@ float parseSavedFloat(const std::string& line) {
     return static_cast<float>(std::clamp(value, -1.0e6, 1.0e6));
 }
 
-void dropCarriageReturn(std::string& line) {
+std::string_view withoutCarriageReturn(std::string_view line) {
     if (!line.empty() && line.back() == '\r') {
-        line.pop_back();
+        line.remove_suffix(1);
     }
+    return line;
+}
+
+// The int that starts at p, read as parseSavedInt reads a line, and the first
+// character after it. A line feed is no blank: it ends the line.
+struct ScannedInt {
+    std::int32_t value;
+    const char* next;
+};
+
+ScannedInt scanSavedInt(const char* p, const char* const end) {
+    while (p != end && (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\v' || *p == '\f')) {
+        ++p;
+    }
+    bool negative = false;
+    if (p != end && (*p == '-' || *p == '+')) {
+        negative = *p == '-';
+        ++p;
+    }
+    // Past the int's reach the digits no longer count: the result saturates.
+    std::int64_t magnitude = 0;
+    for (; p != end && *p >= '0' && *p <= '9'; ++p) {
+        if (magnitude <= INT32_MAX) {
+            magnitude = magnitude * 10 + (*p - '0');
+        }
+    }
+    if (negative) {
+        return {magnitude > -std::int64_t{INT32_MIN} ? INT32_MIN
+                                                     : static_cast<std::int32_t>(-magnitude),
+                p};
+    }
+    return {magnitude > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(magnitude), p};
+}
+
+// Where the line from p ends: its line feed, or the end of the text.
+const char* lineEnd(const char* p, const char* end) {
+    const void* feed = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
+    return feed != nullptr ? static_cast<const char*>(feed) : end;
 }
 
 } // namespace
@@ -463,31 +527,71 @@ std::string saveFileText() {
     return out.str();
 }
 
-std::int32_t parseSavedInt(const std::string& line) {
-    const long long value = std::strtoll(line.c_str(), nullptr, 10);
-    return static_cast<std::int32_t>(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
+std::int32_t parseSavedInt(std::string_view line) {
+    return scanSavedInt(line.data(), line.data() + line.size()).value;
 }
 
-bool readSaveFile(std::istream& in, SaveFileContents& out) {
+// A scan by hand over the whole text: a save is 24578 lines, and a stream's
+// getline and strtoll on each took half of a load's time.
+bool readSaveFile(std::string_view text, SaveFileContents& out) {
+    if (text.size() >= saveFileByteLimit) {
+        // The read may have stopped inside a line: that line is not whole.
+        const std::size_t lastFeed = text.rfind('\n');
+        text = text.substr(0, lastFeed == std::string_view::npos ? 0 : lastFeed + 1);
+    }
+    const char* p = text.data();
+    const char* const end = p + text.size();
     SaveFileContents read;
-    read.values.assign(saveBufferSize, 0);
-    std::string line;
+    // Every value is written before the file counts as whole: they need no
+    // clearing first (clearing took a tenth of a load).
+    const std::unique_ptr<std::int32_t[]> values(new std::int32_t[saveBufferSize]);
     int lines = 0;
-    for (; lines < saveFileLineCount && std::getline(in, line); ++lines) {
-        dropCarriageReturn(line);
-        if (lines == 0) {
-            read.name = line;
-        } else if (lines == 1) {
-            read.cellOffset = parseSavedFloat(line);
+    // A line ends at a line feed or at the end of the text; nothing after the
+    // last line feed is a line.
+    for (; lines < saveFileLineCount && p != end; ++lines) {
+        if (lines < 2) {
+            const char* const e = lineEnd(p, end);
+            const std::string_view line =
+                withoutCarriageReturn(std::string_view(p, static_cast<std::size_t>(e - p)));
+            if (lines == 0) {
+                read.name = std::string(line);
+            } else {
+                read.cellOffset = parseSavedFloat(std::string(line));
+            }
+            p = e;
         } else {
-            read.values[lines - 2] = parseSavedInt(line);
+            const ScannedInt scanned = scanSavedInt(p, end);
+            values[lines - 2] = scanned.value;
+            p = scanned.next;
+            if (p != end && *p != '\n') {
+                p = lineEnd(p, end);
+            }
+        }
+        if (p != end) {
+            ++p; // the line feed
         }
     }
     if (lines < saveFileLineCount) {
         return false;
     }
+    read.values.assign(values.get(), values.get() + saveBufferSize);
     out = std::move(read);
     return true;
+}
+
+bool readSaveFile(std::istream& in, SaveFileContents& out) {
+    std::string text(saveFileByteLimit, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return readSaveFile(std::string_view(text), out);
+}
+
+SaveFileRead readSaveFileAt(const std::string& path, SaveFileContents& out) {
+    const std::optional<std::string> text = readRegularFile(path, saveFileByteLimit);
+    if (!text) {
+        return SaveFileRead::missing;
+    }
+    return readSaveFile(std::string_view(*text), out) ? SaveFileRead::read : SaveFileRead::damaged;
 }
 
 void applySaveFile(const SaveFileContents& contents) {
@@ -498,6 +602,7 @@ void applySaveFile(const SaveFileContents& contents) {
     copyTables([](int position, std::int32_t& value) { value = saveBuffer[position]; });
     settlePositionAndClock();
     settleCharacter();
+    settleCounters();
     settleObjects();
     settleSpells();
     settleDayTables();

@@ -2,9 +2,11 @@
 // and a block of 24576 integers staged in saveBuffer, one value a line.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <istream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 constexpr int saveBufferSize = 24576;
@@ -42,9 +44,26 @@ struct SaveFileContents {
     std::vector<std::int32_t> values; // saveBufferSize of them
 };
 
+// The most of a save file that is read. A save is at most 319,527 bytes: the
+// name (24 characters), the offset (11 at most, as "1.23457e-05"), 24576
+// ints of up to 11 characters ("-2147483648"), each line ended by CR and LF.
+// The limit leaves room for hand-edited lines three times over; past it a
+// device or a runaway file is never read.
+constexpr std::size_t saveFileByteLimit = std::size_t{1} << 20;
+
 // Reads a save file's lines. False, with out untouched, when the file holds
-// fewer lines than a save writes; extra lines are ignored.
+// fewer lines than a save writes; extra lines are ignored. A text of the
+// limit's length or more may have been cut inside its last line, which is then
+// not read.
+bool readSaveFile(std::string_view text, SaveFileContents& out);
+// The same over the first saveFileByteLimit bytes of a stream.
 bool readSaveFile(std::istream& in, SaveFileContents& out);
+
+enum class SaveFileRead { read, missing, damaged };
+// Reads the save file at path: missing when it cannot be opened or is no
+// regular file (a FIFO or a device is never waited on), damaged when it is
+// short, read (with out filled) otherwise.
+SaveFileRead readSaveFileAt(const std::string& path, SaveFileContents& out);
 // The contents copied over the record and the tables, every value then
 // brought into the range the game can use. Loading resets the record first.
 void applySaveFile(const SaveFileContents& contents);
@@ -52,4 +71,4 @@ void applySaveFile(const SaveFileContents& contents);
 // One line as the loader converts it: a decimal int (blanks and a sign
 // allowed, stops at the first other character, 0 for no number; beyond the
 // int range the largest or smallest int).
-std::int32_t parseSavedInt(const std::string& line);
+std::int32_t parseSavedInt(std::string_view line);

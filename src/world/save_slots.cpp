@@ -83,16 +83,16 @@ void saveCharacter() {
 }
 
 bool loadCharacter(std::int32_t slot) {
-    std::ifstream file;
-    if (slot >= 0 && slot < saveSlotCount) {
-        file.open(saveFilePath(slot));
-    }
-    if (!file.is_open()) {
+    // Regular files only, read no further than a save can reach.
+    SaveFileContents contents;
+    const SaveFileRead read = slot >= 0 && slot < saveSlotCount
+                                  ? readSaveFileAt(saveFilePath(slot), contents)
+                                  : SaveFileRead::missing;
+    if (read == SaveFileRead::missing) {
         std::cerr << "No save game in this slot" << std::endl;
         return false;
     }
-    SaveFileContents contents;
-    if (!readSaveFile(file, contents)) {
+    if (read == SaveFileRead::damaged) {
         std::cerr << "Error: save file is damaged" << std::endl;
         return false;
     }

@@ -1,11 +1,12 @@
 // Feeds any bytes to the save loader as a save file. A file it accepts is
 // copied over the record; every index the game takes from it must then lie
-// inside its table, and a second save of the result must load back the same.
+// inside its table, a second save of the result must load back the same, and
+// the clock must run on it.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "guilds/guild_tables.h"
@@ -13,6 +14,7 @@
 #include "items/object_buffer.h"
 #include "items/spell_casting.h"
 #include "world/automap.h"
+#include "world/clock.h"
 #include "world/player_record.h"
 #include "world/save_file.h"
 
@@ -60,9 +62,8 @@ void checkLoadedRecord() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     SaveFileContents contents;
-    if (!readSaveFile(in, contents)) {
+    if (!readSaveFile(std::string_view(reinterpret_cast<const char*>(data), size), contents)) {
         return 0;
     }
     applySaveFile(contents);
@@ -82,5 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fillSaveBuffer();
     require(std::equal(once.begin(), once.end(), saveBuffer));
     require(player.name == name && player.cellOffset == offset);
+
+    // Whatever was loaded, an hour of the clock (a new day when it strikes
+    // midnight) steps every count without wrapping.
+    advanceHour();
     return 0;
 }
