@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "support/rules/scratch_saves.h"
 #include "world/character_creation.h"
 #include "world/safe_write.h"
 #include "world/save_slot_list.h"
@@ -18,39 +19,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string tenNames = "Anna\nBert\nCora\nDirk\nEmma\nFinn\nGret\nHugo\nIlse\nJorn\n";
-
 // A scratch folder holding data/saves, so the repository's list is never
 // touched.
-class SlotListFolder : public testing::Test {
+class SlotListFolder : public ScratchSavesTest {
   protected:
-    void SetUp() override {
-        home = fs::current_path();
-        char name[] = "/tmp/qvz-slot-list-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        scratch = name;
-        fs::create_directories(scratch / "data" / "saves");
-        fs::current_path(scratch);
-    }
+    void SetUp() override { ScratchSavesTest::SetUp(); }
     void TearDown() override {
-        fs::current_path(home);
-        fs::remove_all(scratch);
+        ScratchSavesTest::TearDown();
         // The next test's list starts readable.
         loadSaveSlotNames();
     }
-
-    static void writeText(const std::string& path, const std::string& text) {
-        std::ofstream(path, std::ios::binary) << text;
-    }
-    static std::string readText(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
-    }
-
-    fs::path home;
-    fs::path scratch;
 };
 
 std::vector<std::string> parsed(const std::string& text, bool& whole) {
@@ -67,7 +45,7 @@ TEST(SlotListText, NamesAreOneALineCutToTheNameLimit) {
         std::vector<std::string> firstThree;
         std::string last;
     } cases[] = {
-        {tenNames, true, {"Anna", "Bert", "Cora"}, "Jorn"},
+        {tenSlotNames, true, {"Anna", "Bert", "Cora"}, "Jorn"},
         {"", true, {"", "", ""}, ""},
         {"Anna\r\nBert\r\nCora", true, {"Anna", "Bert", "Cora"}, ""},
         // A megabyte name is cut, the names after it are kept.
@@ -75,11 +53,11 @@ TEST(SlotListText, NamesAreOneALineCutToTheNameLimit) {
         // Control characters never reach a name (they would break a line).
         {"An\tna\x1b\nB\rert\n\x7f\n", true, {"Anna", "Bert", ""}, ""},
         // Empty lines past the tenth lose nothing.
-        {tenNames + "\n\r\n\n", true, {"Anna", "Bert", "Cora"}, "Jorn"},
+        {tenSlotNames + "\n\r\n\n", true, {"Anna", "Bert", "Cora"}, "Jorn"},
         // The game never writes these: a NUL byte, an eleventh name.
         {std::string(250, '\0'), false, {"", "", ""}, ""},
         {std::string("Anna\nBe\0rt\n", 11), false, {"", "", ""}, ""},
-        {tenNames + "Karl\n", false, {"Anna", "Bert", "Cora"}, "Jorn"},
+        {tenSlotNames + "Karl\n", false, {"Anna", "Bert", "Cora"}, "Jorn"},
     };
     for (const auto& c : cases) {
         const std::string label = c.text.substr(0, 30);
@@ -118,7 +96,8 @@ TEST_F(SlotListFolder, AListThatCannotBeReadIsNeverOverwritten) {
         {"device", [] { fs::create_symlink("/dev/zero", saveSlotListPath); },
          "is not a regular file"},
         {"zeros", [] { writeText(saveSlotListPath, std::string(250, '\0')); }, "is damaged"},
-        {"eleven names", [] { writeText(saveSlotListPath, tenNames + "Karl\n"); }, "is damaged"},
+        {"eleven names", [] { writeText(saveSlotListPath, tenSlotNames + "Karl\n"); },
+         "is damaged"},
         {"too large", [&] { writeText(saveSlotListPath, tooLarge); }, "is damaged"},
     };
     for (const auto& c : cases) {
@@ -161,14 +140,14 @@ TEST_F(SlotListFolder, AListUnreadableAtStartStaysUnchangedOnceMended) {
     testing::internal::CaptureStderr();
     loadSaveSlotNames();
     testing::internal::GetCapturedStderr();
-    writeText(saveSlotListPath, tenNames);
+    writeText(saveSlotListPath, tenSlotNames);
     saveSlotNames[0] = "Wendelin";
     testing::internal::CaptureStderr();
     EXPECT_FALSE(writeSaveSlotNames());
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "Error: slot list could not be updated: data/saves/saveGames.txt could not be read "
               "at start; it is left as it is\n");
-    EXPECT_EQ(readText(saveSlotListPath), tenNames);
+    EXPECT_EQ(readText(saveSlotListPath), tenSlotNames);
 
     // Read again, it is written as usual, names cut as they were read.
     writeText(saveSlotListPath, std::string(100, 'z') + "\nBert\n");
@@ -180,7 +159,7 @@ TEST_F(SlotListFolder, AListUnreadableAtStartStaysUnchangedOnceMended) {
 }
 
 TEST_F(SlotListFolder, AFailedListWriteSaysSoAndKeepsTheOldList) {
-    writeText(saveSlotListPath, tenNames);
+    writeText(saveSlotListPath, tenSlotNames);
     loadSaveSlotNames();
     fs::create_directory(replacementPath(saveSlotListPath));
     saveSlotNames[0] = "Wendelin";
@@ -189,7 +168,7 @@ TEST_F(SlotListFolder, AFailedListWriteSaysSoAndKeepsTheOldList) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "Error: slot list could not be saved: data/saves/saveGames.txt (making the "
               "temporary file: Is a directory)\n");
-    EXPECT_EQ(readText(saveSlotListPath), tenNames);
+    EXPECT_EQ(readText(saveSlotListPath), tenSlotNames);
 }
 
 TEST_F(SlotListFolder, StaleTemporaryFilesAreRemovedButNeverAFolder) {

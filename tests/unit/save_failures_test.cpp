@@ -12,6 +12,7 @@
 #include "shell/screen_record.h"
 #include "shell/window.h"
 #include "support/frame_capture.h"
+#include "support/rules/scratch_saves.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
 #include "world/new_character.h"
@@ -23,21 +24,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string tenNames = "Anna\nBert\nCora\nDirk\nEmma\nFinn\nGret\nHugo\nIlse\nJorn\n";
-
 // A save made in a scratch folder of its own holding data/saves, with every
 // frame's lower rows kept.
-class SaveFailures : public testing::Test {
+class SaveFailures : public ScratchSavesTest {
   protected:
     void SetUp() override {
         useTestWindow(0);
-        home = fs::current_path();
-        char name[] = "/tmp/qvz-save-failures-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        scratch = name;
-        fs::create_directories(scratch / "data" / "saves");
-        fs::current_path(scratch);
-        writeText(saveSlotListPath, tenNames);
+        ScratchSavesTest::SetUp();
+        writeText(saveSlotListPath, tenSlotNames);
         loadSaveSlotNames();
         createNewCharacter(Scenario::city);
         player.name = "Wendelin";
@@ -46,20 +40,10 @@ class SaveFailures : public testing::Test {
     }
     void TearDown() override {
         setFramePresentedHook(nullptr);
-        fs::current_path(home);
-        fs::remove_all(scratch);
+        ScratchSavesTest::TearDown();
         loadSaveSlotNames();
     }
 
-    static void writeText(const std::string& path, const std::string& text) {
-        std::ofstream(path, std::ios::binary) << text;
-    }
-    static std::string readText(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
-    }
     static std::size_t lineCount(const std::string& path) {
         const std::string text = readText(path);
         return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
@@ -82,9 +66,6 @@ class SaveFailures : public testing::Test {
         const CapturedFrame& frame = capturedFrames().back();
         return {trimmed(frame.at(3)), trimmed(frame.at(4)), trimmed(frame.at(9))};
     }
-
-    fs::path home;
-    fs::path scratch;
 };
 
 std::string centred(const std::string& text) {
@@ -117,7 +98,7 @@ TEST_F(SaveFailures, ASaveFileThatCannotBeWrittenIsToldOnScreen) {
         // The slot menu's frame, then one a key until SPACE.
         EXPECT_EQ(capturedFrames().size(), 1u + 3u);
         EXPECT_EQ(saveSlotNames[4], "Emma");
-        EXPECT_EQ(readText(saveSlotListPath), tenNames);
+        EXPECT_EQ(readText(saveSlotListPath), tenSlotNames);
         EXPECT_FALSE(fs::is_regular_file(saveFilePath(4)));
     }
 }
@@ -128,7 +109,7 @@ TEST_F(SaveFailures, AnUnusableListKeepsItsNamesAndTheCharacterIsSaved) {
         std::function<void()> make;
     } cases[] = {
         {"folder", [] { fs::create_directory(saveSlotListPath); }},
-        {"damaged", [] { writeText(saveSlotListPath, tenNames + std::string(64, '\0')); }},
+        {"damaged", [] { writeText(saveSlotListPath, tenSlotNames + std::string(64, '\0')); }},
     };
     for (const auto& c : cases) {
         fs::remove_all(saveSlotListPath);
@@ -168,7 +149,7 @@ TEST_F(SaveFailures, AListThatCannotBeReplacedIsToldOnScreen) {
               "file: Is a directory)\n");
     EXPECT_EQ(lastMessage().at(1), centred("the slot list could not be updated."));
     EXPECT_EQ(lineCount(saveFilePath(2)), 24578u);
-    EXPECT_EQ(readText(saveSlotListPath), tenNames);
+    EXPECT_EQ(readText(saveSlotListPath), tenSlotNames);
 }
 
 TEST_F(SaveFailures, ASaveRemovesStaleTemporaryFilesAndSaysNothing) {

@@ -17,6 +17,7 @@
 #include "lodging/lodging.h"
 #include "shell/screen_record.h"
 #include "shell/window.h"
+#include "support/rules/scratch_saves.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
 #include "trade/trade.h"
@@ -33,34 +34,17 @@ namespace {
 
 // Each test runs in a scratch folder of its own holding data/saves, so that
 // the saves of the repository are never touched.
-class SaveFolder : public testing::Test {
+class SaveFolder : public ScratchSavesTest {
   protected:
     void SetUp() override {
         useTestWindow(0);
-        home = fs::current_path();
-        char name[] = "/tmp/qvz-saves-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        scratch = name;
-        fs::create_directories(scratch / "data" / "saves");
-        fs::current_path(scratch);
-        writeText(saveSlotListPath, "Anna\nBert\nCora\nDirk\nEmma\nFinn\nGret\nHugo\nIlse\nJorn\n");
+        ScratchSavesTest::SetUp();
+        writeText(saveSlotListPath, tenSlotNames);
         loadSaveSlotNames();
         setFramePresentedHook(nullptr);
     }
-    void TearDown() override {
-        fs::current_path(home);
-        fs::remove_all(scratch);
-    }
+    void TearDown() override { ScratchSavesTest::TearDown(); }
 
-    static void writeText(const std::string& path, const std::string& text) {
-        std::ofstream(path, std::ios::binary) << text;
-    }
-    static std::string readText(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
-    }
     static std::vector<std::string> readLines(const std::string& path) {
         std::ifstream in(path);
         std::vector<std::string> lines;
@@ -69,9 +53,6 @@ class SaveFolder : public testing::Test {
         }
         return lines;
     }
-
-    fs::path home;
-    fs::path scratch;
 };
 
 // A character with something in every table: a new City character who has

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "support/rules/scratch_saves.h"
 #include "world/new_character.h"
 #include "world/player_record.h"
 #include "world/save_file.h"
@@ -18,23 +19,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class OddSaveFiles : public testing::Test {
+class OddSaveFiles : public ScratchSavesTest {
   protected:
-    void SetUp() override {
-        home = fs::current_path();
-        char name[] = "/tmp/qvz-odd-saves-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        scratch = name;
-        fs::create_directories(scratch / "data" / "saves");
-        fs::current_path(scratch);
-    }
-    void TearDown() override {
-        fs::current_path(home);
-        fs::remove_all(scratch);
-    }
-
-    fs::path home;
-    fs::path scratch;
+    void SetUp() override { ScratchSavesTest::SetUp(); }
+    void TearDown() override { ScratchSavesTest::TearDown(); }
 };
 
 TEST_F(OddSaveFiles, ASlotThatHoldsNoFileLoadsNothing) {
