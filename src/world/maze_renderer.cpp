@@ -1,5 +1,6 @@
-// Drawing the first-person view: the background picture, then the floor,
-// ceiling and walls of every view cell as textured quads.
+// Drawing the first-person view: the floor, ceiling and walls of every view
+// cell as textured quads, and the background picture in the pixels they
+// leave uncovered.
 #include "world/maze_renderer.h"
 
 #include <SFML/Graphics/Sprite.hpp>
@@ -71,6 +72,29 @@ void drawQueuedQuads() {
     queuedQuads = 0;
 }
 
+// The background fills only what the view leaves uncovered: it is drawn at
+// the far depth with a less-or-equal test once the opaque surfaces lie in
+// the depth buffer, before the first see-through wall (which writes no
+// depth and must blend over it), so the picture is the one a background
+// drawn first would give.
+bool backgroundDue = false;
+
+void drawBackgroundBehindView() {
+    if (!backgroundDue) {
+        return;
+    }
+    backgroundDue = false;
+    gameWindow.pushGLStates();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDepthRange(1.0, 1.0);
+    // Its eye distance is 0, where fog would leave it unchanged anyway.
+    glDisable(GL_FOG);
+    drawMazeBackground();
+    gameWindow.popGLStates();
+}
+
 void queueQuad(std::int32_t texture, const float (&corners)[4][5]) {
     if (queuedQuads == quadQueueSize) {
         drawQueuedQuads();
@@ -115,6 +139,7 @@ void drawWallQuad(std::int32_t code, float ax, float az, float bx, float bz, std
         return;
     }
     drawQueuedQuads();
+    drawBackgroundBehindView();
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DEPTH_TEST);
@@ -306,6 +331,7 @@ void drawMazeView() {
     // The pictures are shown in their own colours.
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     queuedQuads = 0;
+    backgroundDue = true;
 
     for (std::int32_t row = 0; row < viewRows; ++row) {
         for (std::int32_t column = 0; column < centreColumn; ++column) {
@@ -323,6 +349,7 @@ void drawMazeView() {
         drawViewCell(centreColumn, row);
     }
     drawQueuedQuads();
+    drawBackgroundBehindView();
 }
 
 void drawMazeBackground() {
@@ -350,9 +377,7 @@ void renderMazeFrame() {
     clearScreenRecord();
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    gameWindow.pushGLStates();
-    drawMazeBackground();
-    gameWindow.popGLStates();
+    // The view draws the background behind itself.
     drawMazeView();
     // The header, compass and text of the frame follow in 2D.
     gameWindow.pushGLStates();

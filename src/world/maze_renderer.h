@@ -66,8 +66,9 @@ void drawMazeCell(std::int32_t column, std::int32_t row, float x, float z, std::
                   std::int32_t leftWall, std::int32_t rightWall, std::int32_t frontHeight,
                   std::int32_t leftHeight, std::int32_t rightHeight);
 void drawViewCell(std::int32_t column, std::int32_t row);
+// The 3D view, with the background in the pixels it leaves uncovered.
 void drawMazeView();
 void drawMazeBackground();
-// Clears the window, draws background and 3D view, and leaves the window in
-// the 2D drawing phase that presentFrame closes.
+// Clears the window, draws the 3D view and its background, and leaves the
+// window in the 2D drawing phase that presentFrame closes.
 void renderMazeFrame();

@@ -13,12 +13,16 @@
 #include "world/map_text_format.h"
 #include "world/maze_renderer.h"
 #include "world/player_record.h"
+#include "world/texture_filtering.h"
 
 #ifndef GL_TEXTURE_MAX_ANISOTROPY_EXT
 #define GL_TEXTURE_MAX_ANISOTROPY_EXT 0x84FE
 #endif
 #ifndef GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT
 #define GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT 0x84FF
+#endif
+#ifndef GL_TEXTURE_LOD_BIAS
+#define GL_TEXTURE_LOD_BIAS 0x8501
 #endif
 
 const TextureSetRecord zoneTable[zoneTableSize] = {
@@ -129,7 +133,9 @@ void createWallTextures() {
     glGenTextures(wallTextureCount, names);
     const std::string folder = mazeDataFolder + (classicPictures() ? "images/textures_original/"
                                                                    : "images/textures_alternate/");
-    const float anisotropy = std::min(anisotropyLimit(), 8.0f);
+    const bool software =
+        isSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    const float anisotropy = software ? 0.0f : std::min(anisotropyLimit(), hardwareAnisotropy);
     sf::Image picture;
     for (int i = 0; i < wallTextureCount; ++i) {
         wallTextures[i] = names[i];
@@ -147,6 +153,9 @@ void createWallTextures() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         if (anisotropy > 0.0f) {
             glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);
+        }
+        if (software) {
+            glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, softwareLodBias);
         }
     }
     glBindTexture(GL_TEXTURE_2D, 0);

@@ -7,6 +7,7 @@
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/OpenGL.hpp>
 #include <SFML/System/Vector3.hpp>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -26,6 +27,7 @@
 #include "world/map_data.h"
 #include "world/maze_renderer.h"
 #include "world/player_record.h"
+#include "world/texture_filtering.h"
 
 namespace {
 
@@ -947,7 +949,52 @@ TEST_F(MazeRenderer, FogOnlyInTheDungeonUnderTheNewArtAndKeptInTheArena) {
         EXPECT_EQ(mode, GL_EXP2);
         EXPECT_EQ(glIsEnabled(GL_DEPTH_TEST), GL_TRUE);
         EXPECT_EQ(glIsEnabled(GL_BLEND), GL_FALSE);
+        // The background's far-depth drawing leaves the depth state as it was.
+        GLint depthFunction = 0;
+        GLboolean depthWrites = GL_FALSE;
+        GLfloat depthRange[2] = {-1.0f, -1.0f};
+        glGetIntegerv(GL_DEPTH_FUNC, &depthFunction);
+        glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
+        glGetFloatv(GL_DEPTH_RANGE, depthRange);
+        EXPECT_EQ(depthFunction, GL_LESS);
+        EXPECT_EQ(depthWrites, GL_TRUE);
+        EXPECT_EQ(depthRange[0], 0.0f);
+        EXPECT_EQ(depthRange[1], 1.0f);
     }
+}
+
+// Anisotropy where a graphics card does it; a software rasteriser gets
+// trilinear mipmaps with a sharpening bias instead.
+TEST_F(MazeRenderer, WallTextureFilteringFollowsTheRenderer) {
+    useRendererWindow(DisplayMode::newArt);
+    loadFixturePictures();
+    const bool software =
+        isSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    const bool anisotropic =
+        extensions != nullptr &&
+        std::string(extensions).find("GL_EXT_texture_filter_anisotropic") != std::string::npos;
+    GLfloat limit = 1.0f;
+    if (anisotropic) {
+        glGetFloatv(0x84FF /* GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT */, &limit);
+    }
+    for (const int i : {0, 4, 16, 67}) {
+        glBindTexture(GL_TEXTURE_2D, wallTextures[i]);
+        GLint minFilter = 0;
+        GLfloat bias = 1.0f;
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
+        glGetTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, &bias);
+        EXPECT_EQ(minFilter, GL_LINEAR_MIPMAP_LINEAR) << "texture " << i;
+        EXPECT_FLOAT_EQ(bias, software ? softwareLodBias : 0.0f) << "texture " << i;
+        if (anisotropic) {
+            GLfloat anisotropy = 0.0f;
+            glGetTexParameterfv(GL_TEXTURE_2D, 0x84FE /* GL_TEXTURE_MAX_ANISOTROPY_EXT */,
+                                &anisotropy);
+            EXPECT_FLOAT_EQ(anisotropy, software ? 1.0f : std::min(limit, hardwareAnisotropy))
+                << "texture " << i;
+        }
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 // ---------------------------------------------------------------------------
