@@ -34,6 +34,14 @@ void initOpenGlView();
 void computeScreenLayout();
 void beginFrame();
 void presentFrame();
+// Ends a frame that would draw the same picture again: nothing is drawn or
+// swapped (the window still shows the last frame presented, and the screen
+// record still holds its text), the frame hook runs as for any frame, and
+// the 60-frame pacing holds without a busy wait.
+void keepPresentedFrame();
+// Frames really drawn and shown so far; a screen loop compares it to learn
+// whether another screen drew over its picture.
+std::uint64_t framesDisplayed();
 void showLoadingScreen();
 void drawFullViewTextPanel();
 
