@@ -43,6 +43,7 @@ namespace {
 bool frameLimitEnabled = true;
 void (*framePresentedHook)() = nullptr;
 std::uint64_t displayedFrames = 0;
+std::uint64_t pictureLosses = 0;
 // Paces the frames that show the same picture, which never reach the
 // window's own limit; restarted at every frame's end.
 sf::Clock samePictureClock;
@@ -236,6 +237,14 @@ void keepPresentedFrame() {
 
 std::uint64_t framesDisplayed() {
     return displayedFrames;
+}
+
+void noteWindowPictureMayBeLost() {
+    ++pictureLosses;
+}
+
+std::uint64_t windowPictureVersion() {
+    return displayedFrames + pictureLosses;
 }
 
 void showLoadingScreen() {

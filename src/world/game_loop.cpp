@@ -151,9 +151,10 @@ void actOnMazeKey(const std::string& key) {
 struct ShownMaze {
     bool drawn = false;
     MazePicture picture;
-    // framesDisplayed() right after the maze was shown: any other screen
-    // drawn since (a place, a door, a dialog) has covered it.
-    std::uint64_t displayedAfter = 0;
+    // windowPictureVersion() right after the maze was shown: any other
+    // screen drawn since (a place, a door, a dialog) has covered it, and the
+    // window may have lost it.
+    std::uint64_t versionAfter = 0;
     bool keyArrived = false;
     // Game time since the last drawing: a redraw each second, in case the
     // window lost its picture (an expose) or the record misses something.
@@ -163,7 +164,7 @@ struct ShownMaze {
 const sf::Time redrawInterval = sf::seconds(1.0f);
 
 bool mazeNeedsDrawing(const ShownMaze& shown, const MazePicture& now) {
-    return !shown.drawn || shown.keyArrived || framesDisplayed() != shown.displayedAfter ||
+    return !shown.drawn || shown.keyArrived || windowPictureVersion() != shown.versionAfter ||
            shown.sinceDrawn >= redrawInterval || shown.picture != now;
 }
 
@@ -179,7 +180,7 @@ void showMaze(ShownMaze& shown) {
     presentFrame();
     shown.drawn = true;
     shown.picture = std::move(now);
-    shown.displayedAfter = framesDisplayed();
+    shown.versionAfter = windowPictureVersion();
     shown.sinceDrawn = sf::Time::Zero;
 }
 

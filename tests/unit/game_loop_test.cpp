@@ -492,6 +492,15 @@ TEST_F(RestingMazeTest, TheMazeIsDrawnAgainOnlyWhenItsPictureCanHaveChanged) {
              }
          },
          2},
+        // Focus regained, say, after another window covered the game's.
+        {"the window's picture lost", still, 1, [] {},
+         [] {
+             countAndRecord();
+             if (hookCalls() == 8) {
+                 noteWindowPictureMayBeLost();
+             }
+         },
+         2},
         // An object left here: the message line tells of it.
         {"an object on the player's cell", still, 1, [] {},
          [] {
