@@ -3,6 +3,8 @@
 #include <GL/glu.h>
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/OpenGL.hpp>
+#include <SFML/System/Clock.hpp>
+#include <SFML/System/Sleep.hpp>
 #include <SFML/Window/Context.hpp>
 #include <SFML/Window/VideoMode.hpp>
 #include <algorithm>
@@ -40,6 +42,20 @@ std::int32_t loadingTextRow = 0;
 namespace {
 bool frameLimitEnabled = true;
 void (*framePresentedHook)() = nullptr;
+std::uint64_t displayedFrames = 0;
+std::uint64_t pictureLosses = 0;
+// Paces the frames that show the same picture, which never reach the
+// window's own limit; restarted at every frame's end.
+sf::Clock samePictureClock;
+bool lastFrameKept = false;
+const sf::Time frameLength = sf::microseconds(1000000 / 60);
+
+void waitForFrameEnd() {
+    const sf::Time left = frameLength - samePictureClock.getElapsedTime();
+    if (left > sf::Time::Zero) {
+        sf::sleep(left);
+    }
+}
 } // namespace
 
 void setFrameLimitEnabled(bool enabled) {
@@ -197,7 +213,38 @@ void presentFrame() {
     if (framePresentedHook != nullptr) {
         framePresentedHook();
     }
+    // The window's limit counts from its last display, which a run of kept
+    // frames has left far behind: end this frame on time here instead.
+    if (frameLimitEnabled && lastFrameKept) {
+        waitForFrameEnd();
+    }
     gameWindow.display();
+    ++displayedFrames;
+    lastFrameKept = false;
+    samePictureClock.restart();
+}
+
+void keepPresentedFrame() {
+    if (framePresentedHook != nullptr) {
+        framePresentedHook();
+    }
+    if (frameLimitEnabled) {
+        waitForFrameEnd();
+    }
+    lastFrameKept = true;
+    samePictureClock.restart();
+}
+
+std::uint64_t framesDisplayed() {
+    return displayedFrames;
+}
+
+void noteWindowPictureMayBeLost() {
+    ++pictureLosses;
+}
+
+std::uint64_t windowPictureVersion() {
+    return displayedFrames + pictureLosses;
 }
 
 void showLoadingScreen() {

@@ -34,6 +34,21 @@ void initOpenGlView();
 void computeScreenLayout();
 void beginFrame();
 void presentFrame();
+// Ends a frame that would draw the same picture again: nothing is drawn or
+// swapped (the window still shows the last frame presented, and the screen
+// record still holds its text), the frame hook runs as for any frame, and
+// the 60-frame pacing holds without a busy wait.
+void keepPresentedFrame();
+// Frames really drawn and shown so far; a screen loop compares it to learn
+// whether another screen drew over its picture.
+std::uint64_t framesDisplayed();
+// The window's events that may have spoilt the picture it shows (focus
+// regained, say, after another window covered it: X keeps no copy of a
+// covered window) are noted here.
+void noteWindowPictureMayBeLost();
+// Changes whenever a frame is displayed or the picture may have been lost; a
+// screen that keeps its picture draws again when it differs.
+std::uint64_t windowPictureVersion();
 void showLoadingScreen();
 void drawFullViewTextPanel();
 

@@ -2,5 +2,9 @@
 #include "shell/window.h"
 
 bool nextWindowEvent(sf::Event& event) {
-    return gameWindow.pollEvent(event);
+    const bool got = gameWindow.pollEvent(event);
+    if (got && (event.type == sf::Event::GainedFocus || event.type == sf::Event::Resized)) {
+        noteWindowPictureMayBeLost();
+    }
+    return got;
 }

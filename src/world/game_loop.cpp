@@ -3,6 +3,7 @@
 #include "world/game_loop.h"
 
 #include <string>
+#include <utility>
 
 #include "encounters/encounters.h"
 #include "guilds/floor_objects.h"
@@ -16,6 +17,7 @@
 #include "world/clock.h"
 #include "world/location_dispatcher.h"
 #include "world/map_data.h"
+#include "world/maze_picture.h"
 #include "world/mini_map.h"
 #include "world/movement.h"
 #include "world/options_menu.h"
@@ -144,7 +146,45 @@ void actOnMazeKey(const std::string& key) {
     }
 }
 
-void runPass(bool& hammerStarted) {
+// What the window shows of the maze, so that a pass with nothing new to show
+// keeps the picture instead of drawing it again.
+struct ShownMaze {
+    bool drawn = false;
+    MazePicture picture;
+    // windowPictureVersion() right after the maze was shown: any other
+    // screen drawn since (a place, a door, a dialog) has covered it, and the
+    // window may have lost it.
+    std::uint64_t versionAfter = 0;
+    bool keyArrived = false;
+    // Game time since the last drawing: a redraw each second, in case the
+    // window lost its picture (an expose) or the record misses something.
+    sf::Time sinceDrawn;
+};
+
+const sf::Time redrawInterval = sf::seconds(1.0f);
+
+bool mazeNeedsDrawing(const ShownMaze& shown, const MazePicture& now) {
+    return !shown.drawn || shown.keyArrived || windowPictureVersion() != shown.versionAfter ||
+           shown.sinceDrawn >= redrawInterval || shown.picture != now;
+}
+
+void showMaze(ShownMaze& shown) {
+    shown.sinceDrawn += frameTime;
+    MazePicture now = currentMazePicture();
+    if (!mazeNeedsDrawing(shown, now)) {
+        keepPresentedFrame();
+        return;
+    }
+    beginMazeFrame();
+    drawInfoScreen();
+    presentFrame();
+    shown.drawn = true;
+    shown.picture = std::move(now);
+    shown.versionAfter = windowPictureVersion();
+    shown.sinceDrawn = sf::Time::Zero;
+}
+
+void runPass(bool& hammerStarted, ShownMaze& shown) {
     measureFrameTime();
     if (player.scenario == Scenario::dungeon) {
         applyTeleportPad();
@@ -163,12 +203,12 @@ void runPass(bool& hammerStarted) {
         }
     }
     noteObjectsHere();
-    beginMazeFrame();
-    drawInfoScreen();
-    presentFrame();
+    showMaze(shown);
     countGameTime();
     updateHammer(hammerStarted);
-    actOnMazeKey(readKeyName());
+    const std::string key = readKeyName();
+    shown.keyArrived = !key.empty();
+    actOnMazeKey(key);
 }
 
 } // namespace
@@ -181,9 +221,10 @@ void runGameLoop() {
     gameRunning = true;
     quitToMenu = false;
     bool hammerStarted = false;
+    ShownMaze shown;
     // A character saved after dying goes straight to the death screen.
     while (gameRunning && player.alive) {
-        runPass(hammerStarted);
+        runPass(hammerStarted, shown);
     }
     if (quitToMenu) {
         gameRunning = false;

@@ -4,10 +4,13 @@
 
 #include <SFML/System/Err.hpp>
 #include <SFML/System/Sleep.hpp>
+#include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <sstream>
 #include <unistd.h>
 
+#include "items/object_buffer.h"
 #include "unit/maze_walk_fixture.h"
 #include "world/automap.h"
 #include "world/game_start.h"
@@ -423,6 +426,165 @@ TEST_F(GameLoopTest, StartingAGameLoadsBehindTheLoadingScreenAndRunsTheLoop) {
     EXPECT_EQ(shownFrames()[1].screenMode, ScreenMode::maze);
     EXPECT_EQ(player.mapWidth, 64);
     EXPECT_TRUE(quitToMenu);
+}
+
+// The resting maze: a pass whose picture cannot have changed keeps the one
+// shown, while the frame hook still sees every pass.
+class RestingMazeTest : public GameLoopTest {
+  protected:
+    void SetUp() override {
+        GameLoopTest::SetUp();
+        hookCalls() = 0;
+        setFramePresentedHook(countAndRecord);
+    }
+
+    static int& hookCalls() {
+        static int calls = 0;
+        return calls;
+    }
+
+    static void countAndRecord() {
+        ++hookCalls();
+        maze_walk::recordFrame();
+    }
+
+    // Maze pictures really drawn in a run: every other screen draws each
+    // frame it shows.
+    static int mazeFramesDrawn(const std::vector<std::string>& keys) {
+        const std::uint64_t before = framesDisplayed();
+        runWithKeys(thenQuit(keys));
+        const int otherFrames = static_cast<int>(shownFrames().size()) - mazeFramesShown();
+        return static_cast<int>(framesDisplayed() - before) - otherFrames;
+    }
+};
+
+TEST_F(RestingMazeTest, TheMazeIsDrawnAgainOnlyWhenItsPictureCanHaveChanged) {
+    const std::vector<std::string> still(20, "");
+    const std::vector<std::string> shortStill(8, "");
+    std::vector<std::string> keyInTheMiddle(20, "");
+    keyInTheMiddle[5] = "W"; // no action, but a key
+    std::vector<std::string> turnInTheMiddle(20, "");
+    turnInTheMiddle[5] = "J";
+    struct Case {
+        const char* what;
+        const std::vector<std::string>& keys;
+        sf::Int64 passMicroseconds;
+        void (*prepare)();
+        void (*hook)();
+        int drawn;
+    };
+    const Case cases[] = {
+        {"standing still", still, 1, [] {}, countAndRecord, 1},
+        {"a key that does nothing", keyInTheMiddle, 1, [] {}, countAndRecord, 2},
+        {"a turn", turnInTheMiddle, 1, [] {}, countAndRecord, 2},
+        // The first pass ends the game minute; the second shows its clock.
+        {"a game minute", still, 1,
+         [] { minuteTimer = sf::microseconds(gameMinuteMicroseconds - 1); }, countAndRecord, 2},
+        // Nine passes of 0.25 s, short of a game minute: drawn at 0, 1 and
+        // 2 s of game time.
+        {"a second of game time", shortStill, 250000, [] {}, countAndRecord, 3},
+        // Something no key did (a timer, say) changes what the header shows.
+        {"a change in the player record", still, 1, [] {},
+         [] {
+             countAndRecord();
+             if (hookCalls() == 8) {
+                 player.torches += 1;
+             }
+         },
+         2},
+        // Focus regained, say, after another window covered the game's.
+        {"the window's picture lost", still, 1, [] {},
+         [] {
+             countAndRecord();
+             if (hookCalls() == 8) {
+                 noteWindowPictureMayBeLost();
+             }
+         },
+         2},
+        // An object left here: the message line tells of it.
+        {"an object on the player's cell", still, 1, [] {},
+         [] {
+             countAndRecord();
+             if (hookCalls() == 8) {
+                 objectBuffer[0] = {1, 0, ObjectLocation::onFloor, 2, 2, 0, 1};
+                 player.objectCount = 1;
+             }
+         },
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetPlayer();
+        player.scenario = Scenario::city;
+        placePlayer(2, 2, Facing::north, 1.0f);
+        shownFrames().clear();
+        hookCalls() = 0;
+        minuteTimer = sf::Time::Zero;
+        setFixedFrameTimeForTests(sf::microseconds(c.passMicroseconds));
+        setFramePresentedHook(c.hook);
+        c.prepare();
+        EXPECT_EQ(mazeFramesDrawn(c.keys), c.drawn);
+        EXPECT_EQ(mazeFramesShown(), static_cast<int>(c.keys.size()) + 1)
+            << "the hook sees every pass";
+    }
+}
+
+TEST_F(RestingMazeTest, AKeptFrameStillHoldsTheMazeTextAndAnotherScreenRedrawsIt) {
+    // Every pass standing still sees the maze picture's own text.
+    runWithKeys(thenQuit(std::vector<std::string>(6, "")));
+    ASSERT_GE(shownFrames().size(), 7u);
+    ASSERT_NE(shownFrames()[0].text.find("Torches"), std::string::npos);
+    for (int i = 1; i < 7; ++i) {
+        EXPECT_EQ(shownFrames()[i].text, shownFrames()[0].text) << "pass " << i;
+    }
+
+    // A screen drawn over the maze without a key (here the loading screen,
+    // from the hook of the third pass) makes the next pass draw the maze.
+    shownFrames().clear();
+    hookCalls() = 0;
+    setFramePresentedHook([] {
+        static bool inside = false;
+        countAndRecord();
+        if (hookCalls() == 3 && !inside) {
+            inside = true;
+            showLoadingScreen();
+            inside = false;
+        }
+    });
+    const std::uint64_t before = framesDisplayed();
+    runWithKeys(thenQuit(std::vector<std::string>(6, "")));
+    // Maze, loading screen, maze again; then the options and quit screens.
+    EXPECT_EQ(framesDisplayed() - before, 5u);
+    ASSERT_GE(shownFrames().size(), 5u);
+    EXPECT_NE(shownFrames()[3].text.find("Loading..."), std::string::npos);
+    EXPECT_NE(shownFrames()[4].text.find("Torches"), std::string::npos);
+}
+
+TEST_F(RestingMazeTest, KeptFramesHoldSixtyASecondWithoutSpinning) {
+    setFrameLimitEnabled(true);
+    setFixedFrameTimeForTests(sf::Time::Zero);
+    // Wall and processor time between the 5th and the 35th pass, all kept.
+    struct Span {
+        sf::Clock wall;
+        std::clock_t cpu = 0;
+        double wallSeconds = 0.0;
+        double cpuSeconds = 0.0;
+    };
+    static Span span;
+    setFramePresentedHook([] {
+        ++hookCalls();
+        if (hookCalls() == 5) {
+            span.wall.restart();
+            span.cpu = std::clock();
+        } else if (hookCalls() == 35) {
+            span.wallSeconds = span.wall.getElapsedTime().asSeconds();
+            span.cpuSeconds = static_cast<double>(std::clock() - span.cpu) / CLOCKS_PER_SEC;
+        }
+    });
+    runWithKeys(thenQuit(std::vector<std::string>(40, "")));
+    EXPECT_GE(span.wallSeconds, 29.0 / 60.0);
+    EXPECT_LT(span.wallSeconds, 1.0) << "a second would have drawn again";
+    EXPECT_LT(span.cpuSeconds, 0.5 * span.wallSeconds) << "kept frames sleep out their time";
 }
 
 } // namespace
