@@ -309,10 +309,10 @@ int main(int argc, char** argv) {
     std::printf("Quorvane Z frame benchmark: milliseconds per frame as CPU time of the whole\n"
                 "process (wall time in brackets), no frame limit, up to 100 frames or 2 s\n"
                 "after 3 warm-up frames. The maze frame is the view, header, compass, mini-map\n"
-                "and a full page of text (the 2D overlay alone is all but the view); the floor "
-                "scene is the same view quads replayed\n"
-                "from one display list with trilinear filtering, no anisotropy and no 2D\n"
-                "overlay. Ratios are of CPU time (wall time in brackets).\n\n");
+                "and a full page of text; the 2D overlay alone is all of it but the view. The\n"
+                "floor scene is the same view quads replayed from one display list with\n"
+                "trilinear filtering, no anisotropy and no 2D overlay. Ratios are of CPU time\n"
+                "(wall time in brackets).\n\n");
     for (const auto& size : sizes) {
         openWindow(size[0], size[1]);
         if (size[0] == sizes[0][0]) {
