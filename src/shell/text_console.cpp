@@ -1,5 +1,6 @@
 #include "shell/text_console.h"
 
+#include <SFML/Graphics/VertexArray.hpp>
 #include <sstream>
 
 #include "shell/screen_record.h"
@@ -21,6 +22,53 @@ std::int32_t upperAreaTop() {
     return player.screenMode == ScreenMode::location ? locationUpperTextTop : upperTextTop;
 }
 
+// The font sheet cell of a character code. Control codes and high bytes have
+// none: a rectangle left of the sheet, as the glyph sprite always showed.
+sf::IntRect glyphRect(std::int32_t code) {
+    const std::int32_t cell = code - 32;
+    if (cell >= 0) {
+        return sf::IntRect(16 * (cell % 16), 16 * (cell / 16), 16, 16);
+    }
+    return sf::IntRect(16 * cell, 0, 16, 16);
+}
+
+// Glyphs waiting to be drawn in one call: one sprite draw each cost more than
+// the pixels they cover. The triangles are the sprite's own, so the picture
+// stays the same.
+sf::VertexArray pendingGlyphs(sf::Triangles);
+bool textRunOpen = false;
+
+void addGlyph(float x, float y, const sf::IntRect& rect, sf::Color colour) {
+    const float left = static_cast<float>(rect.left);
+    const float top = static_cast<float>(rect.top);
+    const float right = left + static_cast<float>(rect.width);
+    const float bottom = top + static_cast<float>(rect.height);
+    const float w = static_cast<float>(rect.width);
+    const float h = static_cast<float>(rect.height);
+    const sf::Vertex corners[4] = {
+        sf::Vertex(sf::Vector2f(x, y), colour, sf::Vector2f(left, top)),
+        sf::Vertex(sf::Vector2f(x, y + h), colour, sf::Vector2f(left, bottom)),
+        sf::Vertex(sf::Vector2f(x + w, y), colour, sf::Vector2f(right, top)),
+        sf::Vertex(sf::Vector2f(x + w, y + h), colour, sf::Vector2f(right, bottom)),
+    };
+    // The sprite's strip 0-1-2-3 as two triangles.
+    for (int i : {0, 1, 2, 2, 1, 3}) {
+        pendingGlyphs.append(corners[i]);
+    }
+}
+
+void drawPendingGlyphs() {
+    // A sprite without a texture draws nothing.
+    if (pendingGlyphs.getVertexCount() == 0 || glyphSprite.getTexture() == nullptr) {
+        pendingGlyphs.clear();
+        return;
+    }
+    sf::RenderStates states;
+    states.texture = glyphSprite.getTexture();
+    gameWindow.draw(pendingGlyphs, states);
+    pendingGlyphs.clear();
+}
+
 void drawString(TextArea area, std::int32_t areaTop, std::int32_t column, std::int32_t row,
                 const std::string& text) {
     if (text.empty()) {
@@ -28,9 +76,14 @@ void drawString(TextArea area, std::int32_t areaTop, std::int32_t column, std::i
     }
     recordScreenText({area, column, row, textLeft + 16 * (column - 1), areaTop + 18 * row,
                       glyphSprite.getColor(), text});
+    const sf::Color colour = glyphSprite.getColor();
     for (std::size_t i = 0; i < text.size(); ++i) {
-        drawGlyph(areaTop, column + static_cast<std::int32_t>(i), row,
-                  static_cast<signed char>(text[i]));
+        const std::int32_t x = textLeft + 16 * (column + static_cast<std::int32_t>(i) - 1);
+        addGlyph(static_cast<float>(x), static_cast<float>(areaTop + 18 * row),
+                 glyphRect(static_cast<signed char>(text[i])), colour);
+    }
+    if (!textRunOpen) {
+        drawPendingGlyphs();
     }
 }
 
@@ -67,14 +120,17 @@ void setHighlightTextColour() {
     setTextColour(40, 96, 244, 255);
 }
 
+void beginTextRun() {
+    textRunOpen = true;
+}
+
+void endTextRun() {
+    textRunOpen = false;
+    drawPendingGlyphs();
+}
+
 void drawGlyph(std::int32_t areaTop, std::int32_t column, std::int32_t row, std::int32_t code) {
-    const std::int32_t cell = code - 32;
-    if (cell >= 0) {
-        glyphSprite.setTextureRect(sf::IntRect(16 * (cell % 16), 16 * (cell / 16), 16, 16));
-    } else {
-        // No cell for control codes and high bytes: a rectangle left of the sheet.
-        glyphSprite.setTextureRect(sf::IntRect(16 * cell, 0, 16, 16));
-    }
+    glyphSprite.setTextureRect(glyphRect(code));
     glyphSprite.setPosition(static_cast<float>(textLeft + 16 * (column - 1)),
                             static_cast<float>(areaTop + 18 * row));
     gameWindow.draw(glyphSprite);

@@ -2,6 +2,7 @@
 #include "world/mini_map.h"
 
 #include <SFML/Graphics/RectangleShape.hpp>
+#include <SFML/Graphics/VertexArray.hpp>
 
 #include "shell/settings.h"
 #include "shell/window.h"
@@ -84,6 +85,41 @@ SideMark sideMark(std::int32_t wallCode) {
     }
 }
 
+// The mini-map's tiles are gathered and drawn in one call: some 300 sprite
+// draws a frame otherwise. The triangles are the sprite's own, in order.
+sf::VertexArray pendingTiles(sf::Triangles);
+bool gatheringTiles = false;
+
+void addTile(float x, float y, const sf::IntRect& rect) {
+    const float left = static_cast<float>(rect.left);
+    const float top = static_cast<float>(rect.top);
+    const float right = left + static_cast<float>(rect.width);
+    const float bottom = top + static_cast<float>(rect.height);
+    const float w = static_cast<float>(rect.width);
+    const float h = static_cast<float>(rect.height);
+    const sf::Color colour = mapTileSprite.getColor();
+    const sf::Vertex corners[4] = {
+        sf::Vertex(sf::Vector2f(x, y), colour, sf::Vector2f(left, top)),
+        sf::Vertex(sf::Vector2f(x, y + h), colour, sf::Vector2f(left, bottom)),
+        sf::Vertex(sf::Vector2f(x + w, y), colour, sf::Vector2f(right, top)),
+        sf::Vertex(sf::Vector2f(x + w, y + h), colour, sf::Vector2f(right, bottom)),
+    };
+    for (int i : {0, 1, 2, 2, 1, 3}) {
+        pendingTiles.append(corners[i]);
+    }
+}
+
+void drawPendingTiles() {
+    gatheringTiles = false;
+    // A sprite without a texture draws nothing.
+    if (pendingTiles.getVertexCount() > 0 && mapTileSprite.getTexture() != nullptr) {
+        sf::RenderStates states;
+        states.texture = mapTileSprite.getTexture();
+        gameWindow.draw(pendingTiles, states);
+    }
+    pendingTiles.clear();
+}
+
 void drawSide(std::int32_t screenX, std::int32_t screenY, std::int32_t wallCode,
               std::int32_t wallTile, std::int32_t doorTile) {
     const SideMark mark = sideMark(wallCode);
@@ -100,7 +136,12 @@ void loadMapTiles() {
 }
 
 void drawMapTile(std::int32_t screenX, std::int32_t screenY, std::int32_t tile) {
-    mapTileSprite.setTextureRect(sf::IntRect(16 * (tile % 8), 16 * (tile / 8), 16, 16));
+    const sf::IntRect rect(16 * (tile % 8), 16 * (tile / 8), 16, 16);
+    if (gatheringTiles) {
+        addTile(static_cast<float>(screenX + 1), static_cast<float>(screenY + 1), rect);
+        return;
+    }
+    mapTileSprite.setTextureRect(rect);
     mapTileSprite.setPosition(static_cast<float>(screenX + 1), static_cast<float>(screenY + 1));
     gameWindow.draw(mapTileSprite);
 }
@@ -149,6 +190,7 @@ void drawMiniMap() {
         backing.setOutlineThickness(1.0f);
         gameWindow.draw(backing);
     }
+    gatheringTiles = true;
     for (std::int32_t row = 0; row < miniMapCells; ++row) {
         for (std::int32_t column = 0; column < miniMapCells; ++column) {
             const std::int32_t mapX = player.x - miniMapReach + column;
@@ -171,4 +213,5 @@ void drawMiniMap() {
         drawMapTile(miniMapLeft + mapTileSize * miniMapReach,
                     miniMapTop + mapTileSize * miniMapReach, arrow);
     }
+    drawPendingTiles();
 }
