@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "shell/screen_record.h"
+#include "shell/sprite_batch.h"
 #include "shell/window.h"
 #include "world/player_record.h"
 
@@ -33,27 +34,20 @@ sf::IntRect glyphRect(std::int32_t code) {
 }
 
 // Glyphs waiting to be drawn in one call: one sprite draw each cost more than
-// the pixels they cover. The triangles are the sprite's own, so the picture
-// stays the same.
+// the pixels they cover.
 sf::VertexArray pendingGlyphs(sf::Triangles);
 bool textRunOpen = false;
 
-void addGlyph(float x, float y, const sf::IntRect& rect, sf::Color colour) {
-    const float left = static_cast<float>(rect.left);
-    const float top = static_cast<float>(rect.top);
-    const float right = left + static_cast<float>(rect.width);
-    const float bottom = top + static_cast<float>(rect.height);
-    const float w = static_cast<float>(rect.width);
-    const float h = static_cast<float>(rect.height);
-    const sf::Vertex corners[4] = {
-        sf::Vertex(sf::Vector2f(x, y), colour, sf::Vector2f(left, top)),
-        sf::Vertex(sf::Vector2f(x, y + h), colour, sf::Vector2f(left, bottom)),
-        sf::Vertex(sf::Vector2f(x + w, y), colour, sf::Vector2f(right, top)),
-        sf::Vertex(sf::Vector2f(x + w, y + h), colour, sf::Vector2f(right, bottom)),
-    };
-    // The sprite's strip 0-1-2-3 as two triangles.
-    for (int i : {0, 1, 2, 2, 1, 3}) {
-        pendingGlyphs.append(corners[i]);
+// The visible part of every character code's cell, read when a sheet loads:
+// the fill of the transparent rest costs as much as the glyph (a space all of
+// it).
+constexpr int codeCount = 256;
+sf::IntRect glyphInk[codeCount];
+
+void readGlyphInk() {
+    const sf::Image sheet = fontTexture.copyToImage();
+    for (int code = -128; code < 128; ++code) {
+        glyphInk[code + 128] = visiblePart(sheet, glyphRect(code));
     }
 }
 
@@ -79,8 +73,9 @@ void drawString(TextArea area, std::int32_t areaTop, std::int32_t column, std::i
     const sf::Color colour = glyphSprite.getColor();
     for (std::size_t i = 0; i < text.size(); ++i) {
         const std::int32_t x = textLeft + 16 * (column + static_cast<std::int32_t>(i) - 1);
-        addGlyph(static_cast<float>(x), static_cast<float>(areaTop + 18 * row),
-                 glyphRect(static_cast<signed char>(text[i])), colour);
+        const std::int32_t code = static_cast<signed char>(text[i]);
+        appendSprite(pendingGlyphs, static_cast<float>(x), static_cast<float>(areaTop + 18 * row),
+                     glyphRect(code), glyphInk[code + 128], colour);
     }
     if (!textRunOpen) {
         drawPendingGlyphs();
@@ -104,6 +99,7 @@ void loadFontSheet() {
         return;
     }
     glyphSprite.setTexture(fontTexture, false);
+    readGlyphInk();
 }
 
 void setTextColour(std::int32_t red, std::int32_t green, std::int32_t blue, std::int32_t alpha) {

@@ -5,6 +5,7 @@
 #include <SFML/Graphics/VertexArray.hpp>
 
 #include "shell/settings.h"
+#include "shell/sprite_batch.h"
 #include "shell/window.h"
 #include "world/automap.h"
 #include "world/map_data.h"
@@ -86,27 +87,21 @@ SideMark sideMark(std::int32_t wallCode) {
 }
 
 // The mini-map's tiles are gathered and drawn in one call: some 300 sprite
-// draws a frame otherwise. The triangles are the sprite's own, in order.
+// draws a frame otherwise. Only the visible part of each tile is drawn; most
+// of a wall or door tile is transparent.
 sf::VertexArray pendingTiles(sf::Triangles);
 bool gatheringTiles = false;
+constexpr std::int32_t inkTiles = 64;
+sf::IntRect tileInk[inkTiles];
 
-void addTile(float x, float y, const sf::IntRect& rect) {
-    const float left = static_cast<float>(rect.left);
-    const float top = static_cast<float>(rect.top);
-    const float right = left + static_cast<float>(rect.width);
-    const float bottom = top + static_cast<float>(rect.height);
-    const float w = static_cast<float>(rect.width);
-    const float h = static_cast<float>(rect.height);
-    const sf::Color colour = mapTileSprite.getColor();
-    const sf::Vertex corners[4] = {
-        sf::Vertex(sf::Vector2f(x, y), colour, sf::Vector2f(left, top)),
-        sf::Vertex(sf::Vector2f(x, y + h), colour, sf::Vector2f(left, bottom)),
-        sf::Vertex(sf::Vector2f(x + w, y), colour, sf::Vector2f(right, top)),
-        sf::Vertex(sf::Vector2f(x + w, y + h), colour, sf::Vector2f(right, bottom)),
-    };
-    for (int i : {0, 1, 2, 2, 1, 3}) {
-        pendingTiles.append(corners[i]);
-    }
+sf::IntRect tileRect(std::int32_t tile) {
+    return sf::IntRect(16 * (tile % 8), 16 * (tile / 8), 16, 16);
+}
+
+void addTile(float x, float y, std::int32_t tile) {
+    const sf::IntRect rect = tileRect(tile);
+    const bool known = tile >= 0 && tile < inkTiles;
+    appendSprite(pendingTiles, x, y, rect, known ? tileInk[tile] : rect, mapTileSprite.getColor());
 }
 
 void drawPendingTiles() {
@@ -133,15 +128,18 @@ void drawSide(std::int32_t screenX, std::int32_t screenY, std::int32_t wallCode,
 void loadMapTiles() {
     mapTileTexture.loadFromFile("data/images/maptiles.png");
     mapTileSprite.setTexture(mapTileTexture);
+    const sf::Image sheet = mapTileTexture.copyToImage();
+    for (std::int32_t tile = 0; tile < inkTiles; ++tile) {
+        tileInk[tile] = visiblePart(sheet, tileRect(tile));
+    }
 }
 
 void drawMapTile(std::int32_t screenX, std::int32_t screenY, std::int32_t tile) {
-    const sf::IntRect rect(16 * (tile % 8), 16 * (tile / 8), 16, 16);
     if (gatheringTiles) {
-        addTile(static_cast<float>(screenX + 1), static_cast<float>(screenY + 1), rect);
+        addTile(static_cast<float>(screenX + 1), static_cast<float>(screenY + 1), tile);
         return;
     }
-    mapTileSprite.setTextureRect(rect);
+    mapTileSprite.setTextureRect(tileRect(tile));
     mapTileSprite.setPosition(static_cast<float>(screenX + 1), static_cast<float>(screenY + 1));
     gameWindow.draw(mapTileSprite);
 }
