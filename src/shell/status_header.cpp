@@ -131,9 +131,12 @@ void drawDebugPanel() {
 
 void drawStatusHeader() {
     drawBanners();
+    // Nothing but text follows the banners: one draw for all of it.
+    beginTextRun();
     if (player.debugPanelShown) {
         drawDebugPanel();
     } else {
         drawHeaderLines();
     }
+    endTextRun();
 }

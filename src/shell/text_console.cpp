@@ -1,8 +1,10 @@
 #include "shell/text_console.h"
 
+#include <SFML/Graphics/VertexArray.hpp>
 #include <sstream>
 
 #include "shell/screen_record.h"
+#include "shell/sprite_batch.h"
 #include "shell/window.h"
 #include "world/player_record.h"
 
@@ -21,6 +23,46 @@ std::int32_t upperAreaTop() {
     return player.screenMode == ScreenMode::location ? locationUpperTextTop : upperTextTop;
 }
 
+// The font sheet cell of a character code. Control codes and high bytes have
+// none: a rectangle left of the sheet, as the glyph sprite always showed.
+sf::IntRect glyphRect(std::int32_t code) {
+    const std::int32_t cell = code - 32;
+    if (cell >= 0) {
+        return sf::IntRect(16 * (cell % 16), 16 * (cell / 16), 16, 16);
+    }
+    return sf::IntRect(16 * cell, 0, 16, 16);
+}
+
+// Glyphs waiting to be drawn in one call: one sprite draw each cost more than
+// the pixels they cover.
+sf::VertexArray pendingGlyphs(sf::Triangles);
+bool textRunOpen = false;
+
+// The visible part of every character code's cell, read when a sheet loads:
+// the fill of the transparent rest costs as much as the glyph (a space all of
+// it).
+constexpr int codeCount = 256;
+sf::IntRect glyphInk[codeCount];
+
+void readGlyphInk() {
+    const sf::Image sheet = fontTexture.copyToImage();
+    for (int code = -128; code < 128; ++code) {
+        glyphInk[code + 128] = visiblePart(sheet, glyphRect(code));
+    }
+}
+
+void drawPendingGlyphs() {
+    // A sprite without a texture draws nothing.
+    if (pendingGlyphs.getVertexCount() == 0 || glyphSprite.getTexture() == nullptr) {
+        pendingGlyphs.clear();
+        return;
+    }
+    sf::RenderStates states;
+    states.texture = glyphSprite.getTexture();
+    gameWindow.draw(pendingGlyphs, states);
+    pendingGlyphs.clear();
+}
+
 void drawString(TextArea area, std::int32_t areaTop, std::int32_t column, std::int32_t row,
                 const std::string& text) {
     if (text.empty()) {
@@ -28,9 +70,15 @@ void drawString(TextArea area, std::int32_t areaTop, std::int32_t column, std::i
     }
     recordScreenText({area, column, row, textLeft + 16 * (column - 1), areaTop + 18 * row,
                       glyphSprite.getColor(), text});
+    const sf::Color colour = glyphSprite.getColor();
     for (std::size_t i = 0; i < text.size(); ++i) {
-        drawGlyph(areaTop, column + static_cast<std::int32_t>(i), row,
-                  static_cast<signed char>(text[i]));
+        const std::int32_t x = textLeft + 16 * (column + static_cast<std::int32_t>(i) - 1);
+        const std::int32_t code = static_cast<signed char>(text[i]);
+        appendSprite(pendingGlyphs, static_cast<float>(x), static_cast<float>(areaTop + 18 * row),
+                     glyphRect(code), glyphInk[code + 128], colour);
+    }
+    if (!textRunOpen) {
+        drawPendingGlyphs();
     }
 }
 
@@ -51,6 +99,7 @@ void loadFontSheet() {
         return;
     }
     glyphSprite.setTexture(fontTexture, false);
+    readGlyphInk();
 }
 
 void setTextColour(std::int32_t red, std::int32_t green, std::int32_t blue, std::int32_t alpha) {
@@ -67,14 +116,17 @@ void setHighlightTextColour() {
     setTextColour(40, 96, 244, 255);
 }
 
+void beginTextRun() {
+    textRunOpen = true;
+}
+
+void endTextRun() {
+    textRunOpen = false;
+    drawPendingGlyphs();
+}
+
 void drawGlyph(std::int32_t areaTop, std::int32_t column, std::int32_t row, std::int32_t code) {
-    const std::int32_t cell = code - 32;
-    if (cell >= 0) {
-        glyphSprite.setTextureRect(sf::IntRect(16 * (cell % 16), 16 * (cell / 16), 16, 16));
-    } else {
-        // No cell for control codes and high bytes: a rectangle left of the sheet.
-        glyphSprite.setTextureRect(sf::IntRect(16 * cell, 0, 16, 16));
-    }
+    glyphSprite.setTextureRect(glyphRect(code));
     glyphSprite.setPosition(static_cast<float>(textLeft + 16 * (column - 1)),
                             static_cast<float>(areaTop + 18 * row));
     gameWindow.draw(glyphSprite);

@@ -13,6 +13,10 @@ void loadFontSheet();
 void setTextColour(std::int32_t red, std::int32_t green, std::int32_t blue, std::int32_t alpha);
 void setNormalTextColour();
 void setHighlightTextColour();
+// Between these two, text is gathered and drawn in one call at the end; only
+// for stretches that draw nothing but text, so the order on screen holds.
+void beginTextRun();
+void endTextRun();
 void drawGlyph(std::int32_t areaTop, std::int32_t column, std::int32_t row, std::int32_t code);
 void drawText(std::int32_t column, std::int32_t row, const std::string& text);
 void drawUpperText(std::int32_t column, std::int32_t row, const std::string& text);

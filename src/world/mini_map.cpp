@@ -2,8 +2,10 @@
 #include "world/mini_map.h"
 
 #include <SFML/Graphics/RectangleShape.hpp>
+#include <SFML/Graphics/VertexArray.hpp>
 
 #include "shell/settings.h"
+#include "shell/sprite_batch.h"
 #include "shell/window.h"
 #include "world/automap.h"
 #include "world/map_data.h"
@@ -84,6 +86,35 @@ SideMark sideMark(std::int32_t wallCode) {
     }
 }
 
+// The mini-map's tiles are gathered and drawn in one call: some 300 sprite
+// draws a frame otherwise. Only the visible part of each tile is drawn; most
+// of a wall or door tile is transparent.
+sf::VertexArray pendingTiles(sf::Triangles);
+bool gatheringTiles = false;
+constexpr std::int32_t inkTiles = 64;
+sf::IntRect tileInk[inkTiles];
+
+sf::IntRect tileRect(std::int32_t tile) {
+    return sf::IntRect(16 * (tile % 8), 16 * (tile / 8), 16, 16);
+}
+
+void addTile(float x, float y, std::int32_t tile) {
+    const sf::IntRect rect = tileRect(tile);
+    const bool known = tile >= 0 && tile < inkTiles;
+    appendSprite(pendingTiles, x, y, rect, known ? tileInk[tile] : rect, mapTileSprite.getColor());
+}
+
+void drawPendingTiles() {
+    gatheringTiles = false;
+    // A sprite without a texture draws nothing.
+    if (pendingTiles.getVertexCount() > 0 && mapTileSprite.getTexture() != nullptr) {
+        sf::RenderStates states;
+        states.texture = mapTileSprite.getTexture();
+        gameWindow.draw(pendingTiles, states);
+    }
+    pendingTiles.clear();
+}
+
 void drawSide(std::int32_t screenX, std::int32_t screenY, std::int32_t wallCode,
               std::int32_t wallTile, std::int32_t doorTile) {
     const SideMark mark = sideMark(wallCode);
@@ -97,10 +128,18 @@ void drawSide(std::int32_t screenX, std::int32_t screenY, std::int32_t wallCode,
 void loadMapTiles() {
     mapTileTexture.loadFromFile("data/images/maptiles.png");
     mapTileSprite.setTexture(mapTileTexture);
+    const sf::Image sheet = mapTileTexture.copyToImage();
+    for (std::int32_t tile = 0; tile < inkTiles; ++tile) {
+        tileInk[tile] = visiblePart(sheet, tileRect(tile));
+    }
 }
 
 void drawMapTile(std::int32_t screenX, std::int32_t screenY, std::int32_t tile) {
-    mapTileSprite.setTextureRect(sf::IntRect(16 * (tile % 8), 16 * (tile / 8), 16, 16));
+    if (gatheringTiles) {
+        addTile(static_cast<float>(screenX + 1), static_cast<float>(screenY + 1), tile);
+        return;
+    }
+    mapTileSprite.setTextureRect(tileRect(tile));
     mapTileSprite.setPosition(static_cast<float>(screenX + 1), static_cast<float>(screenY + 1));
     gameWindow.draw(mapTileSprite);
 }
@@ -149,6 +188,7 @@ void drawMiniMap() {
         backing.setOutlineThickness(1.0f);
         gameWindow.draw(backing);
     }
+    gatheringTiles = true;
     for (std::int32_t row = 0; row < miniMapCells; ++row) {
         for (std::int32_t column = 0; column < miniMapCells; ++column) {
             const std::int32_t mapX = player.x - miniMapReach + column;
@@ -171,4 +211,5 @@ void drawMiniMap() {
         drawMapTile(miniMapLeft + mapTileSize * miniMapReach,
                     miniMapTop + mapTileSize * miniMapReach, arrow);
     }
+    drawPendingTiles();
 }

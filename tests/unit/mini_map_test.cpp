@@ -599,6 +599,47 @@ TEST_F(MapDrawing, TheMiniMapDrawsCellsAndArrowLikeTheAutomap) {
     EXPECT_EQ(readMiniMapPlace(drawnMiniMap(), 4, 2), "unseen");
 }
 
+// The mini-map draws its tiles in one call; the picture is that of the same
+// tiles drawn one sprite at a time, overlaps and all.
+TEST_F(MapDrawing, TheMiniMapInOneDrawMatchesItsTilesDrawnOneByOne) {
+    buildDistrict();
+    standAt(44, 10, Facing::north);
+    const sf::Image batched = drawnMiniMap();
+
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    beginFrame();
+    for (std::int32_t row = 0; row < 9; ++row) {
+        for (std::int32_t column = 0; column < 9; ++column) {
+            const std::int32_t mapX = player.x - 4 + column;
+            const std::int32_t mapY = player.y - 4 + row;
+            const std::int32_t screenX = miniMapLeft + 16 * column;
+            const std::int32_t screenY = miniMapTop + 16 * row;
+            if (!isInsideMap(mapX, mapY)) {
+                continue;
+            }
+            if (isCellSeen(player.mapNumber, mapX, mapY)) {
+                drawMapCell(mapX, mapY, screenX, screenY);
+            } else {
+                drawMapTile(screenX, screenY, MapTile::unseen);
+            }
+        }
+    }
+    drawMapTile(miniMapLeft + 64, miniMapTop + 64, playerArrowTile(Facing::north));
+    const sf::Image& oneByOne = presentAndCapture();
+
+    ASSERT_EQ(batched.getSize(), oneByOne.getSize());
+    int differing = 0;
+    int lit = 0;
+    for (unsigned y = 0; y < batched.getSize().y; ++y) {
+        for (unsigned x = 0; x < batched.getSize().x; ++x) {
+            differing += batched.getPixel(x, y) != oneByOne.getPixel(x, y);
+            lit += batched.getPixel(x, y) != sf::Color::Black;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(lit, 1000);
+}
+
 TEST_F(MapDrawing, AHiddenMiniMapDrawsNothing) {
     buildDistrict();
     player.miniMapShown = false;

@@ -124,3 +124,67 @@ TEST_F(TextConsole, GlyphPixelsLandOnTheGrid) {
     setNormalTextColour();
     beginFrame();
 }
+
+namespace {
+
+sf::Image presentedScreen() {
+    presentFrame();
+    sf::Texture shot;
+    shot.create(gameWindow.getSize().x, gameWindow.getSize().y);
+    shot.update(gameWindow);
+    return shot.copyToImage();
+}
+
+// Two overlapping strings in two colours, one half transparent, with a
+// control code and a high byte that have no cell on the sheet.
+const std::string firstLine = std::string("Ab\x01 z") + static_cast<char>(0xE9);
+const std::string secondLine = "Qq!";
+
+void drawLines() {
+    setTextColour(200, 100, 50, 255);
+    drawUpperText(2, 1, firstLine);
+    setTextColour(30, 220, 90, 128);
+    drawUpperText(3, 1, secondLine);
+}
+
+} // namespace
+
+// Text is drawn in one call per string, or per run: the pixels are those of
+// one sprite per glyph.
+TEST_F(TextConsole, BatchedTextShowsWhatGlyphSpritesShow) {
+    setTextColour(200, 100, 50, 255);
+    for (std::size_t i = 0; i < firstLine.size(); ++i) {
+        drawGlyph(upperTextTop, 2 + static_cast<std::int32_t>(i), 1,
+                  static_cast<signed char>(firstLine[i]));
+    }
+    setTextColour(30, 220, 90, 128);
+    for (std::size_t i = 0; i < secondLine.size(); ++i) {
+        drawGlyph(upperTextTop, 3 + static_cast<std::int32_t>(i), 1, secondLine[i]);
+    }
+    const sf::Image sprites = presentedScreen();
+
+    beginFrame();
+    drawLines();
+    const sf::Image strings = presentedScreen();
+
+    beginFrame();
+    beginTextRun();
+    drawLines();
+    endTextRun();
+    const sf::Image run = presentedScreen();
+
+    const sf::Vector2u size = sprites.getSize();
+    int differing = 0;
+    int lit = 0;
+    for (unsigned y = 0; y < size.y; ++y) {
+        for (unsigned x = 0; x < size.x; ++x) {
+            const sf::Color expected = sprites.getPixel(x, y);
+            differing += strings.getPixel(x, y) != expected || run.getPixel(x, y) != expected;
+            lit += expected != sf::Color::Black;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(lit, 100);
+    setNormalTextColour();
+    beginFrame();
+}

@@ -1,22 +1,36 @@
-// Frame and loading benchmark: the CPU time of an empty frame beside a full
-// maze frame at two window sizes in each display style, and the time of a
-// game start's loading. Run from the repository root, under X:
+// Frame and start-up benchmark. For each display style at two window sizes,
+// City and Dungeon: the CPU and wall time of a maze frame beside an empty
+// frame and a floor scene (the same view quads replayed from one display
+// list, trilinear, no anisotropy, no 2D overlay); then the loading of a game
+// start and the time from launch to the first main-menu frame. Prints
+// Markdown tables. Run from the repository root, under X:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/quorvane_bench
 #include <SFML/OpenGL.hpp>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "encounters/encounters.h"
 #include "shell/audio.h"
 #include "shell/game_frames.h"
 #include "shell/info_screens.h"
 #include "shell/input.h"
+#include "shell/main_menu.h"
 #include "shell/pictures.h"
+#include "shell/screen_record.h"
 #include "shell/settings.h"
+#include "shell/status_header.h"
 #include "shell/text_console.h"
 #include "shell/window.h"
 #include "world/clock.h"
@@ -24,12 +38,15 @@
 #include "world/game_types.h"
 #include "world/map_data.h"
 #include "world/maze_renderer.h"
+#include "world/mini_map.h"
 #include "world/new_character.h"
 #include "world/player_record.h"
 
 #ifndef GL_TEXTURE_MAX_ANISOTROPY_EXT
 #define GL_TEXTURE_MAX_ANISOTROPY_EXT 0x84FE
 #endif
+
+extern char** environ;
 
 namespace {
 
@@ -45,15 +62,36 @@ double seconds(clockid_t clock) {
 }
 
 // Process CPU time counts the rasteriser's threads as well as the game's.
-template <typename Work> Times measure(int repeats, Work work) {
-    const double cpu0 = seconds(CLOCK_PROCESS_CPUTIME_ID);
-    const double wall0 = seconds(CLOCK_MONOTONIC);
-    for (int i = 0; i < repeats; ++i) {
+// Slow frames stop early so that one run stays within minutes.
+template <typename Work> Times measure(Work work) {
+    const int warmUp = 3;
+    const int mostFrames = 100;
+    const int fewestFrames = 5;
+    const double longestSeconds = 2.0;
+    for (int i = 0; i < warmUp; ++i) {
         work();
     }
+    glFinish();
+    const double cpu0 = seconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double wall0 = seconds(CLOCK_MONOTONIC);
+    int frames = 0;
+    while (frames < mostFrames &&
+           (frames < fewestFrames || seconds(CLOCK_MONOTONIC) - wall0 < longestSeconds)) {
+        work();
+        ++frames;
+    }
+    glFinish();
     const double cpu1 = seconds(CLOCK_PROCESS_CPUTIME_ID);
     const double wall1 = seconds(CLOCK_MONOTONIC);
-    return {(cpu1 - cpu0) * 1000.0 / repeats, (wall1 - wall0) * 1000.0 / repeats};
+    return {(cpu1 - cpu0) * 1000.0 / frames, (wall1 - wall0) * 1000.0 / frames};
+}
+
+template <typename Work> Times measureOnce(Work work) {
+    const double cpu0 = seconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double wall0 = seconds(CLOCK_MONOTONIC);
+    work();
+    return {(seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0) * 1000.0,
+            (seconds(CLOCK_MONOTONIC) - wall0) * 1000.0};
 }
 
 void drainEvents() {
@@ -84,15 +122,6 @@ void useStyle(std::int32_t style) {
     // The full view draws over the whole window, whatever style came before.
     glViewport(0, 0, windowWidth, windowHeight);
     initOpenGlView();
-}
-
-// What startGame loads before it hands over to the game loop; the pictures
-// are timed again on their own.
-Times loadGameStart(Times& images) {
-    const Times total = measure(1, loadGameAssets);
-    images = measure(1, loadGameImages);
-    player.screenMode = ScreenMode::maze;
-    return total;
 }
 
 // The cell state a pass of the game loop sets before it draws.
@@ -128,92 +157,235 @@ void mazeFrame() {
     presentFrame();
 }
 
-// For comparison only: the wall textures with plain trilinear filtering.
-void setWallAnisotropy(float level) {
-    for (std::uint32_t texture : wallTextures) {
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, level);
+// The 2D overlay of a maze frame alone: what the text console, header,
+// compass and mini-map cost without the view.
+void overlayFrame() {
+    drainEvents();
+    beginFrame();
+    drawStatusHeader();
+    drawCompass();
+    drawMiniMap();
+    drawFullViewTextPanel();
+    drawFullTextPage();
+    presentFrame();
+}
+
+// The floor scene: the view's quads as the renderer issues them, kept in one
+// display list (Mesa turns it into vertex buffers) and replayed with plain
+// trilinear filtering.
+GLuint floorList = 0;
+float savedAnisotropy[wallTextureCount] = {};
+
+void recordFloorScene() {
+    if (floorList == 0) {
+        floorList = glGenLists(1);
+    }
+    glNewList(floorList, GL_COMPILE);
+    drawMazeView();
+    glEndList();
+}
+
+void setFloorFiltering(bool floor) {
+    for (int i = 0; i < wallTextureCount; ++i) {
+        glBindTexture(GL_TEXTURE_2D, wallTextures[i]);
+        if (floor) {
+            glGetTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, &savedAnisotropy[i]);
+            glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, 1.0f);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        } else if (savedAnisotropy[i] >= 1.0f) {
+            glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, savedAnisotropy[i]);
+        }
     }
     glBindTexture(GL_TEXTURE_2D, 0);
+    glGetError(); // a driver without the extension refuses the parameter
+}
+
+void floorFrame() {
+    drainEvents();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glCallList(floorList);
+    gameWindow.display();
 }
 
 const char* styleName(std::int32_t style) {
     switch (style) {
     case DisplayMode::classicArt:
-        return "classic art";
+        return "0 classic art";
     case DisplayMode::newArt:
-        return "new art";
+        return "1 new art";
     default:
-        return "new art, full view";
+        return "2 full view";
     }
 }
 
-std::string cell(const Times& t) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%7.2f (%6.2f)", t.cpuMs, t.wallMs);
+std::string timeCell(const Times& t) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.2f (%.2f)", t.cpuMs, t.wallMs);
     return text;
+}
+
+std::string ratioCell(const Times& a, const Times& b) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.1f (%.1f)", a.cpuMs / b.cpuMs, a.wallMs / b.wallMs);
+    return text;
+}
+
+// --- first main-menu frame after launch ---------------------------------
+
+const char* const firstFrameOption = "--first-menu-frame";
+double launchSeconds = 0.0;
+
+// Runs in the launched copy: the first presented frame ends the process.
+void reportFirstFrame() {
+    gameWindow.display();
+    glFinish();
+    const double ms = (seconds(CLOCK_MONOTONIC) - launchSeconds) * 1000.0;
+    const bool menu = screenShows("Create a new City character");
+    std::fprintf(stderr, "first-frame %.1f %d\n", ms, menu ? 1 : 0);
+    std::fflush(stderr);
+    _exit(0);
+}
+
+int runFirstFrameChild(const char* launch) {
+    launchSeconds = std::strtod(launch, nullptr);
+    setFramePresentedHook(reportFirstFrame);
+    return runProgram();
+}
+
+// Launches this program as the game (its settings file, its main menu) and
+// reads how long after the spawn its first frame was presented; -1 on failure.
+double launchToFirstMenuFrame(bool& menuShown) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        return -1.0;
+    }
+    char launch[64];
+    std::snprintf(launch, sizeof launch, "%.9f", seconds(CLOCK_MONOTONIC));
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", 1, 0);
+    std::string self = "/proc/self/exe";
+    char* argv[] = {&self[0], const_cast<char*>(firstFrameOption), launch, nullptr};
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, "/proc/self/exe", &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    std::string out;
+    char buffer[256];
+    ssize_t got = 0;
+    while (spawned == 0 && (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0) {
+        out.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(pipeEnds[0]);
+    if (spawned != 0) {
+        return -1.0;
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    const std::size_t at = out.find("first-frame ");
+    if (at == std::string::npos) {
+        return -1.0;
+    }
+    double ms = -1.0;
+    int menu = 0;
+    if (std::sscanf(out.c_str() + at, "first-frame %lf %d", &ms, &menu) != 2) {
+        return -1.0;
+    }
+    menuShown = menu == 1;
+    return ms;
 }
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], firstFrameOption) == 0) {
+        return runFirstFrameChild(argv[2]);
+    }
     const std::int32_t sizes[2][2] = {{640, 480}, {1920, 1080}};
-    const int warmUp = 10;
-    const int repeats = 100;
-    std::string loadingRows;
+    std::string startRows;
 
-    std::printf("Quorvane Z frame benchmark: milliseconds per frame, CPU time of the whole\n"
-                "process (wall time in brackets), %d frames each, no frame limit. The maze\n"
-                "frame is the view, header, compass, mini-map and a full page of text; the\n"
-                "last column is the Dungeon frame with anisotropic filtering off.\n\n",
-                repeats);
+    std::printf("Quorvane Z frame benchmark: milliseconds per frame as CPU time of the whole\n"
+                "process (wall time in brackets), no frame limit, up to 100 frames or 2 s\n"
+                "after 3 warm-up frames. The maze frame is the view, header, compass, mini-map\n"
+                "and a full page of text; the 2D overlay alone is all of it but the view. The\n"
+                "floor scene is the same view quads replayed from one display list with\n"
+                "trilinear filtering, no anisotropy and no 2D overlay. Ratios are of CPU time\n"
+                "(wall time in brackets).\n\n");
     for (const auto& size : sizes) {
         openWindow(size[0], size[1]);
         if (size[0] == sizes[0][0]) {
             std::printf("OpenGL: %s, %s\n\n", glGetString(GL_RENDERER), glGetString(GL_VERSION));
-            std::printf("%-11s %-18s %-16s %-16s %-5s %-16s %-5s %-16s %-5s\n", "window", "style",
-                        "empty frame", "maze, City", "x", "maze, Dungeon", "x", "no anisotropy",
-                        "x");
+            std::printf("| window | style | map | empty frame | floor scene | maze frame | "
+                        "maze / empty | maze / floor | 2D overlay alone |\n");
+            std::printf("|---|---|---|---|---|---|---|---|---|\n");
         }
         for (std::int32_t style = 0; style < 3; ++style) {
             useStyle(style);
-            Times maze[3] = {};
+            const Times empty = measure(emptyFrame);
             for (std::int32_t scenario : {Scenario::city, Scenario::dungeon}) {
                 createNewCharacter(scenario);
                 player.compasses = 1;
                 player.miniMapShown = true;
                 player.infoPage = 1;
                 Times images{};
-                const Times loading = loadGameStart(images);
+                const Times loading = measureOnce(loadGameAssets);
+                images = measureOnce(loadGameImages);
+                player.screenMode = ScreenMode::maze;
                 if (size[0] == sizes[0][0]) {
-                    char row[160];
-                    std::snprintf(row, sizeof row, "%-18s %-8s %8.0f ms %8.0f ms %8.0f ms\n",
+                    char row[200];
+                    std::snprintf(row, sizeof row, "| game start, %s, %s | %.0f | %.0f |\n",
                                   styleName(style), scenario == Scenario::city ? "City" : "Dungeon",
-                                  loading.wallMs, loading.cpuMs, images.wallMs);
-                    loadingRows += row;
+                                  loading.wallMs, loading.cpuMs);
+                    startRows += row;
+                    std::snprintf(row, sizeof row, "| of it pictures, %s, %s | %.0f | %.0f |\n",
+                                  styleName(style), scenario == Scenario::city ? "City" : "Dungeon",
+                                  images.wallMs, images.cpuMs);
+                    startRows += row;
                 }
                 prepareCell();
-                measure(warmUp, mazeFrame);
-                maze[scenario] = measure(repeats, mazeFrame);
+                const Times maze = measure(mazeFrame);
+                const Times overlay = measure(overlayFrame);
+                recordFloorScene();
+                setFloorFiltering(true);
+                const Times floor = measure(floorFrame);
+                setFloorFiltering(false);
+                std::printf("| %d x %d | %s | %s | %s | %s | %s | %s | %s | %s |\n", size[0],
+                            size[1], styleName(style),
+                            scenario == Scenario::city ? "City" : "Dungeon",
+                            timeCell(empty).c_str(), timeCell(floor).c_str(),
+                            timeCell(maze).c_str(), ratioCell(maze, empty).c_str(),
+                            ratioCell(maze, floor).c_str(), timeCell(overlay).c_str());
+                std::fflush(stdout);
             }
-            setWallAnisotropy(1.0f);
-            measure(warmUp, mazeFrame);
-            maze[2] = measure(repeats, mazeFrame);
-            measure(warmUp, emptyFrame);
-            const Times empty = measure(repeats, emptyFrame);
-            char window[32];
-            std::snprintf(window, sizeof window, "%d x %d", size[0], size[1]);
-            std::printf("%-11s %-18s %-16s %-16s %-5.1f %-16s %-5.1f %-16s %-5.1f\n", window,
-                        styleName(style), cell(empty).c_str(), cell(maze[0]).c_str(),
-                        maze[0].cpuMs / empty.cpuMs, cell(maze[1]).c_str(),
-                        maze[1].cpuMs / empty.cpuMs, cell(maze[2]).c_str(),
-                        maze[2].cpuMs / empty.cpuMs);
         }
     }
     gameWindow.close();
 
-    std::printf("\nGame start loading (the steps of startGame before its loop), 640 x 480:\n");
-    std::printf("%-18s %-8s %11s %11s %11s\n", "style", "scenario", "wall", "CPU", "pictures");
-    std::printf("%s", loadingRows.c_str());
+    std::vector<double> firstFrames;
+    bool allMenus = true;
+    for (int i = 0; i < 5; ++i) {
+        bool menu = false;
+        const double ms = launchToFirstMenuFrame(menu);
+        if (ms >= 0.0) {
+            firstFrames.push_back(ms);
+            allMenus = allMenus && menu;
+        }
+    }
+    std::printf("\nStart-up, milliseconds (the game start is the loading startGame does before\n"
+                "its loop, at 640 x 480; the first main-menu frame is timed from the spawn of\n"
+                "the game's own start-up, settings file and all, to its first presented\n"
+                "frame, median of %zu launches):\n\n",
+                firstFrames.size());
+    std::printf("| step | wall | CPU |\n|---|---|---|\n%s", startRows.c_str());
+    if (firstFrames.empty()) {
+        std::printf("| first main-menu frame after launch | failed | |\n");
+    } else {
+        std::sort(firstFrames.begin(), firstFrames.end());
+        std::printf("| first main-menu frame after launch%s | %.0f (%.0f to %.0f) | |\n",
+                    allMenus ? "" : " (not the menu!)", firstFrames[firstFrames.size() / 2],
+                    firstFrames.front(), firstFrames.back());
+    }
     return 0;
 }
