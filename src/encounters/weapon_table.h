@@ -1,0 +1,64 @@
+// One record type for every weapon: the player's weapons, read from the
+// weapon file, and the monsters' claws, bites and blades, built from the
+// monster file. Both tables are defined in weapon_table.cpp.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+constexpr int weaponDamageTypes = 11;
+constexpr int weaponTableSize = 111;
+constexpr int monsterWeaponTableSize = 250;
+
+// Fixed rows of weaponTable the game names.
+constexpr int bareHandsWeapon = 0;
+constexpr int litTorchWeapon = 71;
+constexpr int katanaWeapon = 81;
+constexpr int marbleSwordWeapon = 82;
+
+struct WeaponRecord {
+    std::string spareTextA;
+    std::string name;
+    std::string spareTextB;
+    std::string spareTextC;
+    std::int32_t category = 0;
+    std::int32_t verbBits = 0;
+    std::int32_t spareValueA = 0;
+    std::int32_t spareValueB = 0;
+    std::int32_t weaponClass = 0;
+    std::int32_t damageDice[weaponDamageTypes] = {};
+    std::int32_t spareValueC = 0;
+    std::int32_t spareValueD = 0;
+    std::int32_t spareValueE = 0;
+    std::int32_t spareValueF = 0;
+    std::int32_t spareValueG = 0;
+    std::int32_t spareValueH = 0;
+    std::int32_t spareValueI = 0;
+};
+
+extern WeaponRecord weaponTable[weaponTableSize];
+extern WeaponRecord monsterWeaponTable[monsterWeaponTableSize];
+
+// Reads data/map/weapons.txt into weaponTable (declared in encounters.h too).
+void loadWeaponTable();
+// The same from any path; false (with the error line) when it cannot be
+// read or holds fewer than 111 complete records.
+bool loadWeaponTableFrom(const std::string& path);
+// Fills weaponTable from the file's text; the number of records read whole.
+int parseWeaponFile(const std::string& text);
+// Empties every row of both tables, as at program start.
+void clearWeaponTables();
+
+// A dice byte: the count in its high four bits, the sides in its low four.
+constexpr std::int32_t diceCount(std::int32_t diceByte) {
+    return (diceByte >> 4) & 0x0F;
+}
+constexpr std::int32_t diceSides(std::int32_t diceByte) {
+    return diceByte & 0x0F;
+}
+// 15 or less holds no dice.
+constexpr bool holdsDice(std::int32_t diceByte) {
+    return (diceByte & 0xFF) > 15;
+}
+// The roll of a dice byte; no dice, or dice with zero sides, roll 0.
+std::int32_t rollDiceByte(std::int32_t diceByte);
