@@ -5,6 +5,7 @@
 
 #include "encounters/encounter_animation.h"
 #include "encounters/encounters.h"
+#include "encounters/weapon_table.h"
 #include "world/player_record.h"
 
 void resetEncountersForNewCharacter() {
@@ -28,4 +29,5 @@ void resetEncountersForTests() {
     encounterAnimFirstStep = 0;
     encounterAnimLastStep = 0;
     encounterAnimRestart = false;
+    clearWeaponTables();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "encounters/weapon_table.h"
 #include "items/item_tables.h"
 #include "world/player_record.h"
 
@@ -86,9 +87,7 @@ std::string getObjectName(std::int32_t row) {
     case ObjectType::guildRing:
         return k >= 0 && k < questItemKindCount ? questItemTable[k].name : "ERROR";
     case ObjectType::weapon:
-        // Weapon names live in the weapon table, which the encounter code
-        // loads from weapons.txt; it is not part of the game yet.
-        return "";
+        return k >= 0 && k < weaponTableSize ? weaponTable[k].name : "ERROR";
     default:
         return "ERROR";
     }
