@@ -8,6 +8,7 @@
 #include <iostream>
 #include <iterator>
 #include <optional>
+#include <utility>
 
 #include "shell/file_reading.h"
 
@@ -56,22 +57,31 @@ std::int32_t byteAt(std::int64_t position) {
     return monsterFileImage[position];
 }
 
+// The bytes from position up to the first stop byte, or to the image's end
+// when none comes first (empty outside the image).
+std::pair<const std::uint8_t*, std::size_t> scanUntil(std::int32_t position, std::uint8_t stop) {
+    if (position < 0 || position >= monsterFileSize) {
+        return {monsterFileImage + monsterFileSize, 0};
+    }
+    const std::uint8_t* start = monsterFileImage + position;
+    const std::size_t left = static_cast<std::size_t>(monsterFileSize - position);
+    const void* found = std::memchr(start, stop, left);
+    const std::size_t length =
+        found == nullptr
+            ? left
+            : static_cast<std::size_t>(static_cast<const std::uint8_t*>(found) - start);
+    return {start, length};
+}
+
 // The zero-ended text at position and the position after its zero (the
 // image's end when no zero comes first).
 std::string scanText(std::int32_t position, std::int32_t* after) {
-    std::string text;
-    std::int32_t at = std::max<std::int32_t>(position, 0);
-    if (position < 0) {
-        at = monsterFileSize;
-    }
-    while (at < monsterFileSize && monsterFileImage[at] != 0) {
-        text.push_back(static_cast<char>(monsterFileImage[at]));
-        ++at;
-    }
+    const auto [start, length] = scanUntil(position, 0);
     if (after != nullptr) {
-        *after = std::min(at + 1, monsterFileSize);
+        const std::int32_t end = static_cast<std::int32_t>(start - monsterFileImage + length);
+        *after = std::min(end + 1, monsterFileSize);
     }
-    return text;
+    return std::string(reinterpret_cast<const char*>(start), length);
 }
 
 bool weaponRowsFullReported = false;
@@ -131,17 +141,21 @@ void readMonsterPluralName(int kind, std::int32_t position) {
 }
 
 void readMonsterSlainText(int kind, std::int32_t position) {
-    std::string text;
-    for (std::int32_t at = std::max<std::int32_t>(position, 0);
-         position >= 0 && at < monsterFileSize && monsterFileImage[at] != slainTextEnd; ++at) {
-        const std::uint8_t byte = monsterFileImage[at];
-        if (byte == slainLineBreak) {
-            text.push_back('@');
-        } else if (byte != 13) {
-            text.push_back(static_cast<char>(byte));
+    const auto [start, length] = scanUntil(position, slainTextEnd);
+    std::string text(reinterpret_cast<const char*>(start), length);
+    // Most texts hold neither mark; a text may run to the image's end.
+    if (std::memchr(start, slainLineBreak, length) != nullptr ||
+        std::memchr(start, 13, length) != nullptr) {
+        text.clear();
+        for (std::size_t i = 0; i < length; ++i) {
+            if (start[i] == slainLineBreak) {
+                text.push_back('@');
+            } else if (start[i] != 13) {
+                text.push_back(static_cast<char>(start[i]));
+            }
         }
     }
-    monsterTable[kind].slainText = text;
+    monsterTable[kind].slainText = std::move(text);
 }
 
 void buildMonsterWeapon(int row, std::int32_t position) {
