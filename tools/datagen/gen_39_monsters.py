@@ -179,6 +179,8 @@ def build(kinds):
             if at > ROBBER_NAME:
                 fail(kind, "slain text reaches the fixed name position")
             at = ROBBER_NAME
+        if at - b > 255:
+            fail(kind, "name lies more than 255 bytes after the block start")
         header[1] = at - b
         at = place(image, at, text_bytes(kind, entry["name"]) + b"\0", kind, limit)
         if entry["plural"]:
@@ -187,8 +189,6 @@ def build(kinds):
                     fail(kind, "name reaches the fixed plural position")
                 at = ROBBER_PLURAL
             at = place(image, at, text_bytes(kind, entry["plural"]) + b"\0", kind, limit)
-        if header[1] > 255:
-            fail(kind, "name lies more than 255 bytes after the block start")
         if kind == ROBBER:
             if at > ROBBER_WEAPON:
                 fail(kind, "plural reaches the fixed weapon position")
