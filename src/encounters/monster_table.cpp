@@ -106,7 +106,8 @@ std::int32_t addMonsterWeapon(std::int32_t position) {
 
 void loadMonsterFile() {
     // A missing or short file would leave kinds half-read; the image is then
-    // blank, which builds nameless kinds with no hit points.
+    // blank, which builds nameless kinds with no hit points (but the
+    // robber's fixed 5), and encounters with them end at once.
     std::fill(std::begin(monsterFileImage), std::end(monsterFileImage), std::uint8_t{0});
     const std::optional<std::string> bytes = readRegularFile(monsterFilePath, monsterFileSize);
     if (!bytes || bytes->size() < static_cast<std::size_t>(monsterFileSize)) {

@@ -235,6 +235,14 @@ TEST_F(MonsterTable, AFileMissingOrShortGivesOneErrorLineAndABlankTable) {
     EXPECT_EQ(monsterTable[1].hitPoints, 5);
 }
 
+TEST_F(MonsterTable, ALongerFileLoadsItsFirstBytes) {
+    Image image = twoKindImage();
+    image.resize(monsterFileSize + 100, 0xEE);
+    write(image, image.size());
+    EXPECT_EQ(start(), "");
+    EXPECT_EQ(monsterTable[0].name, "Grue");
+}
+
 TEST_F(MonsterTable, ScansStopAtTheImageEnd) {
     // A block near the end whose texts never end: the name and the slain text
     // run to the last byte, the weapon's stats lie past the end and read 0.
