@@ -5,6 +5,7 @@
 
 #include "encounters/encounter_animation.h"
 #include "encounters/encounters.h"
+#include "encounters/monster_table.h"
 #include "encounters/weapon_table.h"
 #include "world/player_record.h"
 
@@ -20,7 +21,7 @@ void startEncounters() {
 }
 
 void resetEncountersForTests() {
-    std::fill(std::begin(monsterFileImage), std::end(monsterFileImage), std::uint8_t{0});
+    resetMonsterTableForTests();
     encounterAnimStep = 0;
     encounterAnimCountdown = 0;
     encounterAnimOffsetX = 0;
