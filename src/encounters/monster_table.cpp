@@ -141,20 +141,39 @@ void readMonsterPluralName(int kind, std::int32_t position) {
     monsterTable[kind].pluralName = scanText(position, nullptr);
 }
 
+namespace {
+
+// The next byte b at or after from, or end when there is none.
+const std::uint8_t* nextByte(const std::uint8_t* from, const std::uint8_t* end, std::uint8_t b) {
+    const void* found = std::memchr(from, b, static_cast<std::size_t>(end - from));
+    return found == nullptr ? end : static_cast<const std::uint8_t*>(found);
+}
+
+} // namespace
+
 void readMonsterSlainText(int kind, std::int32_t position) {
     const auto [start, length] = scanUntil(position, slainTextEnd);
-    std::string text(reinterpret_cast<const char*>(start), length);
-    // Most texts hold neither mark; a text may run to the image's end.
-    if (std::memchr(start, slainLineBreak, length) != nullptr ||
-        std::memchr(start, 13, length) != nullptr) {
-        text.clear();
-        for (std::size_t i = 0; i < length; ++i) {
-            if (start[i] == slainLineBreak) {
-                text.push_back('@');
-            } else if (start[i] != 13) {
-                text.push_back(static_cast<char>(start[i]));
-            }
+    const std::uint8_t* const end = start + length;
+    // Copied in runs between the marks, each mark found once: a text may run
+    // to the image's end and hold any number of them.
+    std::string text;
+    text.reserve(length);
+    const std::uint8_t* breakAt = nextByte(start, end, slainLineBreak);
+    const std::uint8_t* returnAt = nextByte(start, end, 13);
+    const std::uint8_t* from = start;
+    while (from < end) {
+        const std::uint8_t* mark = std::min(breakAt, returnAt);
+        text.append(reinterpret_cast<const char*>(from), static_cast<std::size_t>(mark - from));
+        if (mark == end) {
+            break;
         }
+        if (mark == breakAt) {
+            text.push_back('@');
+            breakAt = nextByte(mark + 1, end, slainLineBreak);
+        } else {
+            returnAt = nextByte(mark + 1, end, 13);
+        }
+        from = mark + 1;
     }
     monsterTable[kind].slainText = std::move(text);
 }

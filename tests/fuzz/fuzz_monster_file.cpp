@@ -1,16 +1,24 @@
 // Feeds any bytes to the monster table build as the monster file's image.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iostream>
 
 #include "encounters/monster_table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::cerr.setstate(std::ios::failbit); // the full-table line is not wanted here
-    // A short input is repeated over the whole image, so that every block,
-    // the last ones included, holds fuzzed bytes.
-    for (std::size_t i = 0; i < static_cast<std::size_t>(monsterFileSize); ++i) {
-        monsterFileImage[i] = size == 0 ? 0 : data[i % size];
+    // The first two bytes place the rest anywhere in an otherwise blank
+    // image, so every block, the last ones included, can be fuzzed, while
+    // the zeros around it keep most texts short (an input repeated over the
+    // whole image made every scan run for kilobytes: a few hundred inputs a
+    // second).
+    const std::size_t total = static_cast<std::size_t>(monsterFileSize);
+    std::memset(monsterFileImage, 0, total);
+    if (size >= 2) {
+        const std::size_t offset = ((std::size_t{data[0]} << 8) | data[1]) * total / 65536;
+        std::memcpy(monsterFileImage + offset, data + 2, std::min(size - 2, total - offset));
     }
     initMonsterOffsets();
     buildMonsterTable();
