@@ -1,5 +1,5 @@
-// The item screens the maze opens. Only the note of what lies on the
-// player's square works yet; the screens themselves return at once.
+// The item screens the maze opens. The inventory pages and the cast menu
+// return at once yet; getting and dropping live in get_and_drop_screens.cpp.
 #include "items/item_screens.h"
 
 #include "items/object_buffer.h"
@@ -10,10 +10,6 @@ std::int32_t runInventoryPages(std::int32_t) {
 }
 
 void runCastMenu() {}
-
-void showObjectBufferList() {}
-
-void pickUpObjectsHere() {}
 
 void noteObjectsHere() {
     int here = 0;

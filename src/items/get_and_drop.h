@@ -1,0 +1,41 @@
+// Moving objects and goods between the player and the square the player
+// stands on, and the small screens other places share for it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Commodity codes 1000 to 1011 name the goods of pile types 1 to 12.
+constexpr std::int32_t firstCommodityCode = 1000;
+constexpr std::int32_t lastCommodityCode = 1011;
+
+// The player's count that a pile of this type (1 to 12) feeds, or null.
+std::int32_t* goodCountOfPileType(std::int32_t type);
+// " Food Packet(s)" ... " Copper" for pile types 1 to 12, "" for others.
+const char* pileLabel(std::int32_t type);
+// How the pick-up dialog and the buffer list name a row: a pile's units and
+// label, a potion's name once identified, otherwise the table name.
+std::string offeredObjectText(std::int32_t row);
+// True when the row is live and lies on the player's square.
+bool liesHere(std::int32_t row);
+
+// Puts a row on the player's square and empties every slot that held it.
+void dropObjectHere(std::int32_t row);
+// How a drop of goods ended.
+enum class GoodsDrop { dropped, nothing, noRoom };
+// Moves up to amount of the good (code 1000 to 1011) from the player's count
+// onto the pile here, or a new pile. With no row free for a new pile nothing
+// moves.
+GoodsDrop dropGoodsHere(std::int32_t code, std::int32_t amount);
+// Takes the row: a pile into the player's counts (then gone), anything else
+// carried. The encumbrance test is the caller's.
+void takeObject(std::int32_t row);
+
+// Screens
+void showCannotCarryMore();
+// "Drop how many?" and the like; the digits typed, 0 to 999999.
+std::int32_t askItemAmount(std::int32_t mode);
+// The text ("@" breaks rows) until any key.
+void showMessageBox(const std::string& text);
+// Asks how many and drops that many of the good (code 1000 to 1011).
+void dropCounterPile(std::int32_t mode, std::int32_t code);

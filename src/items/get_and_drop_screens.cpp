@@ -1,0 +1,170 @@
+// The pick-up dialog, the amount dialog, the message box, the refusal and
+// the list of the whole object buffer.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "items/get_and_drop.h"
+#include "items/item_screens.h"
+#include "items/object_buffer.h"
+#include "shell/game_frames.h"
+#include "shell/place_kit.h"
+#include "shell/place_kit_loop.h"
+#include "shell/prompts.h"
+#include "shell/text_console.h"
+#include "shell/window.h"
+#include "world/clock.h"
+#include "world/player_record.h"
+
+namespace {
+
+const std::vector<std::string> noKeys;
+const std::vector<std::string> getAnswers = {"Y", "N", "ESC"};
+const std::vector<std::string> listEnds = {"SPACE", "B"};
+
+// The maze with the text panel, in every screen mode: in the encounter mode
+// the maze frame leaves the panel out, so it is added here.
+void beginGetFrame() {
+    beginMazeFrame();
+    if (player.screenMode == ScreenMode::encounter) {
+        drawFullViewTextPanel();
+    }
+}
+
+void beginAmountFrame() {
+    if (player.screenMode == ScreenMode::encounter) {
+        beginEncounterFrame();
+    } else if (player.screenMode == ScreenMode::location) {
+        beginLocationFrame();
+    } else {
+        beginGetFrame();
+    }
+}
+
+void beginMessageBoxFrame() {
+    if (player.screenMode == ScreenMode::encounter) {
+        beginEncounterFrame();
+    } else {
+        beginMazeFrame();
+    }
+}
+
+const char* amountPrompt(std::int32_t mode) {
+    switch (mode) {
+    case InventoryMode::drop:
+        return "Drop how many?";
+    case InventoryMode::offer:
+        return "Offer how many?";
+    case InventoryMode::deposit:
+        return "Deposit how many?";
+    default:
+        return "";
+    }
+}
+
+// Any key is one step of the dialog.
+std::string nextKey(FrameStarter beginFrame, const std::function<void()>& draw) {
+    return holdScreen(beginFrame, draw, nullptr, {noKeys, true});
+}
+
+// Returns false on "ESC".
+bool offerObject(std::int32_t row) {
+    const std::string text = offeredObjectText(row);
+    const auto draw = [&text] {
+        drawCentredLinesFrom(1, "GET?");
+        drawCentredLinesFrom(4, text);
+        drawCentredLinesFrom(7, "Yes, No or ESC.");
+    };
+    const std::string key = holdScreen(beginGetFrame, draw, nullptr, {getAnswers, false});
+    if (key == "ESC") {
+        return false;
+    }
+    if (key == "Y") {
+        // The weight before taking decides, so one more always fits until
+        // the player is immobilized.
+        if (describeEncumbrance() == "Immobilized!") {
+            showCannotCarryMore();
+        } else {
+            takeObject(row);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void pickUpObjectsHere() {
+    for (std::int32_t row = 0; row < player.objectCount && row < objectBufferSize; ++row) {
+        if (liesHere(row) && !offerObject(row)) {
+            return;
+        }
+    }
+}
+
+void showCannotCarryMore() {
+    showUntilSpace(beginMazeFrame, 1, "@You cannot carry any more!@@@@(Press SPACE to continue)");
+}
+
+std::int32_t askItemAmount(std::int32_t mode) {
+    std::string entry;
+    const char* prompt = amountPrompt(mode);
+    for (;;) {
+        const auto draw = [&entry, prompt] {
+            drawCentredLinesFrom(2, prompt);
+            drawText(10, 5, ">" + entry + "_");
+            drawText(10, 9, "Enter amount or press ESC.");
+        };
+        const std::string key = nextKey(beginAmountFrame, draw);
+        if (key == "RETURN" || key == "ESC") {
+            return promptEntryValue(entry);
+        }
+        applyPromptKey(entry, key);
+    }
+}
+
+void showMessageBox(const std::string& text) {
+    const auto draw = [&text] {
+        drawCentredLinesFrom(1, text);
+        drawCentredLinesFrom(8, pressSpaceFooter);
+    };
+    nextKey(beginMessageBoxFrame, draw);
+}
+
+void dropCounterPile(std::int32_t mode, std::int32_t code) {
+    if (dropGoodsHere(code, askItemAmount(mode)) == GoodsDrop::noRoom) {
+        showMessageBox("There is no room to lay@anything more down.@@Nothing was dropped.");
+    }
+}
+
+void showObjectBufferList() {
+    const std::int32_t modeBefore = player.screenMode;
+    player.screenMode = ScreenMode::objectList;
+    const auto draw = [] {
+        const std::int32_t count = player.objectCount;
+        drawScreenTopText(0, 0, "Buffer Index " + std::to_string(count) + " of 100");
+        drawScreenTopText(0, 2, "No");
+        drawScreenTopText(4, 2, "Typ ");
+        drawScreenTopText(8, 2, "Loc");
+        drawScreenTopText(12, 2, "X");
+        drawScreenTopText(15, 2, "Y");
+        drawScreenTopText(18, 2, "L");
+        drawScreenTopText(20, 2, "Item");
+        for (std::int32_t i = 0; i < count && i < objectBufferSize; ++i) {
+            const ObjectRecord& object = objectBuffer[i];
+            const std::int32_t row = i + 3;
+            drawScreenTopNumber(0, row, i);
+            drawScreenTopNumber(4, row, object.type);
+            drawScreenTopNumber(8, row, object.location);
+            drawScreenTopNumber(12, row, object.x);
+            drawScreenTopNumber(15, row, object.y);
+            drawScreenTopNumber(18, row, object.mapNumber);
+            drawScreenTopText(20, row,
+                              object.type < 20 ? std::string("Volume item") : offeredObjectText(i));
+        }
+        const std::int32_t shown =
+            count < 0 ? 0 : (count > objectBufferSize ? objectBufferSize : count);
+        drawScreenTopText(0, shown + 4, "(Press SPACE to continue)");
+    };
+    holdScreen(beginFrame, draw, nullptr, {listEnds, false});
+    player.screenMode = modeBefore;
+}
