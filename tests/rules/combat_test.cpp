@@ -419,3 +419,18 @@ TEST(Combat, SwitchingWeapons) {
     EXPECT_EQ(messageQueue[1], "Switching to a Mace.");
     EXPECT_EQ(player.primaryWeapon, 0);
 }
+
+TEST(Combat, AKingsRingHalfKeptBackWhenTheBufferIsFull) {
+    meetFoes(1, 1);
+    monsterTable[trollKingKind] = monsterTable[foe];
+    setUpEncounterGroup(trollKingKind, 1);
+    player.objectCount = objectBufferSize;
+    for (ObjectRecord& row : objectBuffer) {
+        row = ObjectRecord{ObjectType::weapon, maceRow, ObjectLocation::carried, 0, 0, 0, 12};
+    }
+    resolvePlayerAttack(AttackMode::attack);
+    EXPECT_TRUE(player.trollKingSlain);
+    EXPECT_FALSE(pickUpAfterKill);
+    EXPECT_EQ(player.objectCount, objectBufferSize);
+    EXPECT_EQ(waiting().back(), "There is no room for what it leaves.");
+}
