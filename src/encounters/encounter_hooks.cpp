@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <iterator>
 
+#include "encounters/combat.h"
 #include "encounters/encounter_animation.h"
+#include "encounters/encounter_group.h"
 #include "encounters/encounters.h"
+#include "encounters/message_queue.h"
 #include "encounters/monster_table.h"
 #include "encounters/weapon_table.h"
 #include "world/player_record.h"
@@ -31,4 +34,7 @@ void resetEncountersForTests() {
     encounterAnimLastStep = 0;
     encounterAnimRestart = false;
     clearWeaponTables();
+    resetEncounterGroupForTests();
+    clearMessageQueue();
+    resetCombatForTests();
 }
