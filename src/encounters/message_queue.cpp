@@ -13,6 +13,11 @@ void clearMessageQueue() {
     messagesPending = false;
 }
 
+namespace {
+// Free from the start, so that a push before the first encounter is kept.
+const bool queueFreeAtStart = (clearMessageQueue(), true);
+} // namespace
+
 void pushMessage(const std::string& text) {
     for (std::string& slot : messageQueue) {
         if (slot == freeMessageSlot) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "encounters/encounter_screen.h"
 #include "items/get_and_drop.h"
 #include "items/item_screens.h"
 #include "items/object_buffer.h"
@@ -33,7 +34,7 @@ void beginGetFrame() {
 
 void beginAmountFrame() {
     if (player.screenMode == ScreenMode::encounter) {
-        beginEncounterFrame();
+        drawEncounterFrame();
     } else if (player.screenMode == ScreenMode::location) {
         beginLocationFrame();
     } else {
@@ -43,7 +44,7 @@ void beginAmountFrame() {
 
 void beginMessageBoxFrame() {
     if (player.screenMode == ScreenMode::encounter) {
-        beginEncounterFrame();
+        drawEncounterFrame();
     } else {
         beginMazeFrame();
     }

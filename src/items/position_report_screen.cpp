@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "encounters/encounter_screen.h"
 #include "items/position_report.h"
 #include "shell/game_frames.h"
 #include "shell/place_kit.h"
@@ -14,7 +15,7 @@ const std::vector<std::string> noKeys;
 
 void beginReportFrame() {
     if (player.screenMode == ScreenMode::encounter) {
-        beginEncounterFrame();
+        drawEncounterFrame();
     } else {
         beginMazeFrame();
     }
