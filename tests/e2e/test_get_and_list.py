@@ -1,6 +1,6 @@
 """Getting in the real game: a character loaded beside a pile of gold and a
-dagger picks both up with "G", carries their weight, and sees them in the
-object list on "B"."""
+dagger picks both up with "G", carries their weight, sees them in the
+object list on "B", and finds its wielded weapon named on page 3."""
 import unittest
 
 import harness
@@ -11,6 +11,13 @@ GOLD = 10
 GONE = 0
 # The object list is drawn at the window's top, 16 pixels down.
 SCREEN_TOP = 16
+
+
+def weapon_name(row):
+    """The name of weaponTable row `row` in the generated weapon file: 28
+    lines a record, the name on its third line after "= "."""
+    lines = (harness.DATA_DIR / "map" / "weapons.txt").read_text().split("\n")
+    return lines[28 * row + 2].split("=", 1)[1][1:]
 
 
 def read_screen_top(game, rows):
@@ -53,6 +60,13 @@ class GetAndListTest(unittest.TestCase):
         self.assertIn("Press SPACE to continue)", rows[9])
         game.key("space")
         saves.read_panel(game)
+
+        # The travelled character wields weapon row 12.
+        wielded = weapon_name(12)
+        self.assertTrue(wielded)
+        game.key("F3")
+        game.wait_for_screen(lambda rows: rows[2].strip() == "Primary: " + wielded, "the weapon on page 3",
+                             area="lower", rows=10)
         self.assertNotIn("Error", game.stderr())
 
 
