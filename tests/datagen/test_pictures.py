@@ -278,6 +278,30 @@ class GeneratedPictures(unittest.TestCase):
             self.assertGreater((cell > 0).sum(), 500, frame)
             self.assertEqual(cell[0, 0], 0, frame)
 
+    def test_encounter_frames_hold_moving_figures(self):
+        import gen_37_encounters
+
+        _, sheet = pixels(self.images / "encounters" / "encounters.png")
+
+        def cell(frame):
+            x, y = 64 * (frame % 8), 128 * (frame // 8)
+            return sheet[y : y + 128, x : x + 64]
+
+        covered = []
+        for first, last, name, _ in gen_37_encounters.SPRITES:
+            covered.extend(range(first, last + 1))
+            for frame in range(first, last + 1):
+                alpha = cell(frame)[:, :, 3]
+                rows = numpy.nonzero(alpha.any(axis=1))[0]
+                self.assertGreater((alpha > 0).sum(), 300, (name, frame))
+                # Clear round the frame's rim, standing on (or hovering just
+                # above) its bottom edge.
+                self.assertFalse(alpha[0].any() or alpha[:, 0].any() or alpha[:, -1].any(), (name, frame))
+                self.assertGreaterEqual(rows[-1], 100, (name, frame))
+            shown = {cell(frame).tobytes() for frame in range(first, last + 1)}
+            self.assertEqual(len(shown), last - first + 1, name)
+        self.assertEqual(covered, list(range(104)))
+
     # ------------------------------------------------------------ sounds
 
     def test_sounds(self):
