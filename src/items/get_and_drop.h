@@ -37,5 +37,8 @@ void showCannotCarryMore();
 std::int32_t askItemAmount(std::int32_t mode);
 // The text ("@" breaks rows) until any key.
 void showMessageBox(const std::string& text);
+// The backdrop of an item dialog: the encounter frame during an encounter,
+// else the maze frame.
+void beginItemDialogFrame();
 // Asks how many and drops that many of the good (code 1000 to 1011).
 void dropCounterPile(std::int32_t mode, std::int32_t code);

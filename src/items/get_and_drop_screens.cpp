@@ -42,12 +42,8 @@ void beginAmountFrame() {
     }
 }
 
-void beginMessageBoxFrame() {
-    if (player.screenMode == ScreenMode::encounter) {
-        drawEncounterFrame();
-    } else {
-        beginMazeFrame();
-    }
+void drawAmountHelp() {
+    drawText(10, 9, "Enter amount or press ESC.");
 }
 
 const char* amountPrompt(std::int32_t mode) {
@@ -102,25 +98,20 @@ void pickUpObjectsHere() {
     }
 }
 
+void beginItemDialogFrame() {
+    if (player.screenMode == ScreenMode::encounter) {
+        drawEncounterFrame();
+    } else {
+        beginMazeFrame();
+    }
+}
+
 void showCannotCarryMore() {
     showUntilSpace(beginMazeFrame, 1, "@You cannot carry any more!@@@@(Press SPACE to continue)");
 }
 
 std::int32_t askItemAmount(std::int32_t mode) {
-    std::string entry;
-    const char* prompt = amountPrompt(mode);
-    for (;;) {
-        const auto draw = [&entry, prompt] {
-            drawCentredLinesFrom(2, prompt);
-            drawText(10, 5, ">" + entry + "_");
-            drawText(10, 9, "Enter amount or press ESC.");
-        };
-        const std::string key = nextKey(beginAmountFrame, draw);
-        if (key == "RETURN" || key == "ESC") {
-            return promptEntryValue(entry);
-        }
-        applyPromptKey(entry, key);
-    }
+    return runDigitPrompt(amountPrompt(mode), {beginAmountFrame, 2, 10, 5, true, drawAmountHelp});
 }
 
 void showMessageBox(const std::string& text) {
@@ -128,7 +119,7 @@ void showMessageBox(const std::string& text) {
         drawCentredLinesFrom(1, text);
         drawCentredLinesFrom(8, pressSpaceFooter);
     };
-    nextKey(beginMessageBoxFrame, draw);
+    nextKey(beginItemDialogFrame, draw);
 }
 
 void dropCounterPile(std::int32_t mode, std::int32_t code) {

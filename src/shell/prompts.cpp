@@ -12,22 +12,19 @@
 
 namespace {
 
-struct PromptLayout {
-    std::int32_t promptRow;
-    std::int32_t entryColumn;
-    std::int32_t entryRow;
-    bool escEnds;
-    bool showsPurse;
-};
+void drawPurseInCopper() {
+    showCoinsInCopper();
+}
 
-// The loop both prompts share; only the placement and the ending keys differ.
-std::int32_t runDigitPrompt(const std::string& prompt, const PromptLayout& layout) {
+} // namespace
+
+std::int32_t runDigitPrompt(const std::string& prompt, const DigitPromptLayout& layout) {
     std::string entry;
     for (;;) {
-        beginLocationFrame();
+        layout.beginFrame();
         drawCentredLinesFrom(layout.promptRow, prompt);
-        if (layout.showsPurse) {
-            showCoinsInCopper();
+        if (layout.drawMore != nullptr) {
+            layout.drawMore();
         }
         drawText(layout.entryColumn, layout.entryRow, ">" + entry + "_");
         presentFrame();
@@ -38,6 +35,8 @@ std::int32_t runDigitPrompt(const std::string& prompt, const PromptLayout& layou
         }
     }
 }
+
+namespace {
 
 void drawPurseLine(const std::string& words, std::int64_t value) {
     drawCentredLinesFrom(9, words + insertThousandsComma(std::to_string(value)));
@@ -69,11 +68,12 @@ void showMessageUntilSpace(const std::string& text) {
 
 std::int32_t promptAmount(const std::string& prompt, std::int32_t kind) {
     const bool purse = kind == PromptKind::bank || kind == PromptKind::healer;
-    return runDigitPrompt(prompt, {0, 17, 5, true, purse});
+    return runDigitPrompt(
+        prompt, {beginLocationFrame, 0, 17, 5, true, purse ? drawPurseInCopper : nullptr});
 }
 
 std::int32_t promptNumber(const std::string& prompt) {
-    return runDigitPrompt(prompt, {1, 10, 7, false, false});
+    return runDigitPrompt(prompt, {beginLocationFrame, 1, 10, 7, false, nullptr});
 }
 
 // Totals are summed in 64 bits: a purse of huge counts must not overflow.

@@ -26,6 +26,18 @@ std::int32_t promptNumber(const std::string& prompt);
 void showCoinsInCopper();
 void showCoinsInSilver();
 
+// Where a digit prompt draws and which keys end it; both prompts above and
+// the item amount dialog are this one loop.
+struct DigitPromptLayout {
+    void (*beginFrame)();
+    std::int32_t promptRow; // the prompt centred from here
+    std::int32_t entryColumn;
+    std::int32_t entryRow;
+    bool escEnds;       // "RETURN" always ends it
+    void (*drawMore)(); // a purse or help line; may be null
+};
+std::int32_t runDigitPrompt(const std::string& prompt, const DigitPromptLayout& layout);
+
 // One key of a prompt applied to its entry: a digit is appended below the
 // limit, "BACKSPACE" removes the last one; other keys leave it.
 void applyPromptKey(std::string& entry, const std::string& key);
