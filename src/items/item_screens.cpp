@@ -1,15 +1,31 @@
-// The item screens the maze opens. The inventory pages and the cast menu
-// return at once yet; getting and dropping live in get_and_drop_screens.cpp.
+// The note of what lies here and the pieces the item pages share.
 #include "items/item_screens.h"
 
+#include "items/get_and_drop.h"
 #include "items/object_buffer.h"
+#include "shell/place_kit.h"
+#include "shell/song_frame.h"
+#include "shell/text_console.h"
 #include "world/player_record.h"
 
-std::int32_t runInventoryPages(std::int32_t) {
-    return noCommodity;
+void beginItemSongDialogFrame() {
+    if (player.screenMode == ScreenMode::location) {
+        beginSongFrame();
+    } else {
+        beginItemDialogFrame();
+    }
 }
 
-void runCastMenu() {}
+void drawItemLineNumbers() {
+    for (std::int32_t line = 1; line <= 4; ++line) {
+        drawText(5, 2 + line, "(" + std::to_string(line) + ")");
+    }
+}
+
+void drawItemPagingFooter() {
+    drawHotKeyText(TextArea::lower, 2, 8, "Item #, Forward, Back, or ESC to exit",
+                   "     #  F        B        ESC");
+}
 
 void noteObjectsHere() {
     int here = 0;

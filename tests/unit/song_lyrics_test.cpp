@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "shell/screen_record.h"
+#include "shell/song_frame.h"
 #include "shell/song_lyrics.h"
+#include "shell/text_console.h"
 #include "shell/window.h"
 #include "support/test_window.h"
 #include "world/player_record.h"
@@ -399,5 +401,25 @@ TEST_F(SongLyrics, TheGamesScriptsPlayThrough) {
         EXPECT_LT(sleeps.size(), 700u) << file;
         EXPECT_TRUE(frame().empty()) << file;
         sleeps.clear();
+    }
+}
+
+TEST_F(SongLyrics, TheSongFrameBeginsAFreshLocationFrameInEveryScenario) {
+    for (const std::int32_t scenario : {Scenario::city, Scenario::dungeon, Scenario::arena}) {
+        useScript("BLUE\n2,HELLO THERE\n500\nEOF\n");
+        player.scenario = scenario;
+        clearScreenRecord();
+        drawText(0, 5, "STALE");
+        const std::int32_t framesBefore = songFrameCount;
+        beginSongFrame();
+        EXPECT_EQ(songFrameCount, framesBefore + 1) << scenario;
+        bool stale = false;
+        for (const ScreenTextEntry& entry : screenRecord()) {
+            stale = stale || entry.text == "STALE";
+        }
+        EXPECT_FALSE(stale) << scenario;
+        EXPECT_NE(screenRowText(TextArea::lyric, 0).find("HELLO THERE"), std::string::npos)
+            << scenario;
+        presentFrame();
     }
 }

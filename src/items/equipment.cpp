@@ -1,0 +1,5 @@
+#include "items/equipment.h"
+
+void eatFoodPacket() {}
+void drinkWaterFlask() {}
+void wearArmour(std::int32_t) {}
