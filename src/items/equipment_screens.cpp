@@ -69,6 +69,9 @@ void wearClothing(std::int32_t row) {
 }
 
 void chooseClothingSlot(std::int32_t row) {
+    if (slotRow(row) == noObjectRow) {
+        return;
+    }
     const std::string key =
         holdScreen(beginItemSongDialogFrame, drawWearInsteadOf, nullptr, {clothingKeys, false});
     if (key != "ESC") {
