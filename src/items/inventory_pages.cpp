@@ -185,14 +185,6 @@ std::string inventoryObjectName(std::int32_t row) {
     return offeredObjectText(row);
 }
 
-bool isInEquipmentSlot(std::int32_t row) {
-    const std::int32_t slots[] = {player.primaryWeapon, player.secondaryWeapon, player.headArmour,
-                                  player.bodyArmour,    player.legArmour,       player.armArmour,
-                                  player.clothing[0],   player.clothing[1],     player.clothing[2],
-                                  player.clothing[3]};
-    return row >= 0 && std::find(std::begin(slots), std::end(slots), row) != std::end(slots);
-}
-
 InventoryPages openInventoryPages(std::int32_t mode) {
     return {mode, 0, objectPageCount()};
 }

@@ -32,8 +32,6 @@ std::array<std::int32_t, linesPerInventoryPage> objectPageRows(std::int32_t page
 // How an object page names a row: the table name, "Potion" until the potion
 // is known, the guild ring with its charges in square brackets.
 std::string inventoryObjectName(std::int32_t row);
-// True when any of the ten equipment slots holds the row.
-bool isInEquipmentSlot(std::int32_t row);
 
 // The screen's state: which page shows, and how many object pages it found
 // when it opened (fixed while it stays open).

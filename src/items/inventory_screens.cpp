@@ -51,7 +51,7 @@ void drawObjectLines(const InventoryPages& pages) {
         if (row < 0) {
             continue;
         }
-        if (isInEquipmentSlot(row)) {
+        if (isEquipped(row)) {
             drawText(4, 2 + line, "*");
         }
         drawText(9, 2 + line, inventoryObjectName(row));

@@ -150,8 +150,7 @@ TEST_F(InventoryPagesTest, ACountFromABadFileNeverWalksPastTheBuffer) {
     EXPECT_EQ(objectPageRows(firstObjectPage), (Rows{-1, -1, -1, -1}));
 }
 
-TEST_F(InventoryPagesTest, ObjectNamesAndTheEquippedMark) {
-    const std::int32_t sword = carry(ObjectType::weapon, 4);
+TEST_F(InventoryPagesTest, ObjectNames) {
     const std::int32_t unknown = carry(ObjectType::potion, 1, 0);
     const std::int32_t known = carry(ObjectType::potion, 1, 1);
     const std::int32_t ring = carry(ObjectType::guildRing, 3, 0);
@@ -167,16 +166,6 @@ TEST_F(InventoryPagesTest, ObjectNamesAndTheEquippedMark) {
     EXPECT_EQ(inventoryObjectName(badKind), "ERROR");
     EXPECT_EQ(inventoryObjectName(300), "ERROR");
     EXPECT_EQ(inventoryObjectName(-1), "ERROR");
-
-    player.primaryWeapon = sword;
-    player.clothing[2] = robe;
-    player.headArmour = helm;
-    player.bodyArmour = 300; // a slot from a bad file names no row
-    EXPECT_TRUE(isInEquipmentSlot(sword));
-    EXPECT_TRUE(isInEquipmentSlot(robe));
-    EXPECT_TRUE(isInEquipmentSlot(helm));
-    EXPECT_FALSE(isInEquipmentSlot(unknown));
-    EXPECT_FALSE(isInEquipmentSlot(ring));
 }
 
 TEST_F(InventoryPagesTest, UseReachesOnlyTheFirstGoodsPageThenTheObjects) {

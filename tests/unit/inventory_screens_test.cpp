@@ -206,6 +206,31 @@ TEST_F(InventoryScreens, DroppingGoodsAsksHowManyAndAFullBufferSaysSo) {
     EXPECT_TRUE(told);
 }
 
+TEST_F(InventoryScreens, UsingGoodsEatsAndDrinksWithoutAMessage) {
+    player.foodPackets = 2;
+    player.hunger = 10;
+    player.waterFlasks = 1;
+    player.thirst = 40;
+    EXPECT_EQ(run(InventoryMode::use, {"1"}), 1000);
+    EXPECT_EQ(player.hunger, 0);
+    EXPECT_EQ(player.foodPackets, 1);
+    EXPECT_EQ(run(InventoryMode::use, {"2"}), 1001);
+    EXPECT_EQ(player.thirst, 25);
+    EXPECT_EQ(player.waterFlasks, 0);
+    // Nothing left: the choice still ends the screen and comes back.
+    EXPECT_EQ(run(InventoryMode::use, {"2"}), 1001);
+    EXPECT_EQ(player.thirst, 25);
+    EXPECT_EQ(player.waterFlasks, 0);
+    EXPECT_EQ(capturedFrames().size(), 3u);
+}
+
+TEST_F(InventoryScreens, UsingArmourWearsIt) {
+    carry(ObjectType::weapon, 4);
+    const std::int32_t helm = carry(ObjectType::armour, 0);
+    EXPECT_EQ(run(InventoryMode::use, {"F", "2"}), helm);
+    EXPECT_EQ(player.headArmour, helm);
+}
+
 TEST_F(InventoryScreens, UsingTheMapStoneReportsThePosition) {
     carry(ObjectType::questItem, 0);
     carry(ObjectType::questItem, 4);
