@@ -231,6 +231,30 @@ TEST_F(InventoryScreens, UsingArmourWearsIt) {
     EXPECT_EQ(player.headArmour, helm);
 }
 
+TEST_F(InventoryScreens, UsingOpensTheDialogOfWhatWasChosen) {
+    carry(ObjectType::weapon, 4);
+    carry(ObjectType::potion, 1, 0);
+    const struct {
+        std::vector<std::string> keys;
+        std::int32_t choice;
+        std::size_t row;
+        const char* shows;
+    } cases[] = {
+        {{"F", "1", "ESC"}, 0, 1, "Use as:"},
+        {{"F", "2", "ESC"}, 1, 1, "POTION"},
+        {{"3", "A"}, 1002, 2, "You have none."},
+        {{"4", "SPACE"}, 1003, 1, "You have none."},
+    };
+    for (const auto& c : cases) {
+        capturedFrames().clear();
+        EXPECT_EQ(run(InventoryMode::use, c.keys), c.choice);
+        ASSERT_EQ(capturedFrames().size(), c.keys.size()) << c.shows;
+        EXPECT_NE(row(c.keys.size() - 1, c.row).find(c.shows), std::string::npos) << c.shows;
+    }
+    EXPECT_EQ(player.primaryWeapon, noObjectRow);
+    EXPECT_EQ(objectBuffer[1].location, ObjectLocation::carried);
+}
+
 TEST_F(InventoryScreens, UsingAWornGarmentAgainDoesNothing) {
     const std::int32_t robe = carry(ObjectType::clothing, 0);
     const std::int32_t cap = carry(ObjectType::clothing, 1);
