@@ -416,8 +416,10 @@ TEST_F(LockedDoorTest, ConcentratingBreaksOnlyAnEnchantment) {
 TEST_F(LockedDoorTest, UsingAnItemShowsTheMenuAgain) {
     faceDoor(8);
     shownFrames().clear();
-    reachDoor({"U", "0"});
+    // "U" opens the inventory pages; leaving them shows the menu again.
+    reachDoor({"U", "ESC", "0"});
     EXPECT_EQ(framesShowing(doorMenuTitle), 2);
+    EXPECT_EQ(framesShowing("USE"), 1);
 }
 
 TEST_F(LockedDoorTest, AnOpenedDoorIsRememberedFromItsCellAndSideOnly) {
