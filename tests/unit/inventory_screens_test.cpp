@@ -15,11 +15,7 @@ class InventoryScreens : public maze_walk::MazeWalkTest {
   protected:
     void SetUp() override {
         MazeWalkTest::SetUp();
-        player.objectCount = 0;
-        player.clothing[0] = noObjectRow;
-        for (std::int32_t type = ObjectType::foodPacket; type <= ObjectType::copper; ++type) {
-            *goodCountOfPileType(type) = 0;
-        }
+        emptyHanded();
         capturedFrames().clear();
         setFramePresentedHook(captureLowerRows);
     }

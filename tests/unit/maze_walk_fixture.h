@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "items/get_and_drop.h"
+#include "items/object_buffer.h"
 #include "shell/screen_record.h"
 #include "shell/window.h"
 #include "support/scripted_events.h"
@@ -135,6 +137,15 @@ class MazeWalkTest : public ::testing::Test {
         player.facing = facing;
         player.cellOffset = offset;
         loadCellView(cellIndex(x, y));
+    }
+
+    // Nothing carried, worn or counted: not even the new character's robe.
+    static void emptyHanded() {
+        player.objectCount = 0;
+        player.clothing[0] = noObjectRow;
+        for (std::int32_t type = ObjectType::foodPacket; type <= ObjectType::copper; ++type) {
+            *goodCountOfPileType(type) = 0;
+        }
     }
 
     static void pressForward(int times) {
