@@ -1,0 +1,39 @@
+// One encounter from its first frame to its last message: the loop, its
+// menus, whose turn it is and whether the monster is friendly.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace EncounterMenuState {
+enum : std::int32_t {
+    none = 0,
+    battle = 1,
+    transact = 2,
+    robberDemand = 4,
+    healerOffer = 5,
+    knightChallenge = 6,
+    pauperPlea = 7
+};
+}
+
+// Monster kinds with a part of their own in an encounter.
+namespace MonsterRole {
+enum : std::int32_t {
+    robber = 1,
+    wanderingHealer = 11,
+    knight = 12,
+    pauper = 13,
+    nobleman = 14,
+    giver = 21
+};
+}
+
+// The encounter goes on; the loop also runs while messages wait.
+extern bool encounterActive;
+// The key read at the end of the previous frame: the menus act on it.
+extern std::string encounterKey;
+
+// Runs count monsters (1 to 8) of the kind until the encounter is over; the
+// caller reads monsterDefeated.
+void runEncounter(std::int32_t kind, std::int32_t count);

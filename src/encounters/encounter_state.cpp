@@ -1,0 +1,5 @@
+// The encounter state that the menus, the transactions and the loop share.
+#include "encounters/encounter_loop.h"
+
+bool encounterActive = false;
+std::string encounterKey;
