@@ -18,8 +18,7 @@ BEFORE_THE_DOOR, BEYOND_THE_DOOR = (51, 8), (52, 8)
 SAVE_SLOT = 4
 
 
-def shows_centred(rows, row, text):
-    return stairs_helpers.shows_centred(rows, row, text)
+shows_centred = stairs_helpers.shows_centred
 
 
 def shows_at(rows, row, column, text):
@@ -40,7 +39,8 @@ def wait_provisions(game, food, torches, hunger_word=None):
         word = rows[8].strip() if hunger_word is not None else None
         return counts[:2] == [str(food), str(torches)] and word == hunger_word
 
-    return wait_lower(game, shown, "page 1 with %d food packets, %d torches, hunger %r" % (food, torches, hunger_word))
+    what = "page 1 with %d food packets, %d torches, hunger %r" % (food, torches, hunger_word)
+    return wait_lower(game, shown, what)
 
 
 def press_until(game, key, predicate, what, limit=20):
@@ -77,7 +77,12 @@ class ThingsInHandTest(unittest.TestCase):
         rows = wait_lower(game, lambda rows: shows_centred(rows, 1, "USE"), "the USE pages")
         self.assertTrue(shows_at(rows, 3, 5, "(1) Food Packets: 3"), rows[3])
         self.assertTrue(shows_at(rows, 4, 5, "(2) Water Flasks: 3"), rows[4])
+        rows, colours = game.read_with_colours("lower", 10)
         self.assertTrue(shows_at(rows, 8, 2, "Item #, Forward, Back, or ESC to exit"), rows[8])
+        # The footer's keys stand out in blue: "#" at column 7, "I" before it grey.
+        hash_colour, item_colour = colours[8][6], colours[8][1]
+        self.assertGreater(int(hash_colour[2]), int(hash_colour[0]) + 100, hash_colour)
+        self.assertLess(abs(int(item_colour[2]) - int(item_colour[0])), 30, item_colour)
         game.key("1")
         wait_provisions(game, 2, 3, "Hungry")
 
