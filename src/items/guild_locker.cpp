@@ -8,32 +8,20 @@
 
 namespace {
 
-struct LockerGood {
-    std::int32_t PlayerRecord::*count;
-    const char* words; // after "Withdraw how " and "Deposit how "
+// After "Withdraw how " and "Deposit how ", in code order from 1000.
+const char* const goodWords[] = {
+    "many Food Packets?", "many Water Flasks?", "many Unlit Torches?", "many Timepieces?",
+    "many Compasses?",    "many Keys?",         "many Crystals?",      "many Gems?",
+    "many Jewels?",       "much Gold?",         "much Silver?",        "much Copper?",
 };
 
-// In code order from 1000; the slot is the row.
-const LockerGood lockerGoods[] = {
-    {&PlayerRecord::foodPackets, "many Food Packets?"},
-    {&PlayerRecord::waterFlasks, "many Water Flasks?"},
-    {&PlayerRecord::torches, "many Unlit Torches?"},
-    {&PlayerRecord::timepieces, "many Timepieces?"},
-    {&PlayerRecord::compasses, "many Compasses?"},
-    {&PlayerRecord::keys, "many Keys?"},
-    {&PlayerRecord::crystals, "many Crystals?"},
-    {&PlayerRecord::gems, "many Gems?"},
-    {&PlayerRecord::jewels, "many Jewels?"},
-    {&PlayerRecord::goldCoins, "much Gold?"},
-    {&PlayerRecord::silverCoins, "much Silver?"},
-    {&PlayerRecord::copperCoins, "much Copper?"},
-};
+bool isLockerGood(std::int32_t code) {
+    return code >= firstCommodityCode && code <= lastCommodityCode;
+}
 
-const LockerGood* lockerGood(std::int32_t code) {
-    if (code < firstCommodityCode || code > lastCommodityCode) {
-        return nullptr;
-    }
-    return &lockerGoods[code - firstCommodityCode];
+// The codes name the pile types 1 to 12 in the same order.
+std::int32_t& playerCount(std::int32_t code) {
+    return *goodCountOfPileType(code - firstCommodityCode + 1);
 }
 
 std::int32_t& lockerSlot(std::int32_t code) {
@@ -59,20 +47,20 @@ std::int32_t moveCount(std::int32_t& source, std::int32_t& destination, std::int
 } // namespace
 
 std::string withdrawalPrompt(std::int32_t code) {
-    const LockerGood* good = lockerGood(code);
-    return good != nullptr ? std::string("Withdraw how ") + good->words : std::string();
+    return isLockerGood(code) ? std::string("Withdraw how ") + goodWords[code - firstCommodityCode]
+                              : std::string();
 }
 
 std::string depositPrompt(std::int32_t code) {
     if (code == ringChargeCode) {
         return "It costs a silver per unit. How many?";
     }
-    const LockerGood* good = lockerGood(code);
-    return good != nullptr ? std::string("Deposit how ") + good->words : std::string();
+    return isLockerGood(code) ? std::string("Deposit how ") + goodWords[code - firstCommodityCode]
+                              : std::string();
 }
 
 std::int32_t withdrawalLimit(std::int32_t code) {
-    return lockerGood(code) != nullptr ? lockerSlot(code) : 0;
+    return isLockerGood(code) ? lockerSlot(code) : 0;
 }
 
 std::int32_t depositLimit(std::int32_t code) {
@@ -80,16 +68,13 @@ std::int32_t depositLimit(std::int32_t code) {
         // A save may hold any count; the ring never takes more than 99.
         return maxRingCharges - std::clamp(player.guildRingCharges, 0, maxRingCharges);
     }
-    const LockerGood* good = lockerGood(code);
-    return good != nullptr ? player.*(good->count) : 0;
+    return isLockerGood(code) ? playerCount(code) : 0;
 }
 
 std::int32_t moveFromLocker(std::int32_t code, std::int32_t amount) {
-    const LockerGood* good = lockerGood(code);
-    return good != nullptr ? moveCount(lockerSlot(code), player.*(good->count), amount) : 0;
+    return isLockerGood(code) ? moveCount(lockerSlot(code), playerCount(code), amount) : 0;
 }
 
 std::int32_t moveToLocker(std::int32_t code, std::int32_t amount) {
-    const LockerGood* good = lockerGood(code);
-    return good != nullptr ? moveCount(player.*(good->count), lockerSlot(code), amount) : 0;
+    return isLockerGood(code) ? moveCount(playerCount(code), lockerSlot(code), amount) : 0;
 }
