@@ -178,6 +178,21 @@ TEST_F(EquipmentScreens, WearInsteadOfTakesTheBackdropOfTheScreenMode) {
     EXPECT_EQ(shown()[1].songFrames, before + 1);
 }
 
+TEST_F(EquipmentScreens, ARowNotInUseOpensNoDialogAndChangesNoSlot) {
+    carry(ObjectType::weapon, 1);
+    player.clothing[1] = 300; // a damaged save: counts as empty
+    scriptKeys({"1", "1", "1"});
+    for (const std::int32_t row : {1, -4, 300}) {
+        equipWeapon(row);
+        wearClothing(row);
+        chooseClothingSlot(row);
+    }
+    EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(player.primaryWeapon, noObjectRow);
+    EXPECT_EQ(player.clothing[0], noObjectRow);
+    EXPECT_EQ(player.clothing[1], 300);
+}
+
 TEST_F(EquipmentScreens, LightingATorch) {
     const std::int32_t sword = carry(ObjectType::weapon, 1);
     player.primaryWeapon = sword;
