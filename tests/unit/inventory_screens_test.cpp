@@ -231,6 +231,68 @@ TEST_F(InventoryScreens, UsingArmourWearsIt) {
     EXPECT_EQ(player.headArmour, helm);
 }
 
+TEST_F(InventoryScreens, UsingOpensTheDialogOfWhatWasChosen) {
+    carry(ObjectType::weapon, 4);
+    carry(ObjectType::potion, 1, 0);
+    const struct {
+        std::vector<std::string> keys;
+        std::int32_t choice;
+        std::size_t row;
+        const char* shows;
+    } cases[] = {
+        {{"F", "1", "ESC"}, 0, 1, "Use as:"},
+        {{"F", "2", "ESC"}, 1, 1, "POTION"},
+        {{"3", "A"}, 1002, 2, "You have none."},
+        {{"4", "SPACE"}, 1003, 1, "You have none."},
+    };
+    for (const auto& c : cases) {
+        capturedFrames().clear();
+        EXPECT_EQ(run(InventoryMode::use, c.keys), c.choice);
+        ASSERT_EQ(capturedFrames().size(), c.keys.size()) << c.shows;
+        EXPECT_NE(row(c.keys.size() - 1, c.row).find(c.shows), std::string::npos) << c.shows;
+    }
+    EXPECT_EQ(player.primaryWeapon, noObjectRow);
+    EXPECT_EQ(objectBuffer[1].location, ObjectLocation::carried);
+}
+
+TEST_F(InventoryScreens, UsingAWornGarmentAgainDoesNothing) {
+    const std::int32_t robe = carry(ObjectType::clothing, 0);
+    const std::int32_t cap = carry(ObjectType::clothing, 1);
+    player.clothing[0] = robe;
+    EXPECT_EQ(run(InventoryMode::use, {"F", "1"}), robe);
+    EXPECT_EQ(player.clothing[0], robe);
+    EXPECT_EQ(player.clothing[1], noObjectRow);
+    EXPECT_EQ(run(InventoryMode::use, {"F", "2"}), cap);
+    EXPECT_EQ(player.clothing[1], cap);
+}
+
+TEST_F(InventoryScreens, AQuaffedPotionsRowIsNotUsedAgainAfterCompaction) {
+    const std::int32_t water = carry(ObjectType::potion, 0, 1);
+    carry(ObjectType::armour, 0); // the helm
+    while (player.objectCount < compactionThreshold) {
+        objectBuffer[player.objectCount++] = {
+            ObjectType::weapon, 4, ObjectLocation::onFloor, 4, 4, 0, 12};
+    }
+    EXPECT_EQ(run(InventoryMode::use, {"F", "1", "SPACE"}), water);
+    // The buffer kept only the helm, now on the potion's row; it stays unworn.
+    ASSERT_EQ(player.objectCount, 1);
+    EXPECT_EQ(objectBuffer[water].type, ObjectType::armour);
+    EXPECT_EQ(objectBuffer[water].location, ObjectLocation::carried);
+    EXPECT_EQ(player.headArmour, noObjectRow);
+}
+
+TEST_F(InventoryScreens, TheLockerModesMoveGoodsBetweenPlayerAndLocker) {
+    player.goldCoins = 50;
+    player.guildLocker[9] = 5;
+    EXPECT_EQ(run(InventoryMode::deposit, {"F", "F", "2", "2", "0", "RETURN"}), 1009);
+    EXPECT_EQ(player.goldCoins, 30);
+    EXPECT_EQ(player.guildLocker[9], 25);
+    player.guildLocker[6] = 7;
+    EXPECT_EQ(run(InventoryMode::withdrawal, {"F", "3", "5", "RETURN"}), 1006);
+    EXPECT_EQ(player.guildLocker[6], 2);
+    EXPECT_EQ(player.crystals, 5);
+}
+
 TEST_F(InventoryScreens, UsingTheMapStoneReportsThePosition) {
     carry(ObjectType::questItem, 0);
     carry(ObjectType::questItem, 4);
