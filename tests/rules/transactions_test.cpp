@@ -279,6 +279,7 @@ TEST(Transactions, OfferingGoods) {
         {1, 100, 2, "\"Bless you, kind sir.\"", 101},
         {2, 100, 6, "\"Bless you, kind madam.\"", 101},
         {1, 255, 3, "\"Bless you, kind sir.\"", 255},
+        {1, INT32_MAX, 3, "\"Bless you, kind sir.\"", 255},
         {2, 100, 1, "\"I was hoping for pears and cheese.\"", 100},
         {1, 100, 0, "\"I was hoping for pears and cheese.\"", 100},
     };
