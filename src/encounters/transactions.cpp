@@ -349,7 +349,8 @@ std::int32_t layTreasure(const TreasureDrop& drop) {
     }
     // An adder compacts once 98 rows are in use, which would sweep away the
     // piles laid a moment before; compacting once here keeps them.
-    if (player.objectCount + rows - 1 >= compactionThreshold) {
+    const std::int32_t inUse = std::clamp<std::int32_t>(player.objectCount, 0, objectBufferSize);
+    if (inUse + rows - 1 >= compactionThreshold) {
         compactObjectBufferNow();
     }
     std::int32_t laid = 0;
