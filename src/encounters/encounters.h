@@ -15,3 +15,11 @@ void loadWeaponTable();
 // Once per pass in the Dungeon, and once per game minute.
 void checkFixedEncounters();
 void checkRandomEncounter();
+// Rolls the kind of one random monster, meets it, and leaves its treasure
+// when it is defeated.
+void rollRandomEncounter();
+
+// Tests: replaces the encounter loop in the checks and rolls, so that they
+// can be followed without playing an encounter (nullptr: the real loop).
+using EncounterRunner = void (*)(std::int32_t kind, std::int32_t count);
+void setEncounterRunnerForTests(EncounterRunner runner);
