@@ -15,6 +15,7 @@
 namespace {
 
 EncounterRunner encounterRunnerHook = nullptr;
+void (*treasureDropHook)() = nullptr;
 
 void startEncounter(std::int32_t kind, std::int32_t count) {
     if (encounterRunnerHook != nullptr) {
@@ -51,8 +52,9 @@ void runFixedSquare(std::int32_t code, const FixedEncounterRecord& square) {
 
 } // namespace
 
-void setEncounterRunnerForTests(EncounterRunner runner) {
+void setEncounterRunnerForTests(EncounterRunner runner, void (*dropTreasure)()) {
     encounterRunnerHook = runner;
+    treasureDropHook = dropTreasure;
 }
 
 void checkFixedEncounters() {
@@ -82,7 +84,12 @@ void rollRandomEncounter() {
     }
     // Random encounters always bring one monster.
     startEncounter(met.kind, 1);
-    if (monsterDefeated) {
+    if (!monsterDefeated) {
+        return;
+    }
+    if (encounterRunnerHook == nullptr) {
         dropMonsterTreasure();
+    } else if (treasureDropHook != nullptr) {
+        treasureDropHook();
     }
 }
