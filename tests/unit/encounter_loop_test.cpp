@@ -247,6 +247,17 @@ TEST_F(EncounterLoop, TheRobbersDemandAndNo) {
     EXPECT_FALSE(monsterFriendly);
 }
 
+TEST_F(EncounterLoop, YieldingToTheRobberEndsTheEncounter) {
+    kind(1, "Robber", 200);
+    player.silverCoins = 30;
+    run(1, 1, {"Y", "", "SPACE"});
+    ASSERT_EQ(shown().size(), 3u);
+    EXPECT_EQ(words(frame(2)[3]), "\"Farewell pidgeon.\"");
+    EXPECT_EQ(player.silverCoins, 0);
+    EXPECT_FALSE(monsterDefeated);
+    EXPECT_EQ(player.hitPoints, 100);
+}
+
 TEST_F(EncounterLoop, TheHealersOfferComesThroughHailInTheDungeon) {
     player.scenario = Scenario::dungeon;
     kind(11, "Healer", 200);
@@ -261,6 +272,17 @@ TEST_F(EncounterLoop, TheHealersOfferComesThroughHailInTheDungeon) {
     EXPECT_EQ(frame(5), menu); // "9" is no service
     EXPECT_EQ(words(frame(8)[3]), "The Healer leaves.");
     EXPECT_FALSE(monsterDefeated);
+}
+
+TEST_F(EncounterLoop, InTheCityTheHealerIsOnlyHailed) {
+    player.scenario = Scenario::city;
+    kind(11, "Healer", 200);
+    run(11, 1, {"4", "", "4", "", "SPACE", "SPACE"});
+    ASSERT_EQ(shown().size(), 6u);
+    EXPECT_FALSE(anyFrameShows("Would you like the healer to:"));
+    EXPECT_EQ(words(frame(5)[3]), "The Healer leaves."); // after the saying
+    EXPECT_FALSE(encounterActive);
+    EXPECT_FALSE(messagesPending);
 }
 
 TEST_F(EncounterLoop, UseAndDropOpenThePagesAndKeepTheTurn) {
