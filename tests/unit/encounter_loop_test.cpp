@@ -300,6 +300,21 @@ TEST_F(EncounterLoop, UseAndDropOpenThePagesAndKeepTheTurn) {
     EXPECT_EQ(player.hitPoints, 100);
 }
 
+TEST_F(EncounterLoop, PauseAndSwitchingWeaponsKeepTheTurn) {
+    kind(ratKind, "Rat", 50);
+    run(ratKind, 1, {"P", "", "SPACE", "5", "", "SPACE", "", "0"});
+    ASSERT_EQ(shown().size(), 9u);
+    EXPECT_EQ(words(frame(2)[3]), "(Paused)");
+    EXPECT_EQ(words(frame(8)[1]), "Battle Options");
+    EXPECT_TRUE(anyFrameShows("Switching to bare hands"));
+    for (const Shown& s : shown()) {
+        EXPECT_TRUE(s.playersTurn);
+    }
+    EXPECT_EQ(player.primaryWeapon, noObjectRow);
+    EXPECT_EQ(player.secondaryWeapon, 0);
+    EXPECT_EQ(encounterRound, 0);
+}
+
 TEST_F(EncounterLoop, MessagesComeOnePerSpaceAndDigitsWaitForThem) {
     kind(ratKind, "Rat", 50, 3);
     run(ratKind, 2, {"1", "", "1", "2", "SPACE", "", "SPACE", "", "SPACE", "0"});
