@@ -128,7 +128,8 @@ std::string pauperAnswer(std::int32_t pauperRoll) {
     if (pauperRoll <= 1) {
         return "\"I was hoping for pears and cheese.\"";
     }
-    player.alignment = std::min(player.alignment + 1, highestAlignment);
+    // A damaged save may hold anything; the result stays within 0 to 255.
+    player.alignment = std::clamp(player.alignment, 0, highestAlignment - 1) + 1;
     return female() ? "\"Bless you, kind madam.\"" : "\"Bless you, kind sir.\"";
 }
 
