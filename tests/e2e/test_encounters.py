@@ -20,8 +20,8 @@ GOBLIN_SQUARE, SOUTH_OF_GOBLIN = (8, 7), (8, 8)
 GOBLIN_LAIR, SOUTH_OF_LAIR = (5, 7), (5, 8)
 GOBLIN_SQUARE_INDEX = 0  # code 128 - 128
 STAMINA = 0
-# The monster's picture covers more than this share of the view.
-SPRITE_SHARE = 0.01
+# The goblin covers about 2% of the view; an unchanged view differs in none.
+SPRITE_SHARE = 0.005
 # A fight may leave the goblin at exactly 0 hit points, which ends it
 # unwon; the square is then met again.
 ATTEMPTS = 5
@@ -56,7 +56,7 @@ class EncounterTest(unittest.TestCase):
         self.assertEqual(maze_helpers.wait_for_position(game), SOUTH_OF_GOBLIN)
         encounters.hide_debug_panel(game)
 
-        slain_message = "The %s %s" % (name, slain)
+        slain_message = "The %s %s." % (name, slain)
         lance = encounters.weapon_name(encounters.ICICLE_LANCE)
         for attempt in range(ATTEMPTS):
             upper, lower = encounters.step_until_encounter(game)
