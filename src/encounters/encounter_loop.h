@@ -37,3 +37,11 @@ extern std::string encounterKey;
 // Runs count monsters (1 to 8) of the kind until the encounter is over; the
 // caller reads monsterDefeated.
 void runEncounter(std::int32_t kind, std::int32_t count);
+// Draws the menu of encounterMenuState into the current frame and acts on
+// encounterKey. The loop's own: called once per frame.
+void runEncounterMenu();
+// The monsters' half of a turn: a friendly monster waits, and leaves on its
+// fourth turn; any other attacks. The loop's own.
+void runMonstersTurn();
+// Sets monsterFriendly for the group just set up.
+void decideMonsterFriendly();

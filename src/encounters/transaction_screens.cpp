@@ -1,8 +1,48 @@
 #include "encounters/transactions.h"
 
-void offerToMonster() {}
-void buyHealerWoundHealing() {}
-std::int32_t askHealAmount() {
-    return 0;
+#include "encounters/encounter_group.h"
+#include "encounters/encounter_loop.h"
+#include "encounters/encounter_screen.h"
+#include "encounters/message_queue.h"
+#include "items/get_and_drop.h"
+#include "items/item_screens.h"
+#include "shell/prompts.h"
+#include "shell/random.h"
+#include "shell/window.h"
+
+void offerToMonster() {
+    presentFrame();
+    const std::int32_t choice = runInventoryPages(InventoryMode::offer);
+    const bool good = choice >= firstCommodityCode && choice <= lastCommodityCode;
+    const std::int32_t amount = good ? askItemAmount(InventoryMode::offer) : 0;
+    const std::int32_t pauperRoll =
+        good && amount > 0 && currentMonsterKind == MonsterRole::pauper ? randomBetween(0, 6) : 0;
+    settleOffer(choice, amount, pauperRoll);
 }
-void dropMonsterTreasure() {}
+
+void buyHealerWoundHealing() {
+    healWounds(askHealAmount());
+}
+
+std::int32_t askHealAmount() {
+    presentFrame();
+    const std::int32_t amount = runDigitPrompt("Cure how many hits at@@ 1 silver each?",
+                                               {drawEncounterFrame, 3, 10, 7, false, nullptr});
+    // Only "RETURN" ends the entry; the loop's next menu sees it.
+    encounterKey = "RETURN";
+    return amount;
+}
+
+void dropMonsterTreasure() {
+    const std::int32_t laid = leaveMonsterTreasure(randomBetween);
+    // The encounter's own messages were all read before it ended: what waits
+    // now is the treasure's.
+    while (waitingMessageCount() > 0) {
+        showMessageBox(messageQueue[0]);
+        popMessage();
+    }
+    messagesPending = false;
+    if (laid > 0) {
+        pickUpObjectsHere();
+    }
+}

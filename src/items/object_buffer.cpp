@@ -118,10 +118,13 @@ std::int32_t findCarriedQuestItem(std::int32_t n) {
 }
 
 void compactObjectBuffer() {
-    const std::int32_t count = rowsInUse();
-    if (count < compactionThreshold) {
-        return;
+    if (rowsInUse() >= compactionThreshold) {
+        compactObjectBufferNow();
     }
+}
+
+void compactObjectBufferNow() {
+    const std::int32_t count = rowsInUse();
     std::copy(objectBuffer, objectBuffer + count, objectBufferScratch);
     std::int32_t newRow[objectBufferSize];
     std::int32_t next = 0;

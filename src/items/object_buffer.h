@@ -68,6 +68,9 @@ std::int32_t findCarriedQuestItem(std::int32_t n);
 // From 98 rows in use: keeps only the carried rows, in order, and renumbers
 // the equipment slots.
 void compactObjectBuffer();
+// The same whatever the count: for a caller about to add several rows that
+// must all survive (a slain monster's treasure).
+void compactObjectBufferNow();
 // True when an adder would find a row to write, after compacting if needed.
 // Sellers ask before they take the money.
 bool canAddObject();

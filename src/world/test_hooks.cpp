@@ -1,5 +1,6 @@
 #include "world/test_hooks.h"
 
+#include "encounters/encounters.h"
 #include "shell/song_lyrics.h"
 #include "shell/window.h"
 #include "world/character_creation.h"
@@ -15,4 +16,5 @@ void resetTestHooks() {
     setPlaceHandlerHookForTests(nullptr);
     setLyricTiming(nullptr, nullptr);
     setCreationWaitsShortened(false);
+    setEncounterRunnerForTests(nullptr);
 }
