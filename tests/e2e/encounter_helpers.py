@@ -100,10 +100,14 @@ def read_screen(game):
     return game.read("upper", 6, image=image), game.read("lower", 10, image=image)
 
 
+def shows_maze(lower):
+    return lower[1].strip().startswith(PROVISIONS_TITLE)
+
+
 def state_of(upper, lower):
     """("maze",), ("menu", header), ("message", header, text) or ("other",)."""
     header = upper[HEADER_ROW].strip()
-    if lower[1].strip().startswith(PROVISIONS_TITLE):
+    if shows_maze(lower):
         return ("maze",)
     if stairs_helpers.shows_centred(lower, 1, BATTLE_TITLE):
         return ("menu", header)

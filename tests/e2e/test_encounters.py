@@ -1,7 +1,8 @@
 """Encounters in the real game, on Dungeon level 1's goblin warrens: a strong
-character steps onto the once-only square at (8, 7), meets its goblin (name
-in the header, sprite over the view), fights it down with "1" and SPACE,
-reads how it falls, and finds the square spent when it comes back; another,
+character steps onto the once-only square at (8, 7) and meets its goblin
+(name in the header, sprite over the view), runs and is put back where it
+came from, meets it again, fights it down with "1" and SPACE, reads how it
+falls, and finds the square spent when it comes back; another,
 with the goblin king's fight pending, steps into his lair at (5, 7), meets
 the king and runs."""
 import re
@@ -36,8 +37,7 @@ def save_to_slot(game, slot):
     game.wait_for_text(*saves.SAVE_MENU_TITLE)
     game.key(str(slot))
     saves.read_panel(game)
-    harness.wait_until(lambda: game.save_path(slot).is_file(), harness.SCREEN_TIMEOUT, 0.1,
-                             "the save file")
+    harness.wait_until(lambda: game.save_path(slot).is_file(), harness.SCREEN_TIMEOUT, 0.1, "the save file")
     return saves.SaveFile.read(game.save_path(slot))
 
 
@@ -48,7 +48,7 @@ class EncounterTest(unittest.TestCase):
             self.assertEqual(encounters.state_of(upper, lower), ("maze",), what)
             time.sleep(0.4)
 
-    def test_the_goblin_square_is_fought_won_and_spent(self):
+    def test_the_goblin_square_waits_after_a_flight_and_is_spent_once_won(self):
         name, slain = encounters.monster(GOBLIN)
         save = encounters.strong_dungeon_character("Edrith", SOUTH_OF_GOBLIN)
         stamina = save.values[saves.STATISTICS[STAMINA]]
@@ -56,14 +56,24 @@ class EncounterTest(unittest.TestCase):
         self.assertEqual(maze_helpers.wait_for_position(game), SOUTH_OF_GOBLIN)
         encounters.hide_debug_panel(game)
 
+        # Met, then fled with "0": back on the cell south, as it was
+        # entered, and the square still waits.
+        upper, lower = encounters.step_until_encounter(game)
+        self.assertTrue(encounters.header_at(upper, encounters.header_line(name)), upper[5])
+        self.assertTrue(encounters.shows_battle_menu(lower), "\n".join(lower))
+        view_in_encounter = maze_helpers.view_pixels(game)
+        game.key("0")
+        game.wait_for_screen(encounters.shows_maze, "the maze after the flight", area="lower", rows=10)
+        game.key("F12")
+        position, _, _, offset = saves.read_panel(game)
+        self.assertEqual((position, offset), (SOUTH_OF_GOBLIN, "1"))
+        encounters.hide_debug_panel(game)
+
         slain_message = "The %s %s." % (name, slain)
         lance = encounters.weapon_name(encounters.ICICLE_LANCE)
-        for attempt in range(ATTEMPTS):
+        for _ in range(ATTEMPTS):
             upper, lower = encounters.step_until_encounter(game)
             self.assertTrue(encounters.header_at(upper, encounters.header_line(name)), upper[5])
-            self.assertTrue(encounters.shows_battle_menu(lower), "\n".join(lower))
-            if attempt == 0:
-                view_in_encounter = maze_helpers.view_pixels(game)
             seen = encounters.fight_until_over(game)
             said = encounters.messages(seen)
             if slain_message in said:
@@ -120,8 +130,7 @@ class EncounterTest(unittest.TestCase):
         # "0" runs at once; a lair is no once-only square, so the character
         # stays in it, and the fight, no longer pending, does not start again.
         game.key("0")
-        game.wait_for_screen(lambda rows: rows[1].strip().startswith(encounters.PROVISIONS_TITLE), "the maze again",
-                             area="lower", rows=10)
+        game.wait_for_screen(encounters.shows_maze, "the maze again", area="lower", rows=10)
         self.assertEqual(encounters.show_debug_panel(game), GOBLIN_LAIR)
         self.assert_stays_in_maze(game, "the lair after the flight")
         self.assertEqual(maze_helpers.walk_one_cell(game, "Down"), SOUTH_OF_LAIR)
