@@ -7,6 +7,7 @@
 #include "encounters/encounter_group.h"
 #include "encounters/encounter_loop.h"
 #include "encounters/message_queue.h"
+#include "items/get_and_drop.h"
 #include "items/item_tables.h"
 #include "items/object_buffer.h"
 #include "shell/coins.h"
@@ -70,6 +71,17 @@ void winOverFront() {
     awardMonsterExperience(currentMonsterKind);
 }
 
+// Charm and trick: the player's statistic against the front monster's
+// intelligence, the difference taken wide so that no value overflows.
+bool persuades(bool possible, std::int32_t (*chance)(std::int32_t), std::int32_t statistic,
+               std::int32_t roll) {
+    if (!possible) {
+        return false;
+    }
+    const std::int64_t d = std::int64_t{statistic} - frontMonster().intelligence;
+    return chance(static_cast<std::int32_t>(std::clamp<std::int64_t>(d, -1000, 1000))) >= roll;
+}
+
 void failToWinOver(const char* message) {
     pushMessage(message);
     encounterMenuState = EncounterMenuState::battle;
@@ -91,37 +103,6 @@ void payHealer(std::int32_t silver) {
 
 void layOnHands() {
     pushMessage("The Healer lays his@hands upon you.");
-}
-
-std::int32_t* goodCount(std::int32_t code) {
-    switch (code) {
-    case 1000:
-        return &player.foodPackets;
-    case 1001:
-        return &player.waterFlasks;
-    case 1002:
-        return &player.torches;
-    case 1003:
-        return &player.timepieces;
-    case 1004:
-        return &player.compasses;
-    case 1005:
-        return &player.keys;
-    case 1006:
-        return &player.crystals;
-    case 1007:
-        return &player.gems;
-    case 1008:
-        return &player.jewels;
-    case 1009:
-        return &player.goldCoins;
-    case 1010:
-        return &player.silverCoins;
-    case 1011:
-        return &player.copperCoins;
-    default:
-        return nullptr;
-    }
 }
 
 std::string pauperAnswer(std::int32_t pauperRoll) {
@@ -211,10 +192,7 @@ bool trickPossible() {
 
 void resolveCharm(std::int32_t roll) {
     monsterFriendly = false;
-    const std::int64_t d = std::int64_t{player.charisma} - frontMonster().intelligence;
-    const std::int32_t difference =
-        static_cast<std::int32_t>(std::clamp<std::int64_t>(d, -1000, 1000));
-    if (!charmPossible() || charmChance(difference) < roll) {
+    if (!persuades(charmPossible(), charmChance, player.charisma, roll)) {
         failToWinOver("You failed to charm it!");
         return;
     }
@@ -226,10 +204,7 @@ void resolveCharm(std::int32_t roll) {
 
 void resolveTrick(std::int32_t roll) {
     monsterFriendly = false;
-    const std::int64_t d = std::int64_t{player.intelligence} - frontMonster().intelligence;
-    const std::int32_t difference =
-        static_cast<std::int32_t>(std::clamp<std::int64_t>(d, -1000, 1000));
-    if (!trickPossible() || trickChance(difference) < roll) {
+    if (!persuades(trickPossible(), trickChance, player.intelligence, roll)) {
         failToWinOver("You failed to trick it!");
         return;
     }
@@ -313,12 +288,14 @@ bool settleOffer(std::int32_t choice, std::int32_t amount, std::int32_t pauperRo
         if (choice < player.objectCount) {
             setObjectLocation(choice, ObjectLocation::gone);
         }
-    } else if (std::int32_t* const count = goodCount(choice)) {
+    } else if (choice >= firstCommodityCode && choice <= lastCommodityCode) {
+        // An amount of nothing is no offer: the transact menu stays.
         if (amount <= 0) {
             return false;
         }
-        if (*count > 0) {
-            *count = std::max(*count - amount, 0);
+        std::int32_t& count = *goodCountOfPileType(choice - firstCommodityCode + 1);
+        if (count > 0) {
+            count = std::max(count - amount, 0);
             if (currentMonsterKind == MonsterRole::pauper) {
                 message = pauperAnswer(pauperRoll);
             }
@@ -372,7 +349,8 @@ std::int32_t layTreasure(const TreasureDrop& drop) {
     }
     // An adder compacts once 98 rows are in use, which would sweep away the
     // piles laid a moment before; compacting once here keeps them.
-    if (player.objectCount + rows - 1 >= compactionThreshold) {
+    const std::int32_t inUse = std::clamp<std::int32_t>(player.objectCount, 0, objectBufferSize);
+    if (inUse + rows - 1 >= compactionThreshold) {
         compactObjectBufferNow();
     }
     std::int32_t laid = 0;

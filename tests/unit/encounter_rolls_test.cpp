@@ -7,10 +7,17 @@
 #include <vector>
 
 #include "encounters/combat.h"
+#include "encounters/encounter_group.h"
 #include "encounters/encounter_tables.h"
 #include "encounters/encounters.h"
+#include "encounters/monster_table.h"
+#include "encounters/weapon_table.h"
+#include "items/object_buffer.h"
 #include "shell/audio.h"
+#include "shell/input.h"
 #include "shell/random.h"
+#include "support/scripted_events.h"
+#include "unit/maze_walk_fixture.h"
 #include "world/game_types.h"
 #include "world/player_record.h"
 
@@ -364,4 +371,126 @@ TEST_F(EncounterRolls, TheLairFights) {
             EXPECT_EQ(runs().size(), expected.size());
         }
     }
+}
+
+namespace {
+
+// The checks with the real encounter loop: the player's mace of 5 slays a
+// monster of 3 hit points with one blow, and "0" always gets away.
+class EncounterRollsPlayed : public maze_walk::MazeWalkTest {
+  protected:
+    static constexpr std::int32_t maceRow = 5;
+
+    void SetUp() override {
+        MazeWalkTest::SetUp();
+        emptyHanded();
+        player.scenario = Scenario::dungeon;
+        player.hitPoints = 100;
+        player.skill = 500;
+        weaponTable[maceRow] = WeaponRecord{};
+        weaponTable[maceRow].name = "a Mace";
+        weaponTable[maceRow].damageDice[0] = (5 << 4) | 1;
+        player.objectCount = 1;
+        objectBuffer[0] =
+            ObjectRecord{ObjectType::weapon, maceRow, ObjectLocation::carried, 0, 0, 0, 12};
+        player.primaryWeapon = 0;
+        player.secondaryWeapon = noObjectRow;
+        // From (2, 2) facing north, having come from (2, 3).
+        player.previousY = 3;
+        setScriptExhaustionLimit(40);
+    }
+
+    // A hostile kind that never lands a blow.
+    static void defineKind(std::int32_t row, std::int32_t hitPoints) {
+        MonsterRecord& record = monsterTable[row];
+        record.name = "Foe";
+        record.pluralName = "Foes";
+        record.slainText = "falls";
+        record.alignment = 0;
+        record.hitPoints = hitPoints;
+        record.baseHitPoints = hitPoints;
+        record.skill = 0;
+    }
+
+    static void playKeys(const std::vector<std::string>& keys) {
+        std::vector<std::vector<sf::Event>> steps;
+        for (const std::string& key : keys) {
+            steps.push_back(key.empty() ? std::vector<sf::Event>{}
+                                        : std::vector<sf::Event>{keyPressEvent(keyOf(key))});
+        }
+        scriptSteps(steps);
+    }
+
+    static sf::Keyboard::Key keyOf(const std::string& name) {
+        for (int k = 0; k < sf::Keyboard::KeyCount; ++k) {
+            if (keyNameOf(static_cast<sf::Keyboard::Key>(k)) == name) {
+                return static_cast<sf::Keyboard::Key>(k);
+            }
+        }
+        ADD_FAILURE() << "no key " << name;
+        return sf::Keyboard::Unknown;
+    }
+
+    static const std::vector<std::string>& oneBlowWins() {
+        static const std::vector<std::string> keys = {"1", "", "SPACE", "", "SPACE"};
+        return keys;
+    }
+};
+
+} // namespace
+
+TEST_F(EncounterRollsPlayed, AWonSquareIsSpentAndAFledOneWaits) {
+    defineKind(5, 3);
+    defineKind(52, 100);
+    player.locationCode = 137; // one of kind 5
+    playKeys(oneBlowWins());
+    checkFixedEncounters();
+    EXPECT_TRUE(scriptFinished());
+    EXPECT_TRUE(monsterDefeated);
+    EXPECT_TRUE(player.fixedEncounterDone[9]);
+    EXPECT_EQ(player.y, 2) << "the winner stays on the square";
+    const std::size_t framesSoFar = maze_walk::shownFrames().size();
+    checkFixedEncounters();
+    EXPECT_EQ(maze_walk::shownFrames().size(), framesSoFar) << "a spent square shows nothing";
+
+    player.locationCode = 138; // one of kind 52
+    playKeys({"0"});
+    checkFixedEncounters();
+    EXPECT_TRUE(scriptFinished());
+    EXPECT_FALSE(player.fixedEncounterDone[10]);
+    EXPECT_FALSE(player.fixedEncounter);
+    EXPECT_EQ(player.y, 3) << "the one who fled steps back";
+    EXPECT_EQ(player.screenMode, ScreenMode::maze);
+}
+
+TEST_F(EncounterRollsPlayed, TheTrollKingFallsAndHisHordeComesAtOnce) {
+    defineKind(trollKingKind, 3);
+    defineKind(7, 100);
+    player.locationCode = trollLairCode;
+    player.trollFightPending = true;
+    player.trollRingHalfGiven = false;
+    // The king's death, "N" to the ring half's pick-up, then away from the
+    // horde.
+    std::vector<std::string> keys = oneBlowWins();
+    keys.push_back("N");
+    keys.push_back("0");
+    playKeys(keys);
+    checkFixedEncounters();
+    EXPECT_TRUE(scriptFinished());
+    EXPECT_TRUE(player.trollKingSlain);
+    EXPECT_FALSE(player.trollFightPending);
+    EXPECT_EQ(currentMonsterKind, 7);
+    EXPECT_EQ(liveMonsterCount, 8);
+    EXPECT_EQ(player.y, 2) << "a lair fight steps nobody back";
+}
+
+TEST_F(EncounterRollsPlayed, ARandomMonsterRunsToItsEndInTheMaze) {
+    player.scenario = Scenario::arena; // kind 0
+    defineKind(0, 100);
+    playKeys({"0"});
+    rollRandomEncounter();
+    EXPECT_TRUE(scriptFinished());
+    EXPECT_EQ(currentMonsterKind, 0);
+    EXPECT_FALSE(monsterDefeated);
+    EXPECT_EQ(player.screenMode, ScreenMode::maze);
 }

@@ -172,6 +172,7 @@ TEST_F(GameLoopTest, AGameMinuteIsCountedEveryTwoPointFourSecondsOfFrames) {
         SCOPED_TRACE(testing::Message() << c.passes << " passes of " << c.passMicroseconds);
         resetPlayer();
         player.scenario = Scenario::city;
+        player.stealth = INT32_MAX; // no monster comes to take the keys
         placePlayer(2, 2, Facing::north, 1.0f);
         minuteTimer = sf::Time::Zero;
         setFixedFrameTimeForTests(sf::microseconds(c.passMicroseconds));
