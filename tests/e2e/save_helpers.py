@@ -110,7 +110,8 @@ def _city_save(name, cell_offset, statistics, hit_points, experience, level):
         v[position] = value
     v[MAX_HIT_POINTS], v[HIT_POINTS] = hit_points
     v[EXPERIENCE], v[LEVEL] = experience, level
-    v[SPEED], v[STEALTH], v[ALIGNMENT], v[TREASURE_FINDING] = 10, 4, 128, 15
+    # Stealth so high that no random monster comes to take a test's keys.
+    v[SPEED], v[STEALTH], v[ALIGNMENT], v[TREASURE_FINDING] = 10, 1000000000, 128, 15
     return save
 
 
