@@ -44,6 +44,9 @@ OBJECT_ROWS = 400
 SMITH_STOCK = 1200
 CLOTHING_SHOP_STOCK = 1450
 AUTOMAP = 4097
+# The once-only squares' flags (index: location code - 128) and the kings'.
+FIXED_ENCOUNTER_DONE = 98
+GOBLIN_KING_SLAIN, GOBLIN_FIGHT_PENDING = 190, 191
 NO_OBJECT = 255
 WEAPON, CARRIED, ON_FLOOR = 178, 10, 1
 # The order of an object row's seven integers in the file.
