@@ -188,3 +188,94 @@ TEST_F(ClothingShopVisit, CompassOfferNamesItsPrice) {
     EXPECT_EQ(row(1, 5), "              (Yes or No)");
     EXPECT_EQ(row(1, 9), "       Your coins in copper 1,000");
 }
+
+TEST_F(ClothingShopVisit, BargainSellsTheGarmentInCopperIntoTheBuffer) {
+    const struct {
+        const char* what;
+        std::vector<std::string> keys;
+        std::int32_t coppers;
+        std::int32_t coppersAfter;
+        std::int32_t garmentsAdded;
+        std::int32_t standingAfter;
+    } cases[] = {
+        // Agree to the list price: paid, no change of standing.
+        {"agreed", {"Y", "1", "1", "X", "ESC"}, 1000, 717, 1, 2},
+        // An offer above the list price is accepted and charged in full.
+        {"offer above", {"Y", "1", "2", "3", "0", "0", "RETURN", "Q", "X", "ESC"}, 1000, 700, 1, 3},
+        // The same garment twice: the list does not change.
+        {"twice", {"Y", "1", "1", "X", "1", "1", "X", "ESC"}, 1000, 434, 2, 2},
+        // Too little money: the message until SPACE, then the list.
+        {"short purse", {"Y", "1", "1", "RETURN", "SPACE", "ESC"}, 282, 282, 0, 2},
+        // Two offers below the floor of 212: thrown out, standing one lower.
+        {"thrown out",
+         {"Y", "1", "2", "5", "0", "RETURN", "2", "6", "0", "RETURN", "X"},
+         1000,
+         1000,
+         0,
+         1},
+        // "Select other apparel" back to the list; "Buy something else" to
+        // the welcome.
+        {"other apparel", {"Y", "2", "3", "ESC"}, 1000, 1000, 0, 2},
+        {"something else", {"Y", "2", "0", "N", "N"}, 1000, 1000, 0, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        player.copperCoins = c.coppers;
+        player.clothingShopStanding[0] = 2;
+        const std::int32_t before = carriedGarments(13);
+        frames.clear();
+        visit(c.keys);
+        EXPECT_EQ(player.copperCoins, c.coppersAfter);
+        EXPECT_EQ(carriedGarments(13) - before, c.garmentsAdded);
+        EXPECT_EQ(player.clothingShopStanding[0], c.standingAfter);
+        EXPECT_EQ(player.compasses, 0);
+    }
+}
+
+TEST_F(ClothingShopVisit, PriceScreenQuotesTheGarmentInCopper) {
+    visit({"Y", "1", "3", "ESC"});
+    ASSERT_EQ(frames.size(), 4u);
+    EXPECT_NE(row(2, 0).find("The cost for Fine Yellow Wool Pants"), std::string::npos);
+    EXPECT_NE(row(2, 1).find("is 283 coppers. Agreed?"), std::string::npos);
+    EXPECT_NE(row(2, 5).find("3) Select other apparel"), std::string::npos);
+    EXPECT_NE(row(2, 6).find("0) Buy something else"), std::string::npos);
+    EXPECT_EQ(row(2, 9), "       Your coins in copper 1,000");
+}
+
+TEST_F(ClothingShopVisit, ScrolledPickBuysThatRowsGarment) {
+    player.copperCoins = 5000;
+    const std::int32_t before = carriedGarments(23);
+    // Scrolled to the end, row 5 is the robe at 4,260.
+    visit({"Y", "down", "down", "down", "down", "down", "down", "5", "1", "X", "ESC"});
+    EXPECT_EQ(player.copperCoins, 740);
+    EXPECT_EQ(carriedGarments(23) - before, 1);
+    EXPECT_EQ(carriedGarments(13), 0);
+}
+
+TEST_F(ClothingShopVisit, FullBufferRefusesTheSaleBeforeAnyMoneyIsTaken) {
+    for (std::int32_t i = 0; i < objectBufferSize; ++i) {
+        objectBuffer[i] = {ObjectType::clothing, 0, ObjectLocation::carried, 0, 0, 0, 12};
+    }
+    player.objectCount = objectBufferSize;
+    const struct {
+        const char* what;
+        std::vector<std::string> keys;
+    } cases[] = {
+        {"agreed", {"Y", "1", "1", "X", "ESC"}},
+        {"offer accepted", {"Y", "1", "2", "3", "0", "0", "RETURN", "Q", "X", "ESC"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        frames.clear();
+        visit(c.keys);
+        EXPECT_EQ(player.copperCoins, 1000);
+        EXPECT_EQ(player.objectCount, objectBufferSize);
+        EXPECT_EQ(carriedGarments(13), 0);
+        EXPECT_EQ(player.clothingShopStanding[0], 2);
+        bool refused = false;
+        for (const CapturedFrame& f : frames) {
+            refused |= f[1].find("Thou canst carry no more!") != std::string::npos;
+        }
+        EXPECT_TRUE(refused);
+    }
+}
