@@ -1,6 +1,6 @@
 // Before every screen test the window side goes back to the game's start:
 // every test hook, the scripted keys, the captured frames, the screen record,
-// the songs and the menus' own state. The rules' side is reset by
+// the songs, the encounter sound and the menus' own state. The rules' side is reset by
 // rules/fresh_state.cpp; the two touch different globals, so either may run
 // first.
 #include <gtest/gtest.h>
@@ -41,6 +41,9 @@ void resetScreenState() {
     capturedFrames().clear();
     clearScreenRecord();
     stopLocationMusic();
+    // A sound a test left playing would hold the next test's random
+    // encounters back.
+    encounterSound.stop();
     resetLyricState();
     std::fill(std::begin(listMenuRows), std::end(listMenuRows), ListMenuRecord{});
     mainMenuRunning = true;
