@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "encounters/weapon_table.h"
+#include "shell/opening_hours.h"
 #include "trade/trade.h"
 
 namespace {
@@ -44,15 +45,8 @@ std::int32_t findSmithIndex(std::int32_t placeId) {
 }
 
 bool smithIsOpenAt(std::int32_t smith, std::int32_t hour) {
-    if (!isSmith(smith)) {
-        return false;
-    }
-    const std::int32_t opening = smithTable[smith].openingHour;
-    const std::int32_t closing = smithTable[smith].closingHour;
-    if (closing < opening) {
-        return hour >= opening || hour < closing;
-    }
-    return opening <= hour && hour < closing;
+    return isSmith(smith) &&
+           isOpenAt(smithTable[smith].openingHour, smithTable[smith].closingHour, hour);
 }
 
 SmithPrice smithWarePrice(std::int32_t basePrice, float priceFactor) {

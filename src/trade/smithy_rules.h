@@ -9,8 +9,7 @@
 // The smith whose placeId matches (the last one when several do), or -1.
 std::int32_t findSmithIndex(std::int32_t placeId);
 
-// Open from the opening hour up to, not including, the closing hour; a
-// closing hour below the opening hour runs through midnight.
+// isOpenAt over the smith's hours; false for an index that names no smith.
 bool smithIsOpenAt(std::int32_t smith, std::int32_t hour);
 
 struct SmithPrice {
