@@ -190,7 +190,11 @@ TEST_F(Smithy, TheWaresOfTheDayShowTheirPricesInCopperAndTheSongPlaysUntilLeavin
     EXPECT_EQ(songOnFrames.front(), sf::Music::Stopped);
     EXPECT_TRUE(std::all_of(songOnFrames.begin() + 2, songOnFrames.end(),
                             [](sf::Music::Status s) { return s == sf::Music::Playing; }));
+    // The script loads before the second frame; every frame from there on
+    // is a song frame that steps the lyrics.
     EXPECT_GT(lyricLineCount, 0);
+    EXPECT_EQ(songFrameCount, static_cast<std::int32_t>(frames.size()) - 1);
+    EXPECT_GT(lyricNextIndex, 0);
     EXPECT_TRUE(pictureShows(9));
     expectBackOnTheStreet();
 }
