@@ -11,6 +11,7 @@
 
 #include "encounters/weapon_table.h"
 #include "items/object_buffer.h"
+#include "shell/number_format.h"
 #include "shell/pictures.h"
 #include "shell/screen_record.h"
 #include "shell/song_lyrics.h"
@@ -64,14 +65,26 @@ bool anyFrameSays(const std::string& text) {
     });
 }
 
-std::vector<sf::Uint8> pixelsOf(const sf::Image& image) {
-    const sf::Uint8* first = image.getPixelsPtr();
-    return {first, first + std::size_t{image.getSize().x} * image.getSize().y * 4};
+// The frame's purse line, or "" when it shows none.
+std::string purseLine(const CapturedFrame& frame) {
+    for (const std::string& row : frame) {
+        if (row.find("Your coins in copper") != std::string::npos) {
+            return row;
+        }
+    }
+    return "";
 }
+
+// The location texture holds picture n as its file has it.
 bool pictureShows(std::int32_t number) {
+    const sf::Image shown = locationPictureTexture.copyToImage();
     sf::Image file;
-    return file.loadFromFile("data/images/" + locationPictureFile(number)) &&
-           pixelsOf(locationPictureTexture.copyToImage()) == pixelsOf(file);
+    if (!file.loadFromFile("data/images/" + locationPictureFile(number)) ||
+        file.getSize() != shown.getSize()) {
+        return false;
+    }
+    const std::size_t bytes = std::size_t{shown.getSize().x} * shown.getSize().y * 4;
+    return std::equal(shown.getPixelsPtr(), shown.getPixelsPtr() + bytes, file.getPixelsPtr());
 }
 
 class Smithy : public testing::Test {
@@ -214,6 +227,7 @@ TEST_F(Smithy, AtNightThePictureIsTheNightOne) {
     player.daylightPhase = 1;
     visit({"N"});
     EXPECT_TRUE(pictureShows(8));
+    EXPECT_FALSE(pictureShows(9));
     player.daylightPhase = 2; // twilight
     visit({"N"});
     EXPECT_TRUE(pictureShows(9));
@@ -227,4 +241,135 @@ TEST_F(Smithy, ACellThatNamesNoSmithLeavesAtOnce) {
         EXPECT_TRUE(frames.empty());
         expectBackOnTheStreet();
     }
+}
+
+namespace {
+
+// An offer typed at the prompt, digit by digit.
+std::vector<std::string> offer(const std::string& digits) {
+    std::vector<std::string> keys = {"2"};
+    for (char d : digits) {
+        keys.push_back(std::string(1, d));
+    }
+    keys.push_back("RETURN");
+    return keys;
+}
+
+std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> keys;
+    for (const auto& part : parts) {
+        keys.insert(keys.end(), part.begin(), part.end());
+    }
+    return keys;
+}
+
+} // namespace
+
+TEST_F(Smithy, AgreedWaresAreCarriedAndPaidInCopper) {
+    const struct {
+        const char* name;
+        std::string pickKey;
+        std::int32_t price;
+        bool weapon;
+        std::vector<std::int32_t> rows;
+    } cases[] = {
+        // 113 x 2.35f = 265.549...
+        {"a Stiletto", "1", 265, true, {61}},
+        // 10010 x 2.35f = 23523.49...: three carried pieces
+        {"Ring Mail", "6", 23523, false, {12, 13, 14}},
+        // 2200 x 2.35f = 5169.99...: four carried pieces
+        {"Padded Armor", "3", 5169, false, {0, 1, 2, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        atSmith(knight);
+        player.copperCoins = 30000;
+        visit({"Y", c.pickKey, "", "1", "", "X", "ESC"});
+        const CapturedFrame& quote = frames.at(2);
+        EXPECT_NE(quote[0].find(std::string("The cost for ") + c.name), std::string::npos)
+            << quote[0];
+        EXPECT_NE(quote[1].find("is " + formatWithComma(c.price) + " coppers. Agreed?"),
+                  std::string::npos)
+            << quote[1];
+        EXPECT_TRUE(frameShows(quote, 5, 11, "3) No sale")) << quote[5];
+        EXPECT_TRUE(frameShows(quote, 6, 11, "0) Leave")) << quote[6];
+        EXPECT_NE(purseLine(quote).find("30,000"), std::string::npos) << purseLine(quote);
+        EXPECT_TRUE(anyFrameSays("An excellent choice!"));
+        EXPECT_EQ(player.copperCoins, 30000 - c.price);
+        // Back at the list, which shows the purse after the payment.
+        const std::string after = purseLine(frames.back());
+        EXPECT_NE(after.find(formatWithComma(30000 - c.price)), std::string::npos) << after;
+        EXPECT_NE(frames.back()[0].find("What would you like?"), std::string::npos);
+        ASSERT_EQ(player.objectCount, static_cast<std::int32_t>(c.rows.size()));
+        for (std::size_t n = 0; n < c.rows.size(); ++n) {
+            EXPECT_EQ(objectBuffer[n].type, c.weapon ? ObjectType::weapon : ObjectType::armour);
+            EXPECT_EQ(objectBuffer[n].tableIndex, c.rows[n]);
+            EXPECT_EQ(objectBuffer[n].location, ObjectLocation::carried);
+        }
+        // Agreeing to the quoted price leaves the standing alone.
+        EXPECT_EQ(player.smithStanding[knight], 2);
+        expectBackOnTheStreet();
+    }
+}
+
+TEST_F(Smithy, BargainsEndInASaleAShortPurseOrBeingThrownOut) {
+    const struct {
+        const char* name;
+        std::int32_t purse;
+        std::vector<std::string> keys;
+        const char* said; // on some frame
+        std::int32_t paid;
+        std::int32_t objects;
+        std::int32_t standing;
+    } cases[] = {
+        // An offer above the list price is accepted and charged in full.
+        {"offer above the list", 1000, joined({{"Y", "1"}, offer("300"), {"X", "X", "ESC"}}),
+         "Agreed!", 300, 1, 3},
+        {"short purse", 264, {"Y", "1", "1", "X", "ESC"}, "THAT OFFENDS ME DEEPLY!", 0, 0, 2},
+        {"accepted but short", 250, joined({{"Y", "1"}, offer("300"), {"X", "X", "ESC"}}),
+         "agree to something that you can afford!", 0, 0, 2},
+        // The first offer below the floor brings the demand; agreeing pays it.
+        {"demand then agree", 1000, joined({{"Y", "1"}, offer("50"), {"1", "X", "ESC"}}),
+         "I demand at least 199 coppers!", 199, 1, 2},
+        {"thrown out", 1000, joined({{"Y", "1"}, offer("50"), offer("60"), {"X"}}),
+         "Leave my shoppe and don't return", 0, 0, 1},
+        // An offer of 0 is back at the list; "No sale" too; "Leave" ends it.
+        {"offer of nothing", 1000, joined({{"Y", "1"}, offer(""), {"ESC"}}), "What would you like?",
+         0, 0, 2},
+        {"no sale", 1000, {"Y", "1", "3", "0"}, "What would you like?", 0, 0, 2},
+        {"leave", 1000, {"Y", "1", "0"}, "The cost for a Stiletto", 0, 0, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        atSmith(knight);
+        player.copperCoins = c.purse;
+        visit(c.keys);
+        EXPECT_TRUE(anyFrameSays(c.said));
+        EXPECT_EQ(player.copperCoins, c.purse - c.paid);
+        EXPECT_EQ(player.objectCount, c.objects);
+        EXPECT_EQ(player.smithStanding[knight], c.standing);
+        // Playing to the last frame, stopped on the way out.
+        ASSERT_FALSE(songOnFrames.empty());
+        EXPECT_EQ(songOnFrames.back(), sf::Music::Playing);
+        expectBackOnTheStreet();
+    }
+}
+
+TEST_F(Smithy, ASuitThatFindsNoRoomIsRefusedBeforeAnyMoneyIsTaken) {
+    // 97 carried rows leave room for three pieces: Ring Mail fits, Padded
+    // Armor's four do not.
+    for (std::int32_t n = 0; n < 97; ++n) {
+        objectBuffer[n] = {ObjectType::clothing, 13, ObjectLocation::carried, 0, 0, 0, 0};
+    }
+    player.objectCount = 97;
+    atSmith(knight);
+    visit({"Y", "3", "1", "SPACE", "ESC"});
+    EXPECT_EQ(player.copperCoins, 100000);
+    EXPECT_EQ(player.objectCount, 97);
+    visit({"Y", "6", "1", "X", "ESC"});
+    EXPECT_EQ(player.copperCoins, 100000 - 23523);
+    EXPECT_EQ(player.objectCount, 100);
+    EXPECT_EQ(objectBuffer[99].tableIndex, 14);
 }
