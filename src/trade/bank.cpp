@@ -1,10 +1,272 @@
-// A visit to one of the City's banks.
-#include "trade/trade.h"
+// A visit to one of the City's banks: the accounts, the books, the gem and
+// jewel appraisal and the bank's job.
+#include <string>
+#include <vector>
 
+#include "shell/game_frames.h"
+#include "shell/number_format.h"
 #include "shell/place_kit.h"
+#include "shell/prompts.h"
+#include "shell/text_console.h"
+#include "trade/bank_rules.h"
+#include "trade/jobs.h"
+#include "trade/trade.h"
+#include "world/player_record.h"
 
-// Not open yet: the banks turn the player back at the door.
+namespace {
+
+constexpr std::int32_t bankPicture = 13;
+
+// The visit: this bank's row, and what the screen on show draws.
+std::int32_t bankRow = 0;
+std::int32_t shownKind = 0;
+std::int32_t appraisalWorth = 0;
+
+enum class AccountScreen { open, close, deposit, withdraw };
+AccountScreen accountScreen = AccountScreen::open;
+
+const char* const kindNames[accountKindsPerBank] = {"Low", "Medium", "High"};
+// The account lines padded to one width, so their colons line up.
+const char* const accountLines[accountKindsPerBank] = {
+    "(1) Low Risk Account    ", "(2) Medium Risk Account", "(3) High Risk Account"};
+const char* const accountLinesWithColon[accountKindsPerBank] = {
+    "(1) Low Risk Account    : ", "(2) Medium Risk Account : ", "(3) High Risk Account   : "};
+
+std::int32_t shownAccount(std::int32_t kind) {
+    return accountIndex(bankRow, kind);
+}
+
+void message(const std::string& text) {
+    showUntilSpace(beginLocationFrame, 2, text);
+}
+
+std::string accountLine(std::int32_t kind) {
+    const bool open = accountIsOpen(shownAccount(kind));
+    switch (accountScreen) {
+    case AccountScreen::open:
+        return open ? std::string(accountLinesWithColon[kind]) + "Already open"
+                    : accountLines[kind];
+    case AccountScreen::close:
+        return open ? accountLines[kind]
+                    : std::string(accountLinesWithColon[kind]) + "Already closed";
+    case AccountScreen::deposit:
+    case AccountScreen::withdraw:
+        break;
+    }
+    if (open) {
+        return accountLinesWithColon[kind] + formatInt(accountBalanceOf(shownAccount(kind)));
+    }
+    // The withdrawal screen's last line has always had one blank more.
+    const bool extraBlank = accountScreen == AccountScreen::withdraw && kind == 2;
+    return std::string(accountLinesWithColon[kind]) + (extraBlank ? " No account" : "No account");
+}
+
+void drawAccountChoice() {
+    const char* const titles[] = {"What account would you like to open?",
+                                  "What account would you like to close?",
+                                  "Deposit in which account?", "Withdraw from which account?"};
+    drawCentredLinesFrom(0, titles[static_cast<int>(accountScreen)]);
+    for (std::int32_t kind = 0; kind < accountKindsPerBank; ++kind) {
+        drawText(2, 2 + kind, accountLine(kind));
+    }
+    drawText(2, 6, "(0) Other banking options");
+}
+
+// The kind 0 to 2 picked on the account screen, or -1 for "0".
+std::int32_t chooseAccountKind(AccountScreen screen) {
+    accountScreen = screen;
+    const std::string key =
+        waitForAnswer(beginLocationFrame, drawAccountChoice, {"1", "2", "3", "0"});
+    return key == "0" ? -1 : key[0] - '1';
+}
+
+void drawPolicy() {
+    const AccountTermsRecord& terms = bankTable[bankRow].accountTerms[shownKind];
+    drawText(2, 0, std::string("Bank Policy - ") + kindNames[shownKind] + " Risk Account");
+    drawText(2, 3, "1. Average interest " + formatFloat(terms.interestRate) + "% per day.");
+    drawText(2, 5, "2. Has a mean failure rate of");
+    drawText(5, 6, "approximately " + formatFloat(terms.failureRate) + "% per day.");
+}
+
+// Asks for the amount and puts it in; a 0 changes nothing.
+void depositAsked(std::int32_t kind) {
+    const std::int32_t amount = promptAmount("Deposit how much (in coppers)?", PromptKind::bank);
+    if (amount == 0) {
+        return;
+    }
+    message(depositIntoAccount(shownAccount(kind), amount) ? "We are glad to be of service."
+                                                           : "You have insufficient funds.");
+}
+
+bool openAccount() {
+    const std::int32_t kind = chooseAccountKind(AccountScreen::open);
+    if (kind < 0) {
+        return true;
+    }
+    if (accountIsOpen(shownAccount(kind))) {
+        message("You already have one.");
+        return true;
+    }
+    shownKind = kind;
+    waitForAnswer(beginLocationFrame, drawPolicy, {"SPACE"});
+    depositAsked(kind);
+    return true;
+}
+
+bool closeAccountChosen() {
+    const std::int32_t kind = chooseAccountKind(AccountScreen::close);
+    if (kind < 0) {
+        return true;
+    }
+    if (!accountIsOpen(shownAccount(kind))) {
+        message("Already closed.");
+        return true;
+    }
+    message("This account is now closed.");
+    closeAccount(shownAccount(kind));
+    return true;
+}
+
+bool makeDeposit() {
+    const std::int32_t kind = chooseAccountKind(AccountScreen::deposit);
+    if (kind < 0) {
+        return true;
+    }
+    if (!accountIsOpen(shownAccount(kind))) {
+        message("You don't have an account of that type.");
+        return true;
+    }
+    depositAsked(kind);
+    return true;
+}
+
+bool makeWithdrawal() {
+    const std::int32_t kind = chooseAccountKind(AccountScreen::withdraw);
+    if (kind < 0) {
+        return true;
+    }
+    if (!accountIsOpen(shownAccount(kind))) {
+        message("You don't have an account of that type.");
+        return true;
+    }
+    const std::int32_t amount = promptAmount("Withdraw how much (in coppers)?", PromptKind::bank);
+    if (amount == 0) {
+        return true;
+    }
+    message(withdrawFromAccount(shownAccount(kind), amount) ? "We are glad to be of service."
+                                                            : "You have insufficient funds.");
+    return true;
+}
+
+const char* const continueFooter = "(Press SPACE to continue)";
+
+void drawBalances() {
+    const char* const labels[accountKindsPerBank] = {
+        "Low Risk Account:    ", "Medium Risk Account: ", "High Risk Account:   "};
+    drawText(2, 0, "Account Balances");
+    for (std::int32_t kind = 0; kind < accountKindsPerBank; ++kind) {
+        const std::int32_t account = shownAccount(kind);
+        drawText(2, 2 + 2 * kind,
+                 labels[kind] +
+                     (accountIsOpen(account) ? formatInt(accountBalanceOf(account)) : "Closed"));
+    }
+    drawCentredLinesFrom(9, continueFooter);
+}
+
+void drawBooks() {
+    const char* const labels[accountKindsPerBank] = {
+        "Low Risk Account Failures:    ", "Medium Risk Account Failures: ",
+        "High Risk Account Failures:   "};
+    drawText(2, 0, "Account failures at our bank");
+    for (std::int32_t kind = 0; kind < accountKindsPerBank; ++kind) {
+        drawText(2, 2 + 2 * kind,
+                 labels[kind] + formatInt(bankTable[bankRow].accountTerms[kind].failureCount));
+    }
+    drawCentredLinesFrom(9, continueFooter);
+}
+
+bool showBalances() {
+    waitForAnswer(beginLocationFrame, drawBalances, {"SPACE"});
+    return true;
+}
+
+bool showBooks() {
+    waitForAnswer(beginLocationFrame, drawBooks, {"SPACE"});
+    return true;
+}
+
+void drawAppraisalWelcome() {
+    drawCentredLinesFrom(0, "WELCOME FRIEND TO OUR@GEM AND JEWELRY APPRAISAL DEPARTMENT");
+    drawText(2, 3, "Do you wish our experts to appraise your:");
+    drawText(2, 5, "(1) Fine gems");
+    drawText(2, 6, "(2) Magnificent jewelry");
+}
+
+void drawAppraisal() {
+    drawText(2, 0, "The expert carefully examines");
+    drawText(2, 2, "your find and informs you that");
+    drawText(2, 4,
+             appraisalWorth > 0 ? "it is worth " + formatInt(appraisalWorth) + " in gold pieces."
+                                : "it is completely worthless!");
+}
+
+void drawNothingToAppraise() {
+    drawText(2, 0, "The expert waits patiently...");
+    drawText(2, 2, "Then informs you that he will be");
+    drawText(2, 4, "glad to give you an appraisal");
+    drawText(2, 6, "when you have something to");
+    drawText(2, 8, "appraise.");
+}
+
+bool appraise() {
+    const std::string key = waitForAnswer(beginLocationFrame, drawAppraisalWelcome, {"1", "2"});
+    const AppraisalPiece piece = key == "1" ? AppraisalPiece::gem : AppraisalPiece::jewel;
+    if (!takePieceToAppraise(piece)) {
+        waitForAnswer(beginLocationFrame, drawNothingToAppraise, {"SPACE"});
+        return true;
+    }
+    appraisalWorth = rollAppraisal(piece);
+    waitForAnswer(beginLocationFrame, drawAppraisal, {"SPACE"});
+    payAppraisal(appraisalWorth);
+    return true;
+}
+
+bool applyForJob() {
+    runJobOffer(bankJobTable, bankJobOffers[bankRow], JobPlace::bank);
+    return true;
+}
+
+void drawPurse() {
+    showCoinsInCopper();
+}
+
+const PlaceMenu bankMenu = {
+    beginLocationFrame,
+    TextArea::lower,
+    {{"", centredColumn, 0, "How may I be of service?", "", nullptr},
+     {"1", 2, 2, "1) Open, or 2) Close an account", "1           2", openAccount},
+     {"2", 0, 0, "", "", closeAccountChosen},
+     {"3", 2, 3, "3) Make a deposit or 4) Withdrawl", "3                    4", makeDeposit},
+     {"4", 0, 0, "", "", makeWithdrawal},
+     {"5", 2, 4, "5) Look at your balances", "5", showBalances},
+     {"6", 2, 5, "6) Examine Bank's books", "6", showBooks},
+     {"7", 2, 6, "7) Sell Gems or Jewelry", "7", appraise},
+     {"8", 2, 7, "8) Apply for a job", "8", applyForJob},
+     {"0", 2, 8, "0) Leave", "0", nullptr},
+     {"down", 0, 0, "", "", nullptr}},
+    drawPurse};
+
+} // namespace
+
 void runBank() {
-    const PlaceVisit visit = enterPlace(keepPicture);
+    const std::int32_t row = bankRowForPlace(player.placeId);
+    // A place id that names no bank leaves at once, before any table is read.
+    if (row == noBank) {
+        leavePlace(enterPlace(keepPicture));
+        return;
+    }
+    bankRow = row;
+    const PlaceVisit visit = enterPlace(bankPicture);
+    runMenu(bankMenu);
     leavePlace(visit);
 }

@@ -1,9 +1,12 @@
 #include "trade/jobs.h"
 
+#include <algorithm>
+
 #include "lodging/inn_tables.h"
 #include "lodging/lodging.h"
 #include "shell/random.h"
 #include "trade/trade.h"
+#include "world/player_record.h"
 
 const JobRecord bankJobTable[3] = {
     {"Guard", 30, 36, "Strength", 15},
@@ -59,4 +62,43 @@ void rollTavernJobOffers() {
     for (std::int32_t i = 0; i < 14; ++i) {
         rollOffer(tavernJobOffers[i], tavernTable[i].jobChance, tavernJobTable);
     }
+}
+
+const JobRecord* offeredJob(const JobRecord (&jobs)[3], const JobOfferRecord& offer) {
+    if (offer.jobIndex < 0 || offer.jobIndex > 2) {
+        return nullptr;
+    }
+    return &jobs[offer.jobIndex];
+}
+
+std::int32_t jobStatValue(const JobRecord& job) {
+    const struct {
+        const char* name;
+        const std::int32_t* field;
+    } stats[] = {
+        {"Strength", &player.strength},   {"Intelligence", &player.intelligence},
+        {"Alignment", &player.alignment}, {"Charm", &player.charisma},
+        {"Stamina", &player.stamina},     {"Skill", &player.skill},
+    };
+    for (const auto& stat : stats) {
+        if (job.statName == stat.name) {
+            return *stat.field;
+        }
+    }
+    return 0;
+}
+
+bool meetsJobMinimum(const JobRecord& job) {
+    return jobStatValue(job) >= job.statMinimum;
+}
+
+std::int32_t jobTotalPay(const JobOfferRecord& offer) {
+    const std::int64_t total = std::int64_t{offer.hours} * offer.payPerHour;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(total, 0, INT32_MAX));
+}
+
+void payForJob(JobOfferRecord& offer, std::int32_t total) {
+    const std::int64_t coins = std::int64_t{player.copperCoins} + std::max(total, 0);
+    player.copperCoins = static_cast<std::int32_t>(std::min<std::int64_t>(coins, INT32_MAX));
+    offer.jobIndex = noJobOpening;
 }

@@ -32,3 +32,23 @@ extern JobOfferRecord tavernJobOffers[14];
 void rollBankJobOffers();
 void rollInnJobOffers();
 void rollTavernJobOffers();
+
+// Which kind of place offers the job: it picks the frame start and where
+// the no-opening line stands.
+enum class JobPlace { bank, inn, tavern };
+
+// The job named by an offer, or null for no opening (and for an index that
+// names no row, as a damaged offer would).
+const JobRecord* offeredJob(const JobRecord (&jobs)[3], const JobOfferRecord& offer);
+// The player's value of the attribute the job names (0 for a name it does
+// not know, so such a job is refused rather than read from nowhere).
+std::int32_t jobStatValue(const JobRecord& job);
+bool meetsJobMinimum(const JobRecord& job);
+// The whole job's pay, hours x pay per hour, saturating.
+std::int32_t jobTotalPay(const JobOfferRecord& offer);
+// The pay added to the copper coins alone (saturating) and the offer gone.
+void payForJob(JobOfferRecord& offer, std::int32_t total);
+
+// The job screens, from the place's menu back to it: the no-opening screen,
+// or the offer, the check, the hours worked and the pay.
+void runJobOffer(const JobRecord (&jobs)[3], JobOfferRecord& offer, JobPlace place);

@@ -125,8 +125,8 @@ constexpr std::int32_t dungeonGuildPlaces[] = {55, 138, 181, 49, 51, 50, 42, 41}
 // Every code the game acts on; anything else on a map is a slip.
 bool knownCode(std::int32_t code) {
     static const std::set<std::int32_t> places = {
-        0,  3,   4,   5,   7,   10,  12,  13,  15,  16,  19,  28,  29,  35,  48,   80,
-        87, 112, 144, 174, 175, 182, 183, 208, 240, 300, 301, 302, 303, 304, 1001, 1002};
+        0,   3,   4,   5,   7,   10,  12,  13,  15,  16,  19,  28,  29,  35,   48,   80,  87,
+        112, 144, 174, 175, 182, 183, 208, 240, 300, 301, 302, 303, 304, 1000, 1001, 1002};
     return places.count(code) > 0 || (code >= 128 && code <= 159) || (code >= 192 && code <= 255);
 }
 
@@ -576,6 +576,50 @@ TEST_F(MapData, EstablishmentCellsNameARowOfTheirTable) {
         EXPECT_TRUE(placed(144, s.placeId)) << s.name;
     }
     EXPECT_TRUE(placed(208, 75)) << "the second healer";
+}
+
+// The hammer is heard on the street before every smithy door, and nowhere
+// else: each hammer cell lies before one.
+TEST_F(MapData, HammerCellsStandBeforeEverySmithyDoor) {
+    constexpr std::int32_t smithyDoor = 32;
+    constexpr std::int32_t hammer = 1000;
+    loadMap(0);
+    std::set<std::int32_t> besideDoors;
+    for (const SmithRecord& s : smithTable) {
+        int doors = 0;
+        for (std::int32_t n = 0; n < currentMapCellCount(); ++n) {
+            const MapCell& c = mapCells[n];
+            if (c.locationCode != 144 || c.placeId != s.placeId) {
+                continue;
+            }
+            const std::int32_t x = n % player.mapWidth;
+            const std::int32_t y = n / player.mapWidth;
+            const struct {
+                std::int32_t wall, dx, dy;
+            } sides[] = {
+                {c.northWall, 0, -1}, {c.southWall, 0, 1}, {c.westWall, -1, 0}, {c.eastWall, 1, 0}};
+            for (const auto& side : sides) {
+                const std::int32_t ox = x + side.dx;
+                const std::int32_t oy = y + side.dy;
+                if (side.wall != smithyDoor || ox < 0 || oy < 0 || ox >= player.mapWidth ||
+                    oy >= player.mapHeight) {
+                    continue;
+                }
+                ++doors;
+                const MapCell& outside = cell(ox, oy);
+                EXPECT_EQ(outside.locationCode, hammer)
+                    << s.name << " at (" << ox << ", " << oy << ")";
+                EXPECT_EQ(outside.zone, 0) << s.name << ": the hammer cell is on the street";
+                besideDoors.insert(cellIndex(ox, oy));
+            }
+        }
+        EXPECT_GE(doors, 1) << s.name;
+    }
+    for (std::int32_t n = 0; n < currentMapCellCount(); ++n) {
+        if (mapCells[n].locationCode == hammer) {
+            EXPECT_EQ(besideDoors.count(n), 1u) << "hammer cell " << n << " by no smithy door";
+        }
+    }
 }
 
 TEST_F(MapData, DungeonCodesStandOnceEach) {

@@ -1,0 +1,118 @@
+#include "trade/bank_rules.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "shell/coins.h"
+#include "shell/random.h"
+#include "trade/trade.h"
+#include "world/player_record.h"
+
+namespace {
+
+std::int32_t saturated(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
+void addSaturated(std::int32_t& field, std::int64_t amount) {
+    field = saturated(std::int64_t{field} + amount);
+}
+
+bool validAccount(std::int32_t account) {
+    return account >= 0 && account < accountCount;
+}
+
+} // namespace
+
+std::int32_t bankRowForPlace(std::int32_t placeId) {
+    for (std::int32_t row = 0; row < bankCount; ++row) {
+        if (bankTable[row].placeId == placeId) {
+            return row;
+        }
+    }
+    return noBank;
+}
+
+std::int32_t accountIndex(std::int32_t bankRow, std::int32_t kind) {
+    return bankRow * accountKindsPerBank + kind;
+}
+
+bool accountIsOpen(std::int32_t account) {
+    return validAccount(account) && player.accountOpen[account] != 0;
+}
+
+std::int32_t accountBalanceOf(std::int32_t account) {
+    return validAccount(account) ? player.accountBalance[account] : 0;
+}
+
+void creditCoppersAsCoins(std::int32_t amount) {
+    if (amount <= 0) {
+        return;
+    }
+    addSaturated(player.goldCoins, amount / 100);
+    if (amount % 100 > 0) {
+        addSaturated(player.silverCoins, (amount % 100) / 10);
+        addSaturated(player.copperCoins, amount % 10);
+    }
+}
+
+bool depositIntoAccount(std::int32_t account, std::int32_t amount) {
+    if (!validAccount(account) || amount < 0 || !canAfford(0, 0, amount)) {
+        return false;
+    }
+    std::int32_t& balance = player.accountBalance[account];
+    const std::int64_t room = std::int64_t{INT32_MAX} - balance;
+    const std::int32_t taken = saturated(std::min<std::int64_t>(amount, room));
+    player.accountOpen[account] = 1;
+    payCoins(0, 0, taken);
+    balance = saturated(std::int64_t{balance} + taken);
+    return true;
+}
+
+bool withdrawFromAccount(std::int32_t account, std::int32_t amount) {
+    if (!validAccount(account) || amount < 0 || amount > player.accountBalance[account]) {
+        return false;
+    }
+    player.accountBalance[account] -= amount;
+    creditCoppersAsCoins(amount);
+    return true;
+}
+
+void closeAccount(std::int32_t account) {
+    if (!validAccount(account)) {
+        return;
+    }
+    player.accountOpen[account] = 0;
+    creditCoppersAsCoins(player.accountBalance[account]);
+    player.accountBalance[account] = 0;
+}
+
+bool takePieceToAppraise(AppraisalPiece piece) {
+    std::int32_t& count = piece == AppraisalPiece::gem ? player.gems : player.jewels;
+    if (count <= 0) {
+        return false;
+    }
+    --count;
+    return true;
+}
+
+std::int32_t appraisedValue(AppraisalPiece piece, std::int32_t worthDraw, std::int32_t valueDraw) {
+    if (worthDraw < 2) {
+        return 0;
+    }
+    return piece == AppraisalPiece::gem ? valueDraw : valueDraw + 16;
+}
+
+std::int32_t rollAppraisal(AppraisalPiece piece) {
+    const std::int32_t worthDraw = randomBetween(0, 20);
+    if (worthDraw < 2) {
+        return 0;
+    }
+    const std::int32_t valueDraw =
+        piece == AppraisalPiece::gem ? randomBetween(1, 13) : randomBetween(1, 23);
+    return appraisedValue(piece, worthDraw, valueDraw);
+}
+
+void payAppraisal(std::int32_t gold) {
+    addSaturated(player.goldCoins, std::max(gold, 0));
+}

@@ -1,0 +1,62 @@
+// The job screens shared by the banks, inns and taverns: the offer, the
+// check, the hours of work and the pay.
+#include "shell/game_frames.h"
+#include "shell/number_format.h"
+#include "shell/place_kit.h"
+#include "shell/song_frame.h"
+#include "shell/text_console.h"
+#include "trade/jobs.h"
+
+namespace {
+
+// What the drawers below show; set for the one offer on screen.
+JobPlace shownPlace = JobPlace::bank;
+const JobRecord* shownJob = nullptr;
+const JobOfferRecord* shownOffer = nullptr;
+
+void drawNoOpening() {
+    drawText(7, 0, "I'm sorry but there are no");
+    drawCentredLinesFrom(shownPlace == JobPlace::bank ? 2 : 1, "job openings at the moment.");
+    drawCentredLinesFrom(9, pressAKeyFooter);
+}
+
+void drawOffer() {
+    drawCentredLinesFrom(0, "We have an opening for a " + shownJob->title);
+    drawCentredLinesFrom(1, "for " + formatInt(shownOffer->hours) + " hours at " +
+                                formatInt(shownOffer->payPerHour) + " coppers per hour.");
+    drawCentredLinesFrom(3, "Would you like to apply?");
+    drawYesNoLine(TextArea::lower, centredColumn, 5);
+}
+
+std::string refusalText(const JobRecord& job) {
+    const std::string first = job.statName == "Alignment" ? "You are not righteous enough"
+                                                          : "You will need more " + job.statName;
+    return first + "@to get the job.";
+}
+
+} // namespace
+
+void runJobOffer(const JobRecord (&jobs)[3], JobOfferRecord& offer, JobPlace place) {
+    // The taverns' song plays on under the job screens.
+    const FrameStarter frame =
+        place == JobPlace::tavern ? beginTavernSongFrame : beginLocationFrame;
+    shownPlace = place;
+    shownJob = offeredJob(jobs, offer);
+    shownOffer = &offer;
+    if (shownJob == nullptr) {
+        waitForAnyKey(frame, drawNoOpening);
+        return;
+    }
+    if (!askYesNo(frame, drawOffer)) {
+        return;
+    }
+    if (!meetsJobMinimum(*shownJob)) {
+        showUntilAnyKey(frame, 0, refusalText(*shownJob));
+        return;
+    }
+    const std::int32_t total = jobTotalPay(offer);
+    workHours(frame, 2, "WORKING", offer.hours);
+    showUntilAnyKey(frame, 2,
+                    "The job is completed.@You have earned " + formatInt(total) + " coppers.");
+    payForJob(offer, total);
+}
