@@ -107,9 +107,13 @@ class TradingTest(unittest.TestCase):
         self.assertTrue(trade.shows_centred(rows, 9, copper_purse(START_WORTH)), rows[9])
         # The song starts with the welcome; its first line comes after four
         # seconds of music.
-        trade.wait_for_lyrics(game, ["STRIKE IT WHILE HOT"])
+        lines = trade.song_lines("armor.txt")
+        self.assertIn((1, "STRIKE IT WHILE HOT"), lines)
+        first = trade.wait_for_lyrics(game, lines)
 
         rows = trade.key_then(game, "y", wait_centred, 0, "What would you like? (0 to leave)")
+        # The list's frames step the lyrics too: the next line comes.
+        trade.wait_for_lyrics(game, [(column, text) for column, text in lines if text not in first])
         self.assertTrue(trade.shows_at(rows, 2, 2, "1) " + trade.weapon_name(61)), rows[2])
         self.assertTrue(trade.shows_at(rows, 2, 30, "186 coppers"), rows[2])
         self.assertTrue(trade.shows_at(rows, 3, 2, "2) " + dagger), rows[3])

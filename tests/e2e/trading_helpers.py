@@ -261,14 +261,26 @@ def read_lyric_row(game, image=None):
     return text
 
 
-def wait_for_lyrics(game, words, timeout=30.0):
-    """Waits until the lyric row shows one of the lines in words; returns
-    the row as read."""
+def song_lines(script):
+    """The lyric lines of a lyric script under data/audio, as (column,
+    text): the text row after each base-colour marker is a whole line."""
+    lines = []
+    rows = (harness.DATA_DIR / "audio" / script).read_text().split("\n")
+    for marker, row in zip(rows, rows[1:]):
+        column, comma, text = row.partition(",")
+        if marker.strip() in ("BLUE", "GREEN") and comma and column.strip().isdigit():
+            lines.append((int(column), text.strip()))
+    return lines
+
+
+def wait_for_lyrics(game, lines, timeout=30.0):
+    """Waits until the lyric row shows one of lines ((column, text) pairs);
+    returns the row as read."""
     last = {"row": None}
 
     def check():
         last["row"] = read_lyric_row(game)
-        return any(line in last["row"] for line in words)
+        return any(last["row"][column - 1 : column - 1 + len(text)] == text for column, text in lines)
 
     try:
         harness.wait_until(check, timeout, 0.2, "a lyric line")
