@@ -1,10 +1,335 @@
-// The City's general store.
-#include "trade/trade.h"
+// The City's general store: provisions by the count, battle gear and apparel
+// through the bargaining engine, and the exchange of goods and coins.
+#include <cstdint>
+#include <string>
+#include <vector>
 
+#include "items/object_buffer.h"
+#include "shell/coins.h"
+#include "shell/game_frames.h"
+#include "shell/number_format.h"
 #include "shell/place_kit.h"
+#include "shell/prompts.h"
+#include "shell/text_console.h"
+#include "trade/city_store_tables.h"
+#include "trade/haggling.h"
+#include "trade/trade.h"
+#include "world/player_record.h"
 
-// Not open yet: the store turns the player back at the door.
+namespace {
+
+constexpr std::int32_t storePicture = 3;
+const std::vector<PlaceCell> storeCells = {{45, 3}, {46, 3}, {45, 4}, {46, 4}, {45, 5}, {46, 5}};
+
+const char* const outOfStockText = "I'm sorry, but I seem to be out of@@stock in that particular "
+                                   "item.  I@@expect my next shipment tomorrow.";
+const char* const checkFundsText = "Thou would be wise to check thy funds@@BEFORE purchasing!";
+
+enum class StoreScreen { mainMenu, provisions, battleGear, apparel, exchange, leave };
+
+// The visit's values; the chosen provision's word and sentence outlive it.
+std::string provisionWord;
+std::string provisionSentence;
+std::int32_t listScroll = 0; // one position for both lists
+HaggleState bargain{};
+const StoreItemRecord* pickedItem = nullptr;
+
+void showStoreMessage(const std::string& text) {
+    showUntilSpace(beginLocationFrame, 1, text);
+}
+
+// Main menu
+
+void drawGreeting() {
+    if (player.storeGoodwill >= 2) {
+        drawText(1, 1, "Welcome to our shoppe. I am Omar, Jeff's");
+        drawText(4, 2, "twin brother.  How can I help you?");
+    } else {
+        drawCentredLinesFrom(1, "What are you here for, churl?");
+    }
+}
+
+const PlaceMenu mainMenu = {beginLocationFrame,
+                            TextArea::lower,
+                            {{"1", 6, 4, "(1) Stocking up on provisions", "", nullptr},
+                             {"2", 6, 5, "(2) Selecting battle gear", "", nullptr},
+                             {"3", 6, 6, "(3) Choosing some apparel", "", nullptr},
+                             {"4", 6, 7, "(4) Exchanging currency", "", nullptr},
+                             {"0", 6, 8, "(0) Leave", "", nullptr},
+                             {"down", 0, 0, "", "", nullptr}},
+                            drawGreeting};
+
+StoreScreen runMainMenu() {
+    const std::string& key = runMenu(mainMenu).key;
+    if (key == "1") {
+        return StoreScreen::provisions;
+    }
+    if (key == "2") {
+        return StoreScreen::battleGear;
+    }
+    if (key == "3") {
+        return StoreScreen::apparel;
+    }
+    if (key == "4") {
+        return StoreScreen::exchange;
+    }
+    return StoreScreen::leave;
+}
+
+// Provisions
+
+PlaceMenu makeProvisionsMenu() {
+    PlaceMenu menu = {beginLocationFrame,
+                      TextArea::lower,
+                      {{"", 1, 1, "What provisions are you interested in?", "", nullptr}},
+                      nullptr};
+    std::int32_t row = 3;
+    for (const StoreProvision& provision : storeProvisions) {
+        menu.rows.push_back({provision.key, 6, row++, provision.menuLine, "", nullptr});
+    }
+    menu.rows.push_back({"0", 6, row, "(0) Buy something else", "", nullptr});
+    return menu;
+}
+const PlaceMenu provisionsMenu = makeProvisionsMenu();
+
+void drawSaleConfirmation() {
+    drawCentredLinesFrom(1, provisionSentence);
+    drawText(12, 6, "(1) Agree to sale");
+    drawText(12, 7, "(2) Forget it");
+}
+
+void sellProvision(const StoreProvision& provision) {
+    provisionWord = provision.word;
+    for (;;) {
+        if (!storeHasProvision(provision, player.day)) {
+            showStoreMessage(outOfStockText);
+            return;
+        }
+        provisionSentence = provisionQuestion(provision);
+        const std::int32_t quantity = promptNumber(provisionSentence);
+        const std::int32_t stock = storeProvisionStock[provision.stockSlot];
+        if (quantity > stock) {
+            showStoreMessage("I only have " + formatInt(stock) + " to hand.");
+            continue;
+        }
+        if (quantity == 0) {
+            return;
+        }
+        provisionSentence = provisionTotalSentence(provision, quantity);
+        if (waitForAnswer(beginLocationFrame, drawSaleConfirmation, {"1", "2"}) == "2") {
+            return;
+        }
+        if (canAfford(0, provisionTotal(provision, quantity), 0)) {
+            showStoreMessage("A thousand blessings.");
+            buyProvision(provision, quantity);
+        } else {
+            showStoreMessage(checkFundsText);
+        }
+        return;
+    }
+}
+
+StoreScreen runProvisionsMenu() {
+    const std::string& key = runMenu(provisionsMenu).key;
+    for (const StoreProvision& provision : storeProvisions) {
+        if (key == provision.key) {
+            sellProvision(provision);
+            return StoreScreen::provisions;
+        }
+    }
+    return StoreScreen::mainMenu;
+}
+
+// Battle gear and apparel
+
+std::int32_t priceEndsAtColumn32(std::int32_t price) {
+    return price >= 100 ? 30 : 31;
+}
+
+const PriceList storeList = {beginLocationFrame,
+                             "What would you like? (  to go back)",
+                             "                      0            ",
+                             "( ) ",
+                             "silvers",
+                             priceEndsAtColumn32,
+                             showCoinsInSilver};
+
+void showGearPurchase() {
+    showUntilAnyKey(beginLocationFrame, 1, "It will serve you well!");
+}
+void showGearShortPurse() {
+    showUntilAnyKey(beginLocationFrame, 1, "Thine eyes are bigger than thy purse!");
+}
+void showApparelPurchase() {
+    showUntilAnyKey(beginLocationFrame, 1, "Excellent decision", "");
+}
+void showApparelShortPurse() {
+    showStoreMessage(checkFundsText);
+}
+
+const SellerRecord gearSeller = {PriceCoin::silver,
+                                 beginLocationFrame,
+                                 " silvers. Agreed?",
+                                 " silvers!",
+                                 " ) Select other battle gear",
+                                 " ) Buy something else",
+                                 "How many silvers do you offer?",
+                                 PromptKind::storeOffer,
+                                 false,
+                                 "I'll take it!",
+                                 showGearPurchase,
+                                 showGearShortPurse,
+                                 showCoinsInSilver};
+
+SellerRecord makeApparelSeller() {
+    SellerRecord seller = gearSeller;
+    seller.option3Label = " ) Select other apparel";
+    seller.showPurchase = showApparelPurchase;
+    seller.showShortPurse = showApparelShortPurse;
+    return seller;
+}
+const SellerRecord apparelSeller = makeApparelSeller();
+
+// The weapon adder leaves the weapon on the square; bought, it is carried.
+void addPickedItem() {
+    std::int32_t row = noObjectRow;
+    switch (pickedItem->objectType) {
+    case ObjectType::armour:
+        row = addArmourCarried(pickedItem->itemId);
+        break;
+    case ObjectType::weapon:
+        row = addWeaponOnFloor(pickedItem->itemId);
+        break;
+    case ObjectType::clothing:
+        row = addClothingCarried(pickedItem->itemId);
+        break;
+    default:
+        break;
+    }
+    if (row != noObjectRow) {
+        setObjectLocation(row, ObjectLocation::carried);
+    }
+}
+
+StoreScreen runStoreList(const StoreItemRecord (&items)[storeListSize], const SellerRecord& seller,
+                         StoreScreen self) {
+    std::vector<PriceRow> rows;
+    for (const StoreItemRecord& item : items) {
+        rows.push_back({storeItemName(item), item.price});
+    }
+    const std::int32_t pick = runPriceList(storeList, rows, listScroll);
+    if (pick == listLeave) {
+        return StoreScreen::leave;
+    }
+    if (pick == listGoBack || pick < 0 || pick >= storeListSize) {
+        bargain.offerCount = 0;
+        bargain.stage = HaggleStage::quoted;
+        return StoreScreen::mainMenu;
+    }
+    pickedItem = &items[pick];
+    priceItem(bargain, pickedItem->price);
+    switch (
+        haggleOverItem(seller, bargain, rows[pick].name, player.storeGoodwill, 1, addPickedItem)) {
+    case HaggleEnd::option0:
+        return StoreScreen::mainMenu;
+    case HaggleEnd::thrownOut:
+        return StoreScreen::leave;
+    case HaggleEnd::backToList:
+        break;
+    }
+    return self;
+}
+
+// Exchange
+
+const PlaceMenu exchangeMenu = {
+    beginLocationFrame,
+    TextArea::lower,
+    {{"", centredColumn, 1, "What would you like to exchange?", "", nullptr},
+     {"1", 6, 4, "(1) Gems for coins", "", nullptr},
+     {"2", 6, 5, "(2) Jewels for coins", "", nullptr},
+     {"3", 6, 6, "(3) Silver & copper coins", "", nullptr},
+     {"0", 6, 8, "(0) Done", "", nullptr}},
+    nullptr};
+
+void exchangeForCoins(const GoodsExchange& exchange) {
+    const std::int32_t quantity = promptNumber(exchange.question);
+    if (quantity == 0) {
+        return;
+    }
+    const std::int32_t held = player.*exchange.goods;
+    if (quantity > held) {
+        showUntilSpace(beginLocationFrame, 2, "You have only " + formatInt(held) + "!");
+        return;
+    }
+    const GoldAndSilver paid = goodsExchangeValue(exchange, quantity);
+    showUntilSpace(beginLocationFrame, 2,
+                   "Here is " + formatInt(paid.gold) + " gold and " + formatInt(paid.silver) +
+                       " silver coins.");
+    exchangeGoods(exchange, quantity);
+}
+
+void drawCoinQuestion() {
+    drawCentredLinesFrom(1,
+                         "For 11 silvers I will exchange all@of your silver & copper coins "
+                         "for gold.@This will lessen your load.@@ Would you like this? (Y or N)");
+}
+
+void exchangeSilverAndCopper() {
+    if (!askYesNo(beginLocationFrame, drawCoinQuestion)) {
+        return;
+    }
+    const bool enough = canExchangeCoins();
+    showUntilSpace(beginLocationFrame, 1,
+                   enough ? "It's done." : "HA!  You haven't even the silver@to pay me!");
+    if (enough) {
+        exchangeCoinsForGold();
+    }
+}
+
+StoreScreen runExchangeMenu() {
+    const std::string& key = runMenu(exchangeMenu).key;
+    if (key == "1") {
+        exchangeForCoins(gemExchange);
+    } else if (key == "2") {
+        exchangeForCoins(jewelExchange);
+    } else if (key == "3") {
+        exchangeSilverAndCopper();
+    } else {
+        return StoreScreen::mainMenu;
+    }
+    return StoreScreen::exchange;
+}
+
+} // namespace
+
 void runCityStore() {
-    const PlaceVisit visit = enterPlace(keepPicture);
+    const PlaceVisit visit = enterPlace(storePicture, storeCells);
+    rollStoreProvisions();
+    bargain = HaggleState{};
+    listScroll = 0;
+    pickedItem = nullptr;
+    StoreScreen screen = StoreScreen::mainMenu;
+    while (screen != StoreScreen::leave) {
+        switch (screen) {
+        case StoreScreen::mainMenu:
+            screen = runMainMenu();
+            break;
+        case StoreScreen::provisions:
+            screen = runProvisionsMenu();
+            break;
+        case StoreScreen::battleGear:
+            screen = runStoreList(storeBattleGear, gearSeller, StoreScreen::battleGear);
+            break;
+        case StoreScreen::apparel:
+            screen = runStoreList(storeApparel, apparelSeller, StoreScreen::apparel);
+            break;
+        case StoreScreen::exchange:
+            screen = runExchangeMenu();
+            break;
+        case StoreScreen::leave:
+            break;
+        }
+    }
     leavePlace(visit);
 }
