@@ -98,63 +98,59 @@ void depositAsked(std::int32_t kind) {
                                                            : "You have insufficient funds.");
 }
 
-bool openAccount() {
-    const std::int32_t kind = chooseAccountKind(AccountScreen::open);
+// The kind picked when its account is in the state the action needs; -1
+// after "0" or after the refusal for the other state.
+std::int32_t pickAccount(AccountScreen screen, bool mustBeOpen, const char* refusal) {
+    const std::int32_t kind = chooseAccountKind(screen);
     if (kind < 0) {
-        return true;
+        return -1;
     }
-    if (accountIsOpen(shownAccount(kind))) {
-        message("You already have one.");
-        return true;
+    if (accountIsOpen(shownAccount(kind)) != mustBeOpen) {
+        message(refusal);
+        return -1;
     }
-    shownKind = kind;
-    waitForAnswer(beginLocationFrame, drawPolicy, {"SPACE"});
-    depositAsked(kind);
+    return kind;
+}
+
+const char* const noSuchAccount = "You don't have an account of that type.";
+
+bool openAccount() {
+    const std::int32_t kind = pickAccount(AccountScreen::open, false, "You already have one.");
+    if (kind >= 0) {
+        shownKind = kind;
+        waitForAnswer(beginLocationFrame, drawPolicy, {"SPACE"});
+        depositAsked(kind);
+    }
     return true;
 }
 
 bool closeAccountChosen() {
-    const std::int32_t kind = chooseAccountKind(AccountScreen::close);
-    if (kind < 0) {
-        return true;
+    const std::int32_t kind = pickAccount(AccountScreen::close, true, "Already closed.");
+    if (kind >= 0) {
+        message("This account is now closed.");
+        closeAccount(shownAccount(kind));
     }
-    if (!accountIsOpen(shownAccount(kind))) {
-        message("Already closed.");
-        return true;
-    }
-    message("This account is now closed.");
-    closeAccount(shownAccount(kind));
     return true;
 }
 
 bool makeDeposit() {
-    const std::int32_t kind = chooseAccountKind(AccountScreen::deposit);
-    if (kind < 0) {
-        return true;
+    const std::int32_t kind = pickAccount(AccountScreen::deposit, true, noSuchAccount);
+    if (kind >= 0) {
+        depositAsked(kind);
     }
-    if (!accountIsOpen(shownAccount(kind))) {
-        message("You don't have an account of that type.");
-        return true;
-    }
-    depositAsked(kind);
     return true;
 }
 
 bool makeWithdrawal() {
-    const std::int32_t kind = chooseAccountKind(AccountScreen::withdraw);
+    const std::int32_t kind = pickAccount(AccountScreen::withdraw, true, noSuchAccount);
     if (kind < 0) {
         return true;
     }
-    if (!accountIsOpen(shownAccount(kind))) {
-        message("You don't have an account of that type.");
-        return true;
-    }
     const std::int32_t amount = promptAmount("Withdraw how much (in coppers)?", PromptKind::bank);
-    if (amount == 0) {
-        return true;
+    if (amount != 0) {
+        message(withdrawFromAccount(shownAccount(kind), amount) ? "We are glad to be of service."
+                                                                : "You have insufficient funds.");
     }
-    message(withdrawFromAccount(shownAccount(kind), amount) ? "We are glad to be of service."
-                                                            : "You have insufficient funds.");
     return true;
 }
 

@@ -27,8 +27,7 @@ const char* const checkFundsText = "Thou would be wise to check thy funds@@BEFOR
 
 enum class StoreScreen { mainMenu, provisions, battleGear, apparel, exchange, leave };
 
-// The visit's values; the chosen provision's word and sentence outlive it.
-std::string provisionWord;
+// The visit's values; the sentence the confirmation draws outlives it.
 std::string provisionSentence;
 std::int32_t listScroll = 0; // one position for both lists
 HaggleState bargain{};
@@ -99,7 +98,6 @@ void drawSaleConfirmation() {
 }
 
 void sellProvision(const StoreProvision& provision) {
-    provisionWord = provision.word;
     for (;;) {
         if (!storeHasProvision(provision, player.day)) {
             showStoreMessage(outOfStockText);

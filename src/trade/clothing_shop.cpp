@@ -1,5 +1,5 @@
 // A visit to one of the City's clothing shops.
-#include <climits>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -55,16 +55,12 @@ const SellerRecord clothingShopSeller = {PriceCoin::copper,
                                          showShortPurse,
                                          showCoinsInCopper};
 
-std::int32_t priceColumn(std::int32_t price) {
-    return clothingShopPriceColumn(price);
-}
-
 const PriceList wareList = {beginLocationFrame,
                             "What would you like? (  to leave)",
                             "                      0          ",
                             "( ) ",
                             "",
-                            priceColumn,
+                            clothingShopPriceColumn,
                             showCoinsInCopper};
 
 void drawWelcome() {

@@ -14,7 +14,6 @@
 #include "trade/smithy_rules.h"
 #include "world/player_record.h"
 
-// The smithy's own stream, so that the song never cuts another place's.
 sf::Music smithSongPlayer;
 
 namespace {

@@ -19,11 +19,10 @@
 #include "support/frame_capture.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
+#include "trade/smithy_rules.h"
 #include "trade/trade.h"
 #include "world/new_character.h"
 #include "world/player_record.h"
-
-extern sf::Music smithSongPlayer;
 
 namespace {
 
