@@ -62,10 +62,49 @@ def read_position(rows):
     return (int(match.group(1)), int(match.group(2))) if match else None
 
 
-def wait_for_position(game, what="the debug panel's position"):
+def wait_for_position(game, what="the debug panel's position", timeout=harness.SCREEN_TIMEOUT):
     """Waits until the debug panel shows a position and returns it."""
-    rows = game.wait_for_screen(lambda rows: read_position(rows) is not None, what, rows=6)
+    rows = game.wait_for_screen(lambda rows: read_position(rows) is not None, what, rows=6, timeout=timeout)
     return read_position(rows)
+
+
+# What a monster met at random asks first, and the key that ends it soonest.
+ENCOUNTER_ANSWERS = (
+    ("Turn and run!", "0"),
+    ("Dost thou yield?", "y"),
+    ("pleads", "space"),
+)
+
+
+def answer_any_encounter(game):
+    """Ends an encounter that came while the clock ran (fleeing, yielding, or
+    reading its messages); True when one was on the screen."""
+    lower = "\n".join(game.read("lower", rows=10))
+    for words, key in ENCOUNTER_ANSWERS:
+        if words in lower:
+            press(game, key)
+            return True
+    if any("You encounter" in row or "You face" in row for row in game.read(rows=8)):
+        press(game, "space")
+        return True
+    return False
+
+
+def show_position(game, tries=6):
+    """Turns the debug panel on and reads the position, ending any encounter
+    that comes in the way first (the keys would go to it)."""
+    for _ in range(tries):
+        while answer_any_encounter(game):
+            time.sleep(0.5)
+        position = read_position(game.read(rows=6))
+        if position is not None:
+            return position
+        press(game, "F12")
+        try:
+            return wait_for_position(game, timeout=5)
+        except harness.HarnessError:
+            continue
+    return wait_for_position(game)
 
 
 def press(game, key, times=1):

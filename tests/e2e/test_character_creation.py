@@ -85,8 +85,8 @@ class CharacterCreationTest(unittest.TestCase):
         # In the maze: the name and the rolled statistics (8 to 23, never 9).
         header = creation.read_header(game)
         self.assert_header(header, "Ilsa", 8, 23, never=(9,))
-        creation.press(game, "F12")
-        self.assertEqual(maze_helpers.wait_for_position(game), (35, 36))
+        # A monster may come as the clock runs: the helper ends that first.
+        self.assertEqual(maze_helpers.show_position(game), (35, 36))
         self.assertTrue(game.alive())
 
     def test_a_dungeon_character_joins_after_nine_seconds(self):
@@ -109,8 +109,7 @@ class CharacterCreationTest(unittest.TestCase):
         header = creation.read_header(game)
         self.assertGreater(time.monotonic() - stopped, 8.5, "the join screen lasts nine seconds")
         self.assert_header(header, "Brannoc", 10, 23)
-        creation.press(game, "F12")
-        self.assertEqual(maze_helpers.wait_for_position(game), (49, 3))
+        self.assertEqual(maze_helpers.show_position(game), (49, 3))
 
 
 if __name__ == "__main__":
