@@ -9,6 +9,7 @@ import pathlib
 import re
 
 import harness
+import maze_helpers
 
 BUFFER_SIZE = 24576
 LINE_COUNT = BUFFER_SIZE + 2
@@ -259,3 +260,15 @@ def start_from_save(add_cleanup, save, ini=None, slot=FIXTURE_SLOT):
     load_slot(game, slot)
     read_panel(game)
     return x, game
+
+
+def save_to_slot(game, slot):
+    """Saves from the options screen and returns the file read back."""
+    game.key("Escape")
+    maze_helpers.wait_for_options(game)
+    game.key("s")
+    game.wait_for_text(*SAVE_MENU_TITLE)
+    game.key(str(slot))
+    read_panel(game)
+    harness.wait_until(lambda: game.save_path(slot).is_file(), harness.SCREEN_TIMEOUT, 0.1, "the save file")
+    return SaveFile.read(game.save_path(slot))

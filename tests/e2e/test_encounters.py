@@ -29,18 +29,6 @@ ATTEMPTS = 5
 SAVE_SLOT = 4
 
 
-def save_to_slot(game, slot):
-    """Saves from the options screen and returns the file read back."""
-    game.key("Escape")
-    maze_helpers.wait_for_options(game)
-    game.key("s")
-    game.wait_for_text(*saves.SAVE_MENU_TITLE)
-    game.key(str(slot))
-    saves.read_panel(game)
-    harness.wait_until(lambda: game.save_path(slot).is_file(), harness.SCREEN_TIMEOUT, 0.1, "the save file")
-    return saves.SaveFile.read(game.save_path(slot))
-
-
 class EncounterTest(unittest.TestCase):
     def assert_stays_in_maze(self, game, what, looks=4):
         for _ in range(looks):
@@ -109,7 +97,7 @@ class EncounterTest(unittest.TestCase):
         self.assertEqual(maze_helpers.walk_one_cell(game, "Up"), GOBLIN_SQUARE)
         self.assert_stays_in_maze(game, "the spent square starts nothing")
 
-        saved = save_to_slot(game, SAVE_SLOT)
+        saved = saves.save_to_slot(game, SAVE_SLOT)
         self.assertEqual(saved.values[saves.FIXED_ENCOUNTER_DONE + GOBLIN_SQUARE_INDEX], 1)
         self.assertEqual(saved.values[saves.STATISTICS[STAMINA]], stamina + 1)
         self.assertNotIn("Error", game.stderr())
@@ -137,7 +125,7 @@ class EncounterTest(unittest.TestCase):
         self.assertEqual(maze_helpers.walk_one_cell(game, "Up"), GOBLIN_LAIR)
         self.assert_stays_in_maze(game, "the lair with no fight pending")
 
-        saved = save_to_slot(game, SAVE_SLOT)
+        saved = saves.save_to_slot(game, SAVE_SLOT)
         self.assertEqual(saved.values[saves.GOBLIN_FIGHT_PENDING], 0)
         self.assertEqual(saved.values[saves.GOBLIN_KING_SLAIN], 0)
         self.assertNotIn("Error", game.stderr())

@@ -53,18 +53,6 @@ def press_until(game, key, predicate, what, limit=20):
     return wait_lower(game, predicate, what)
 
 
-def save_to_slot(game, slot):
-    """Saves from the options screen and returns the file read back."""
-    game.key("Escape")
-    maze_helpers.wait_for_options(game)
-    game.key("s")
-    game.wait_for_text(*saves.SAVE_MENU_TITLE)
-    game.key(str(slot))
-    saves.read_panel(game)
-    harness.wait_until(lambda: game.save_path(slot).is_file(), harness.SCREEN_TIMEOUT, 0.1, "the save file")
-    return saves.SaveFile.read(game.save_path(slot))
-
-
 class ThingsInHandTest(unittest.TestCase):
     def test_u_eats_a_food_packet_and_the_save_keeps_one_fewer(self):
         save = saves.new_city_character("Bramble")
@@ -86,7 +74,7 @@ class ThingsInHandTest(unittest.TestCase):
         game.key("1")
         wait_provisions(game, 2, 3, "Hungry")
 
-        saved = save_to_slot(game, SAVE_SLOT)
+        saved = saves.save_to_slot(game, SAVE_SLOT)
         self.assertEqual(saved.values[saves.FOOD_PACKETS], 2)
         # Two more for every game hour that passed since the load.
         hours = saved.values[saves.HOUR] - save.values[saves.HOUR]

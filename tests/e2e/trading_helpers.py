@@ -182,17 +182,7 @@ def carried_objects(game):
 
 # --- saving and loading ----------------------------------------------------
 
-
-def save_to_slot(game, slot):
-    """Saves from the options screen; returns the file read back."""
-    game.key("Escape")
-    maze_helpers.wait_for_options(game)
-    game.key("s")
-    game.wait_for_text(*saves.SAVE_MENU_TITLE)
-    game.key(str(slot))
-    saves.read_panel(game)
-    harness.wait_until(lambda: game.save_path(slot).is_file(), harness.SCREEN_TIMEOUT, 0.1, "the save file")
-    return saves.SaveFile.read(game.save_path(slot))
+save_to_slot = saves.save_to_slot
 
 
 def quit_to_main_menu(game):
