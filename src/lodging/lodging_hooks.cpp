@@ -23,4 +23,6 @@ void resetLodgingForTests() {
     for (auto& row : tavernFoodMenus) {
         std::fill(std::begin(row), std::end(row), 0);
     }
+    // Dues paid in one test stay paid for the program run otherwise.
+    restoreTavernDues();
 }
