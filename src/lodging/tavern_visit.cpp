@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lodging/lodging.h"
+#include "lodging/tavern_rules.h"
 #include "lodging/tavern_visit_rules.h"
 #include "shell/coins.h"
 #include "shell/game_frames.h"
@@ -63,23 +64,7 @@ std::vector<PlaceCell> seenCells(std::int32_t t) {
     }
 }
 
-// The tavern row of the player's place id, or -1.
-std::int32_t tavernHere() {
-    for (std::int32_t t = 0; t < tavernCount; ++t) {
-        if (tavernTable[t].placeId == player.placeId) {
-            return t;
-        }
-    }
-    return -1;
-}
-
-std::int32_t priceHere(std::int32_t listPrice) {
-    const double price =
-        static_cast<double>(listPrice) * static_cast<double>(tavernTable[tavern].priceFactor);
-    return price < 2147483647.0 ? static_cast<std::int32_t>(price) : 2147483647;
-}
-
-std::int32_t& standingHere() {
+std::int32_t standingHere() {
     return player.tavernStanding[tavern];
 }
 
@@ -105,9 +90,7 @@ void drawMembershipOffer() {
 void offerMembership() {
     if (!askYesNo(beginTavernSongFrame, drawMembershipOffer)) {
         state = TavernState::leave;
-    } else if (payIfAffordable(0, 0, tavernTable[tavern].dues)) {
-        // Paid once, the club lets this player in for the rest of the run.
-        tavernTable[tavern].dues = 0;
+    } else if (payTavernDues(tavern)) {
         state = TavernState::entrance;
     } else {
         showShortPurse();
@@ -237,7 +220,7 @@ TavernState orderFrom(const Record (&table)[N], const std::int32_t (&menu)[taver
     std::vector<PriceRow> rows;
     for (std::int32_t item : menu) {
         const Record& record = table[menuRow(item, static_cast<std::int32_t>(N))];
-        rows.push_back({record.name, priceHere(record.price)});
+        rows.push_back({record.name, tavernPrice(record.price, tavern)});
     }
     const std::int32_t pick = runPriceList(menuOfTheDay, rows, listScroll);
     if (pick == listLeave) {
@@ -269,17 +252,17 @@ void drawRoundOffer() {
 }
 
 void offerRound() {
-    roundCost = roundPrice(tavernTable[tavern].priceFactor);
+    roundCost = tavernRoundPrice(tavern);
     state = TavernState::seated;
     if (!askYesNo(beginTavernSongFrame, drawRoundOffer)) {
         return;
     }
     if (!payIfAffordable(0, 0, roundCost)) {
-        standingHere() = standingAfterRoundUnpaid(standingHere());
+        lowerTavernStanding(tavern);
         showTavernMessage("I'm sorry you have not the funds.");
         return;
     }
-    standingHere() = standingAfterRoundBought(standingHere());
+    raiseTavernStanding(tavern);
     showTavernMessage(roundReaction(standingHere(), player.name));
 }
 
@@ -319,19 +302,21 @@ void runState() {
 }
 
 TavernState admission() {
-    const TavernRecord& record = tavernTable[tavern];
-    if (record.dues > 0) {
+    switch (tavernAdmission(tavern, player.hour)) {
+    case TavernAdmission::membershipOffer:
         return TavernState::membershipOffer;
+    case TavernAdmission::entrance:
+        return TavernState::entrance;
+    default:
+        return TavernState::closed;
     }
-    return isOpenAt(record.openingHour, record.closingHour, player.hour) ? TavernState::entrance
-                                                                         : TavernState::closed;
 }
 
 } // namespace
 
 void runTavern() {
-    tavern = tavernHere();
-    if (tavern < 0) {
+    tavern = findTavernIndex();
+    if (tavern == noTavern) {
         // A cell that names no tavern has nothing behind its door.
         leavePlace(enterPlace(keepPicture));
         return;

@@ -62,22 +62,6 @@ void putOnTable(TavernOnTable& table, const std::string& name) {
     table.nextSlot = (table.nextSlot + 1) % 4;
 }
 
-std::int32_t roundPrice(float priceFactor) {
-    const double price = 80.0 * static_cast<double>(priceFactor);
-    if (!(price > intMin && price < intMax)) {
-        return price > 0 ? intMax : 0;
-    }
-    return static_cast<std::int32_t>(price);
-}
-
-std::int32_t standingAfterRoundBought(std::int32_t standing) {
-    return raised(standing, 1);
-}
-
-std::int32_t standingAfterRoundUnpaid(std::int32_t standing) {
-    return raised(standing, -1);
-}
-
 std::string roundReaction(std::int32_t standing, const std::string& playerName) {
     if (standing >= 0 && standing <= 2) {
         return "A few people take up your offer.";

@@ -1,5 +1,6 @@
-// What a tavern visit changes: an order served, a round for the house, the
-// free drink and meal for a penniless regular, and the names on the table.
+// What a tavern visit changes: an order served, the free drink and meal for
+// a penniless regular, the names on the table, and the patrons' answer to a
+// round for the house.
 // No screens here; the visit draws and reads the keys.
 #pragma once
 
@@ -28,12 +29,6 @@ struct TavernOnTable {
 };
 void putOnTable(TavernOnTable& table, const std::string& name);
 
-// A round for the house: 80 coppers at the tavern's factor, truncated.
-std::int32_t roundPrice(float priceFactor);
-// A round bought raises the standing by one, one ordered without the funds
-// lowers it; both stop at the int limits.
-std::int32_t standingAfterRoundBought(std::int32_t standing);
-std::int32_t standingAfterRoundUnpaid(std::int32_t standing);
 // What the patrons do at a standing just raised by a round.
 std::string roundReaction(std::int32_t standing, const std::string& playerName);
 

@@ -1,5 +1,5 @@
-// What a tavern order, a round for the house and a regular's free drink or
-// meal change, the four names on the table, the songs and the price column.
+// What a tavern order and a regular's free drink or meal change, what the
+// patrons say to a round, the four names on the table, the songs and the price column.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -87,22 +87,6 @@ TEST(TavernVisitRules, AFifthServingReplacesTheFirstNameInItsSlot) {
     table.nextSlot = 9;
     putOnTable(table, "Bagel");
     EXPECT_EQ(table.names[0], "Bagel");
-}
-
-TEST(TavernVisitRules, ARoundCostsEightyCoppersAtTheFactorTruncated) {
-    const std::int32_t expected[tavernCount] = {96, 280, 96,  111, 128, 280, 111,
-                                                64, 96,  160, 400, 143, 128, 80};
-    for (std::int32_t t = 0; t < tavernCount; ++t) {
-        EXPECT_EQ(roundPrice(tavernTable[t].priceFactor), expected[t]) << tavernTable[t].name;
-    }
-}
-
-TEST(TavernVisitRules, StandingsMoveByOneAndSaturate) {
-    EXPECT_EQ(standingAfterRoundBought(2), 3);
-    EXPECT_EQ(standingAfterRoundUnpaid(2), 1);
-    EXPECT_EQ(standingAfterRoundUnpaid(0), -1);
-    EXPECT_EQ(standingAfterRoundBought(INT_MAX), INT_MAX);
-    EXPECT_EQ(standingAfterRoundUnpaid(INT_MIN), INT_MIN);
 }
 
 TEST(TavernVisitRules, PatronsReactByTheRaisedStanding) {

@@ -5,6 +5,7 @@
 
 #include <SFML/Audio/Music.hpp>
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -81,7 +82,6 @@ class TavernVisit : public testing::Test {
     void SetUp() override {
         useTestWindow(0);
         resetPlayer();
-        std::copy(std::begin(tavernTable), std::end(tavernTable), std::begin(savedTable));
         setLyricTiming(noTimeSpent, noSleep);
         player.screenMode = ScreenMode::maze;
         player.x = 20;
@@ -114,7 +114,7 @@ class TavernVisit : public testing::Test {
         setLyricTiming(nullptr, nullptr);
         tavernSongPlayer.stop();
         // Paid dues last for the run; put the clubs back for the next test.
-        std::copy(std::begin(savedTable), std::end(savedTable), std::begin(tavernTable));
+        restoreTavernDues();
     }
     static void atTavern(std::int32_t t) { player.placeId = tavernTable[t].placeId; }
     // Runs the tavern on the keys; every key must be read.
@@ -129,7 +129,6 @@ class TavernVisit : public testing::Test {
         EXPECT_EQ(player.y, 13);
         EXPECT_EQ(tavernSongPlayer.getStatus(), sf::Music::Stopped);
     }
-    TavernRecord savedTable[tavernCount];
 };
 
 } // namespace
@@ -253,6 +252,13 @@ TEST_F(TavernVisit, AnUnpaidRoundLowersTheStandingSoTheNextGetsFewTakers) {
     visit({"1", "3", "Y", "SPACE", "0"});
     EXPECT_TRUE(anyFrameSays("A few people take up your offer."));
     EXPECT_EQ(player.tavernStanding[lustyLloyds], 1);
+}
+
+TEST_F(TavernVisit, AStandingAtTheBottomStaysThereInsteadOfWrapping) {
+    player.copperCoins = 0;
+    player.tavernStanding[flamingDragon] = INT32_MIN;
+    visit({"1", "3", "Y", "SPACE", "0"});
+    EXPECT_EQ(player.tavernStanding[flamingDragon], INT32_MIN);
 }
 
 TEST_F(TavernVisit, APennilessRegularGetsADrinkThenAMealBeforeTheWelcome) {
