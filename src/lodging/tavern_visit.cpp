@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lodging/lodging.h"
+#include "lodging/tavern_admission.h"
 #include "lodging/tavern_rules.h"
 #include "lodging/tavern_visit_rules.h"
 #include "shell/coins.h"
@@ -79,23 +80,9 @@ void showShortPurse() {
 
 // The door
 
-void drawMembershipOffer() {
-    drawCentredLinesFrom(1, "To enter you must become a member.");
-    drawCentredLinesFrom(3, "Dues are " + formatWithComma(tavernTable[tavern].dues) +
-                                " copper coins.");
-    drawYesNoLine(TextArea::lower, centredColumn, 5);
-    showCoinsInCopper();
-}
-
 void offerMembership() {
-    if (!askYesNo(beginTavernSongFrame, drawMembershipOffer)) {
-        state = TavernState::leave;
-    } else if (payTavernDues(tavern)) {
-        state = TavernState::entrance;
-    } else {
-        showShortPurse();
-        state = TavernState::leave;
-    }
+    state = runTavernMembershipOffer(beginTavernSongFrame, tavern) ? TavernState::entrance
+                                                                   : TavernState::leave;
 }
 
 // The entrance
@@ -272,6 +259,7 @@ void runState() {
         offerMembership();
         break;
     case TavernState::closed:
+        // A closed window is no answer at the door either.
         showClosedDoor(beginTavernSongFrame, tavernTable[tavern].openingHour,
                        tavernTable[tavern].closingHour, {"QUIT"});
         state = TavernState::leave;
