@@ -138,10 +138,10 @@ const PlaceMenu entranceMenu = {
 
 void welcome() {
     if (giveFreeDrink(player, standingHere())) {
-        showTavernMessage("Friend, you thirst. Let me get you a drink.");
+        showTavernMessage("Friend, you thirst.@Let me get you a drink.");
     }
     if (giveFreeMeal(player, standingHere())) {
-        showTavernMessage("Friend, you hunger. Let me get you some food.");
+        showTavernMessage("Friend, you hunger.@Let me get you some food.");
     }
     runMenu(entranceMenu);
 }

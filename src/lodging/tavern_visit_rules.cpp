@@ -70,12 +70,13 @@ std::string roundReaction(std::int32_t standing, const std::string& playerName) 
         return "The patrons go up to the bar.";
     }
     if (standing <= 5) {
-        return "You have won yourself some friends, Adventurer.";
+        // Broken in two: a row holds 40 characters.
+        return "You have won yourself some@friends, Adventurer.";
     }
     if (standing == 6) {
         return "All the patrons applaud your generosity!";
     }
-    return "A toast to our friend, " + playerName + ".";
+    return "A toast to our friend,@" + playerName + ".";
 }
 
 bool giveFreeDrink(PlayerRecord& who, std::int32_t standing) {

@@ -99,11 +99,11 @@ TEST(TavernVisitRules, PatronsReactByTheRaisedStanding) {
         {3, "The patrons go up to the bar."},
         {-1, "The patrons go up to the bar."},
         {INT_MIN, "The patrons go up to the bar."},
-        {4, "You have won yourself some friends, Adventurer."},
-        {5, "You have won yourself some friends, Adventurer."},
+        {4, "You have won yourself some@friends, Adventurer."},
+        {5, "You have won yourself some@friends, Adventurer."},
         {6, "All the patrons applaud your generosity!"},
-        {7, "A toast to our friend, Brynn."},
-        {INT_MAX, "A toast to our friend, Brynn."},
+        {7, "A toast to our friend,@Brynn."},
+        {INT_MAX, "A toast to our friend,@Brynn."},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(roundReaction(c.standing, "Brynn"), c.text) << c.standing;

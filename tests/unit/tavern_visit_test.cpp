@@ -225,13 +225,12 @@ TEST_F(TavernVisit, RoundsForTheHouseRaiseTheStandingAndThePatronsReact) {
     EXPECT_TRUE(anyFrameSays("Dost thou still wish to buy? (Y or N)"));
     // The longer texts run past the 40 columns; their last words are shown.
     const std::vector<std::string> shown =
-        messagesShown({"The patrons go up to the bar.", "won yourself some friends, Adventurer.",
-                       "All the patrons applaud your generosity!", "A toast to our friend, Brynn.",
+        messagesShown({"The patrons go up to the bar.", "friends, Adventurer.",
+                       "All the patrons applaud your generosity!", "Brynn.",
                        "I'm sorry you have not the funds."});
     const std::vector<std::string> expected = {
-        "The patrons go up to the bar.", "won yourself some friends, Adventurer.",
-        "All the patrons applaud your generosity!", "A toast to our friend, Brynn.",
-        "I'm sorry you have not the funds."};
+        "The patrons go up to the bar.", "friends, Adventurer.",
+        "All the patrons applaud your generosity!", "Brynn.", "I'm sorry you have not the funds."};
     // Rounds two and three give the same text, so it shows once in a row.
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(player.copperCoins, 0);
@@ -271,12 +270,10 @@ TEST_F(TavernVisit, APennilessRegularGetsADrinkThenAMealBeforeTheWelcome) {
     player.tavernStanding[flamingDragon] = 4;
     visit({"1", "SPACE", "SPACE", "0"}); // the "1" falls on the first message
     // The texts run past the 40 columns; their last words are shown.
-    const std::vector<std::string> shown =
-        messagesShown({"you thirst. Let me get you a drink.",
-                       "you hunger. Let me get you some food.", "Welcome Stranger!"});
-    const std::vector<std::string> expected = {"you thirst. Let me get you a drink.",
-                                               "you hunger. Let me get you some food.",
-                                               "Welcome Stranger!"};
+    const std::vector<std::string> shown = messagesShown(
+        {"Let me get you a drink.", "Let me get you some food.", "Welcome Stranger!"});
+    const std::vector<std::string> expected = {"Let me get you a drink.",
+                                               "Let me get you some food.", "Welcome Stranger!"};
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(player.thirst, 0);
     EXPECT_EQ(player.hunger, 0);
