@@ -32,8 +32,9 @@ void drawMembershipOffer() {
 
 void showTavernClosed(FrameStarter beginFrame, std::int32_t tavern) {
     if (isTavern(tavern)) {
-        showClosedDoor(beginFrame, tavernTable[tavern].openingHour,
-                       tavernTable[tavern].closingHour);
+        // Closing the window is no answer on a tavern screen.
+        showClosedDoor(beginFrame, tavernTable[tavern].openingHour, tavernTable[tavern].closingHour,
+                       {"QUIT"});
     }
 }
 

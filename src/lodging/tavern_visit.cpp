@@ -258,9 +258,7 @@ void runState() {
         offerMembership();
         break;
     case TavernState::closed:
-        // A closed window is no answer at the door either.
-        showClosedDoor(beginTavernSongFrame, tavernTable[tavern].openingHour,
-                       tavernTable[tavern].closingHour, {"QUIT"});
+        showTavernClosed(beginTavernSongFrame, tavern);
         state = TavernState::leave;
         break;
     case TavernState::entrance:
