@@ -4,6 +4,8 @@
 // with his rumour.
 #include <gtest/gtest.h>
 
+#include <SFML/Audio/Music.hpp>
+
 #include <algorithm>
 #include <cstdlib>
 #include <set>
@@ -20,6 +22,9 @@
 #include "world/automap.h"
 #include "world/player_record.h"
 #include "world/player_reset.h"
+
+// The visit's tune, kept by the rathskeller's screens.
+extern sf::Music rathskellerMusic;
 
 namespace {
 
@@ -153,10 +158,24 @@ class RathskellerVisit : public testing::Test {
     }
 };
 
+std::vector<sf::Music::Status> musicOnFrames;
+void captureRowsAndMusic() {
+    captureLowerRows();
+    musicOnFrames.push_back(rathskellerMusic.getStatus());
+}
+
 } // namespace
 
 TEST_F(RathskellerVisit, SeatListsTwentyDistinctItemsAtTheirCharges) {
+    musicOnFrames.clear();
+    setFramePresentedHook(captureRowsAndMusic);
     visit({"2", "1", "F", "F", "F", "ESC", "0", "0"});
+    // The tune plays through the visit and stops when it ends.
+    ASSERT_EQ(musicOnFrames.size(), frames.size());
+    for (const sf::Music::Status status : musicOnFrames) {
+        EXPECT_EQ(status, sf::Music::Playing);
+    }
+    EXPECT_EQ(rathskellerMusic.getStatus(), sf::Music::Stopped);
     const std::vector<std::string> seat = wordsOf(frames[0]);
     EXPECT_EQ(seat[0], "Hello, Stranger!");
     EXPECT_EQ(seat[2], "Where dost thou wish to sit?");
@@ -176,6 +195,9 @@ TEST_F(RathskellerVisit, SeatListsTwentyDistinctItemsAtTheirCharges) {
         EXPECT_EQ(row.priceText, rathskellerPriceText(2 * rathskellerMenuItems[row.id].price));
     }
     EXPECT_EQ(ids.size(), 20u);
+    EXPECT_EQ(trimmed(frames[2][2]), "(1) " + listMenuRows[0].name +
+                                         std::string(26 - listMenuRows[0].name.size(), ' ') +
+                                         listMenuRows[0].priceText);
     // The list came back to the seat, then the farewell, then out.
     EXPECT_EQ(wordsOf(frames[6])[0], "Thou art sitting at a table.");
     EXPECT_EQ(trimmed(frames[7][2].substr(10)), "(1) Say goodbye");
