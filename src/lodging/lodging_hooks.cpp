@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "lodging/lodging.h"
+#include "lodging/rathskeller_rules.h"
 #include "world/player_record.h"
 
 void resetLodgingForNewCharacter() {
@@ -23,6 +24,7 @@ void resetLodgingForTests() {
     for (auto& row : tavernFoodMenus) {
         std::fill(std::begin(row), std::end(row), 0);
     }
-    // Dues paid in one test stay paid for the program run otherwise.
+    // Dues paid and the host's mood last for the program run otherwise.
     restoreTavernDues();
+    resetRathskellerForTests();
 }
