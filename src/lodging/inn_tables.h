@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct RoomKindRecord {
     std::string name;
@@ -20,3 +21,11 @@ struct InnRecord {
 
 extern const RoomKindRecord roomKindTable[10];
 extern const InnRecord innTable[7];
+
+struct InnCell {
+    std::int32_t x;
+    std::int32_t y;
+};
+
+// The building's cells each inn marks as seen on the automap when entered.
+extern const std::vector<InnCell> innSeenCells[7];

@@ -1,0 +1,71 @@
+#include "lodging/inn_rules.h"
+
+#include <cmath>
+#include <limits>
+
+#include "lodging/inn_tables.h"
+#include "world/player_record.h"
+
+namespace {
+
+constexpr std::int32_t travellersInn = 3;
+constexpr std::int32_t innCount = 7;
+
+} // namespace
+
+std::int32_t innRowAt(std::int32_t x, std::int32_t y) {
+    // The Traveller's Inn reaches this cell beside its counter.
+    if (x == 31 && y == 38) {
+        return travellersInn;
+    }
+    std::int32_t found = noInn;
+    for (std::int32_t row = 0; row < innCount; ++row) {
+        if (innTable[row].x == x && innTable[row].y == y) {
+            found = row;
+        }
+    }
+    return found;
+}
+
+std::int32_t findInnIndex() {
+    return innRowAt(player.x, player.y);
+}
+
+std::int32_t roomPrice(std::int32_t inn, std::int32_t roomKind) {
+    if (inn < 0 || inn >= innCount || roomKind < 0 || roomKind >= roomKindCount) {
+        return 0;
+    }
+    const double price = std::trunc(static_cast<double>(roomKindTable[roomKind].price) *
+                                    static_cast<double>(innTable[inn].priceFactor));
+    if (price >= static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
+        return std::numeric_limits<std::int32_t>::max();
+    }
+    if (price <= 0.0) {
+        return 0;
+    }
+    return static_cast<std::int32_t>(price);
+}
+
+std::int32_t hitPointsAfterSleepHour(std::int32_t hitPoints, std::int32_t maxHitPoints,
+                                     std::int32_t restChance, std::int32_t draw) {
+    if (draw > restChance) {
+        return hitPoints;
+    }
+    // Added in a wider type so that no count wraps.
+    const std::int64_t healed = std::int64_t{hitPoints} + hitPointsPerRestfulHour;
+    return healed > maxHitPoints ? maxHitPoints : static_cast<std::int32_t>(healed);
+}
+
+std::int32_t wakeUpHoursForKey(const std::string& key) {
+    if (key.size() != 1) {
+        return 0;
+    }
+    const char c = key[0];
+    if (c >= '1' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'A' && c <= 'C') {
+        return 10 + (c - 'A');
+    }
+    return 0;
+}
