@@ -47,6 +47,10 @@ extern std::int32_t tavernFoodMenus[tavernCount][tavernMenuSize];
 void rollTavernDrinkMenus();
 void rollTavernFoodMenus();
 
+// Puts every tavern's membership dues back as the program starts with them
+// (paid dues are 0 for the rest of the run); for tests.
+void restoreTavernDues();
+
 // The lodgings' screens, opened by the location dispatcher; each steps
 // back out. The inn is chosen by the player's cell, the tavern by
 // PlayerRecord.placeId.

@@ -101,3 +101,23 @@ void rollTavernFoodMenus() {
         }
     }
 }
+
+namespace {
+// The dues as the program starts, copied from the table above (defined
+// earlier in this file, so built first).
+struct StartingDues {
+    std::int32_t dues[tavernCount];
+    StartingDues() {
+        for (int t = 0; t < tavernCount; ++t) {
+            dues[t] = tavernTable[t].dues;
+        }
+    }
+};
+const StartingDues startingDues;
+} // namespace
+
+void restoreTavernDues() {
+    for (int t = 0; t < tavernCount; ++t) {
+        tavernTable[t].dues = startingDues.dues[t];
+    }
+}
