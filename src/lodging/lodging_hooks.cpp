@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "lodging/lodging.h"
+#include "lodging/rathskeller_rules.h"
 #include "world/player_record.h"
 
 void resetLodgingForNewCharacter() {
@@ -23,4 +24,5 @@ void resetLodgingForTests() {
     for (auto& row : tavernFoodMenus) {
         std::fill(std::begin(row), std::end(row), 0);
     }
+    resetRathskellerForTests();
 }

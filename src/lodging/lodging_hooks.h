@@ -5,5 +5,5 @@
 void resetLodgingForNewCharacter();
 // Every tavern's drinks, then its dishes, of the day.
 void rollTavernMenus();
-// The menus as at start-up.
+// The menus and the rathskeller host's mood as at start-up.
 void resetLodgingForTests();

@@ -114,6 +114,7 @@ TEST(Rathskeller, VisitEndsOneCellBackInEveryFacing) {
         player.previousY = c.previousY;
         player.cellOffset = 0.4f;
         player.screenMode = ScreenMode::maze;
+        scriptKeys({"0"}); // leaves from the choice of seat
         visitRathskeller(29);
         EXPECT_EQ(player.x, c.previousX) << c.facing;
         EXPECT_EQ(player.y, c.previousY) << c.facing;
