@@ -1,10 +1,110 @@
-// The hovel.
+// The hovel: a donation buys a spot on the floor, the player sleeps up to
+// eight hours, healing a little each hour, and wakes to a dream and the date.
 #include "lodging/lodging.h"
 
-#include "shell/place_kit.h"
+#include <cstdint>
+#include <string>
 
-// Not open yet: the hovel turns the player back at the door.
+#include "lodging/hovel_rules.h"
+#include "lodging/month_names.h"
+#include "shell/coins.h"
+#include "shell/game_frames.h"
+#include "shell/input.h"
+#include "shell/number_format.h"
+#include "shell/place_kit.h"
+#include "shell/prompts.h"
+#include "shell/random.h"
+#include "shell/text_console.h"
+#include "shell/window.h"
+#include "world/clock.h"
+#include "world/movement.h"
+#include "world/player_record.h"
+
+namespace {
+
+constexpr std::int32_t hovelPicture = 1;
+constexpr std::int32_t realMillisecondsPerHour = 1000;
+
+// One visit's values; runHovel sets them afresh on every entry.
+HovelSpot spot = HovelSpot::door;
+std::int32_t hoursSlept = 0;
+
+void drawGreeting() {
+    drawCentredLinesFrom(1, hovelGreeting(player.hovelStanding));
+    drawCentredLinesFrom(3, "Woulds't thou like to");
+    drawText(15, 5, "(1) Sleep");
+    drawText(15, 6, "(0) Leave");
+}
+
+std::int32_t askHovelDonation() {
+    return runDigitPrompt("Thou mayest have a spot on@the floor for a small donation.@@"
+                          "How many coppers woulds't thou give?",
+                          {beginLocationFrame, 0, 17, 5, true, nullptr});
+}
+
+void showUntilKey(std::int32_t firstRow, const std::string& text) {
+    showUntilAnyKey(beginLocationFrame, firstRow, text, "");
+}
+
+// True when the player paid and lies down; false back to the greeting.
+bool takeDonation() {
+    const std::int32_t donation = askHovelDonation();
+    if (donation <= 0) {
+        return false;
+    }
+    if (!payIfAffordable(0, 0, donation)) {
+        showUntilKey(2, "Thou has offered more@@than thou hast!");
+        return false;
+    }
+    spot = hovelSpotFor(donation);
+    player.hovelStanding = hovelStandingAfterDonation(player.hovelStanding, donation);
+    showUntilKey(2, hovelSpotText(spot));
+    return true;
+}
+
+// One frame and one key read per hour; any key wakes the player after the
+// hour it was read in.
+void sleepTheNight() {
+    while (hoursSlept < hovelMostHours) {
+        beginLocationFrame();
+        drawCentredLinesFrom(3, "Thou sleepest.");
+        drawCentredLinesFrom(6, "(Press SPACE when ready to awaken.)");
+        presentFrame();
+        const std::string key = readKeyName();
+        const std::int32_t chanceRoll = randomBetween(0, 100);
+        if (chanceRoll <= hovelHealChance(spot)) {
+            player.hitPoints = hovelHitPointsAfterHour(player.hitPoints, player.maxHitPoints, spot,
+                                                       chanceRoll, randomBetween(1, 5));
+        }
+        advanceHour();
+        ++hoursSlept;
+        pauseGame(realMillisecondsPerHour);
+        if (!key.empty()) {
+            return;
+        }
+    }
+}
+
+void wake() {
+    showUntilKey(2, hovelDream(player.alignment));
+    showUntilKey(1, "Thou hast slept for " + formatInt(hoursSlept) + " hours.@@It is day " +
+                        formatInt(player.day) + "@in the month of " + monthName(player.month) +
+                        "@year " + formatInt(player.year) + " since abduction.");
+}
+
+} // namespace
+
 void runHovel() {
-    const PlaceVisit visit = enterPlace(keepPicture);
+    const PlaceVisit visit = enterPlace(hovelPicture, {{55, 3}, {56, 3}, {55, 2}, {56, 2}});
+    spot = HovelSpot::door;
+    hoursSlept = 0;
+    while (waitForAnswer(beginLocationFrame, drawGreeting, {"0", "1"}) == "1") {
+        if (takeDonation()) {
+            sleepTheNight();
+            wake();
+            break;
+        }
+    }
+    player.hovelStanding = hovelStandingOnLeaving(player.hovelStanding);
     leavePlace(visit);
 }
