@@ -4,6 +4,8 @@ and thirsty with a tavern menu of the day that the tests know, the status
 header's hit points, and the lyric row read in every colour the taverns'
 songs use.
 """
+import re
+
 import numpy as np
 
 import harness
@@ -77,6 +79,15 @@ def wait_rows(game, predicate, what, timeout=harness.SCREEN_TIMEOUT):
         kept = game.keep_screenshot()
         raise harness.HarnessError("%s; the location rows (kept in %s) read:\n%s" % (error, kept, shown)) from None
     return last["rows"]
+
+
+def rathskeller_rumours():
+    """The rumours a stranger tells, from the table in the game's source,
+    each as one line (its line break read as a blank)."""
+    text = (harness.SOURCE_DIR / "src" / "lodging" / "rathskeller_texts.cpp").read_text()
+    table = text[text.index("rathskellerRumours[") :]
+    table = table[: table.index("};")]
+    return [rumour.replace("@", " ") for rumour in re.findall(r'"((?:[^"\\]|\\.)*)"', table)]
 
 
 # --- the lyric row in the taverns' colours ---------------------------------
