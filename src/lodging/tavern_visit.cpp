@@ -1,10 +1,324 @@
-// A visit to one of the City's taverns.
+// A visit to one of the City's taverns: the door (closed, or the members'
+// dues), the entrance with its song, a seat at the bar, a table or a booth,
+// the drinks and dishes of the day, rounds for the house, and the job offer.
+#include <SFML/Audio/Music.hpp>
+#include <vector>
+
 #include "lodging/lodging.h"
-
+#include "lodging/tavern_admission.h"
+#include "lodging/tavern_rules.h"
+#include "lodging/tavern_visit_rules.h"
+#include "shell/coins.h"
+#include "shell/game_frames.h"
+#include "shell/number_format.h"
+#include "shell/opening_hours.h"
 #include "shell/place_kit.h"
+#include "shell/prompts.h"
+#include "shell/random.h"
+#include "shell/song_frame.h"
+#include "shell/song_lyrics.h"
+#include "shell/text_console.h"
+#include "trade/jobs.h"
+#include "world/player_record.h"
 
-// Not open yet: the taverns turn the player back at the door.
+sf::Music tavernSongPlayer;
+
+namespace {
+
+constexpr std::int32_t tavernPicture = 10;
+
+enum class TavernState {
+    leave = 0,
+    entrance = 1,
+    seated = 2,
+    drinkList = 3,
+    dishList = 7,
+    jobOffer = 11,
+    closed = 20,
+    membershipOffer = 21,
+    roundOffer = 30,
+};
+
+// One visit's values; runTavern sets them afresh on every entry.
+std::int32_t tavern = 0;
+TavernState state = TavernState::leave;
+TavernSeat seat = TavernSeat::none;
+bool songStarted = false;
+std::string lyricName;
+TavernOnTable onTable;
+PlaceVisit visit;
+std::int32_t listScroll = 0;
+
+// The buildings whose cells the automap learns on entry.
+std::vector<PlaceCell> seenCells(std::int32_t t) {
+    switch (t) {
+    case 3:
+        return {{7, 39}, {8, 39}, {9, 39}, {10, 39}};
+    case 6:
+        return {{32, 44}, {31, 44}, {33, 44}, {31, 43}};
+    case 9:
+        return {{39, 34}, {39, 33}};
+    case 12:
+        return {{5, 28}, {6, 28}};
+    default:
+        return {};
+    }
+}
+
+std::int32_t standingHere() {
+    return player.tavernStanding[tavern];
+}
+
+// The short messages draw over the bare location frame, lyrics held.
+void showTavernMessage(const std::string& text) {
+    showUntilSpace(beginLocationFrame, 1, text);
+}
+
+void showShortPurse() {
+    showUntilSpace(beginTavernSongFrame, 3, "I'm sorry... You have not the funds.");
+}
+
+// The door
+
+void offerMembership() {
+    state = runTavernMembershipOffer(beginTavernSongFrame, tavern) ? TavernState::entrance
+                                                                   : TavernState::leave;
+}
+
+// The entrance
+
+void restartSong() {
+    tavernSongPlayer.stop();
+    loadLyricScript(lyricName);
+    tavernSongPlayer.play();
+}
+
+// The song is picked once the first welcome frame is drawn.
+void pickSong() {
+    const TavernSong song = tavernSong(randomBetween(1, 5), player.musicSetB);
+    lyricName = song.lyricScript;
+    startPlaceSong(visit, {&tavernSongPlayer, song.musicFile, song.lyricScript});
+    songStarted = true;
+}
+
+void drawEntranceMore() {
+    showCoinsInCopper();
+    if (!songStarted) {
+        pickSong();
+    }
+}
+
+bool sitAt(TavernSeat where) {
+    seat = where;
+    state = TavernState::seated;
+    return false;
+}
+
+bool goTo(TavernState next) {
+    state = next;
+    return false;
+}
+
+const PlaceMenu entranceMenu = {
+    beginTavernSongFrame,
+    TextArea::lower,
+    {{"", 7, 0, "Welcome Stranger! You are at ", "", nullptr},
+     {"", 7, 1, "the entrance. Do you wish to", "", nullptr},
+     {"1", 9, 3, " ) Go to the bar", "1", [] { return sitAt(TavernSeat::bar); }},
+     {"2", 9, 4, " ) Get a table", "2", [] { return sitAt(TavernSeat::table); }},
+     {"3", 9, 5, " ) Sit in a private booth", "3", [] { return sitAt(TavernSeat::booth); }},
+     {"4", 9, 6, " ) Apply for a job", "4", [] { return goTo(TavernState::jobOffer); }},
+     {"0", 9, 7, " ) Leave", "0", [] { return goTo(TavernState::leave); }},
+     {"down", 0, 0, "", "", [] { return goTo(TavernState::leave); }},
+     {"F1", 0, 0, "", "",
+      [] {
+          restartSong();
+          return true;
+      }}},
+    drawEntranceMore};
+
+void welcome() {
+    if (giveFreeDrink(player, standingHere())) {
+        showTavernMessage("Friend, you thirst. Let me get you a drink.");
+    }
+    if (giveFreeMeal(player, standingHere())) {
+        showTavernMessage("Friend, you hunger. Let me get you some food.");
+    }
+    runMenu(entranceMenu);
+}
+
+// The seat
+
+void drawSeatedMore() {
+    switch (seat) {
+    case TavernSeat::bar:
+        drawText(7, 0, "You are sitting at the bar.");
+        drawText(23, 3, "A few nuts");
+        break;
+    case TavernSeat::table:
+        drawText(7, 0, "You are at your table.");
+        drawText(26, 3, "Popcorn");
+        break;
+    default:
+        drawText(7, 0, "You are in a private booth.");
+        drawText(7, 3, "A smokey torch  A few nuts");
+        // The booth is quiet: the song stops and stays stopped.
+        tavernSongPlayer.stop();
+        songStarted = false;
+        break;
+    }
+    showCoinsInCopper();
+    setTextColour(208, 178, 2, 255);
+    drawText(7, 1, onTable.names[0]);
+    drawText(23, 1, onTable.names[1]);
+    drawText(7, 2, onTable.names[2]);
+    drawText(23, 2, onTable.names[3]);
+    setNormalTextColour();
+}
+
+const PlaceMenu seatedMenu = {
+    beginTavernSongFrame,
+    TextArea::lower,
+    {{"1", 7, 4, " ) Hail the Barkeeper", "1", [] { return goTo(TavernState::drinkList); }},
+     {"2", 7, 5, " ) Hail the Waitress", "2", [] { return goTo(TavernState::dishList); }},
+     {"3", 7, 6, " ) Buy a round for the house", "3", [] { return goTo(TavernState::roundOffer); }},
+     {"0", 7, 7, " ) Leave", "0", [] { return goTo(TavernState::leave); }}},
+    drawSeatedMore};
+
+// The drinks and dishes of the day
+
+const PriceList menuOfTheDay = {beginTavernSongFrame,
+                                "What would you like? (  to go back)",
+                                "                      0            ",
+                                "  ) ",
+                                "coppers",
+                                tavernPriceColumn,
+                                showCoinsInCopper};
+
+// A menu slot that names no row (a damaged save) is served as row 0.
+std::int32_t menuRow(std::int32_t item, std::int32_t rows) {
+    return item >= 0 && item < rows ? item : 0;
+}
+
+// Shows the list and serves the pick; returns the next state.
+template <typename Record, std::size_t N, typename Serve>
+TavernState orderFrom(const Record (&table)[N], const std::int32_t (&menu)[tavernMenuSize],
+                      TavernState listState, Serve serve) {
+    std::vector<PriceRow> rows;
+    for (std::int32_t item : menu) {
+        const Record& record = table[menuRow(item, static_cast<std::int32_t>(N))];
+        rows.push_back({record.name, tavernPrice(record.price, tavern)});
+    }
+    const std::int32_t pick = runPriceList(menuOfTheDay, rows, listScroll);
+    if (pick == listLeave) {
+        return TavernState::leave;
+    }
+    if (pick < 0 || pick >= tavernMenuSize) {
+        return TavernState::seated;
+    }
+    const Record& chosen = table[menuRow(menu[pick], static_cast<std::int32_t>(N))];
+    const std::int32_t price = rows[pick].price;
+    if (!canAfford(0, 0, price)) {
+        showShortPurse();
+        return listState;
+    }
+    showUntilSpace(beginTavernSongFrame, 3, "Right away!");
+    payCoins(0, 0, price);
+    serve(player, chosen);
+    putOnTable(onTable, chosen.name);
+    return TavernState::seated;
+}
+
+// Rounds for the house
+
+std::int32_t roundCost = 0;
+
+void drawRoundOffer() {
+    drawCentredLinesFrom(0, "A round for the house will cost@@" + formatInt(roundCost) +
+                                " coppers.@@@Dost thou still wish to buy? (Y or N)");
+}
+
+void offerRound() {
+    roundCost = tavernRoundPrice(tavern);
+    state = TavernState::seated;
+    if (!askYesNo(beginTavernSongFrame, drawRoundOffer)) {
+        return;
+    }
+    if (!payIfAffordable(0, 0, roundCost)) {
+        lowerTavernStanding(tavern);
+        showTavernMessage("I'm sorry you have not the funds.");
+        return;
+    }
+    raiseTavernStanding(tavern);
+    showTavernMessage(roundReaction(standingHere(), player.name));
+}
+
+void runState() {
+    switch (state) {
+    case TavernState::membershipOffer:
+        offerMembership();
+        break;
+    case TavernState::closed:
+        // A closed window is no answer at the door either.
+        showClosedDoor(beginTavernSongFrame, tavernTable[tavern].openingHour,
+                       tavernTable[tavern].closingHour, {"QUIT"});
+        state = TavernState::leave;
+        break;
+    case TavernState::entrance:
+        welcome();
+        break;
+    case TavernState::seated:
+        runMenu(seatedMenu);
+        break;
+    case TavernState::drinkList:
+        state = orderFrom(drinkTable, tavernDrinkMenus[tavern], state, serveDrink);
+        break;
+    case TavernState::dishList:
+        state = orderFrom(dishTable, tavernFoodMenus[tavern], state, serveDish);
+        break;
+    case TavernState::roundOffer:
+        offerRound();
+        break;
+    case TavernState::jobOffer:
+        runJobOffer(tavernJobTable, tavernJobOffers[tavern], JobPlace::tavern);
+        state = TavernState::entrance;
+        break;
+    default:
+        state = TavernState::leave;
+        break;
+    }
+}
+
+TavernState admission() {
+    switch (tavernAdmission(tavern, player.hour)) {
+    case TavernAdmission::membershipOffer:
+        return TavernState::membershipOffer;
+    case TavernAdmission::entrance:
+        return TavernState::entrance;
+    default:
+        return TavernState::closed;
+    }
+}
+
+} // namespace
+
 void runTavern() {
-    const PlaceVisit visit = enterPlace(keepPicture);
+    tavern = findTavernIndex();
+    if (tavern == noTavern) {
+        // A cell that names no tavern has nothing behind its door.
+        leavePlace(enterPlace(keepPicture));
+        return;
+    }
+    visit = enterPlace(tavernPicture, seenCells(tavern));
+    onTable = TavernOnTable{};
+    seat = TavernSeat::none;
+    songStarted = false;
+    lyricName.clear();
+    listScroll = 0;
+    tavernSongPlayer.setLoop(false);
+    state = admission();
+    while (state != TavernState::leave) {
+        runState();
+    }
     leavePlace(visit);
 }

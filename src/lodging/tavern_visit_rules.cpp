@@ -1,0 +1,120 @@
+#include "lodging/tavern_visit_rules.h"
+
+#include <limits>
+
+#include "shell/number_format.h"
+#include "world/player_record.h"
+
+namespace {
+
+constexpr std::int32_t intMax = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t intMin = std::numeric_limits<std::int32_t>::min();
+
+std::int32_t clampToInt(std::int64_t value) {
+    if (value > intMax) {
+        return intMax;
+    }
+    return value < intMin ? intMin : static_cast<std::int32_t>(value);
+}
+
+// A need lowered by what an order satisfies, not below 0.
+std::int32_t lowered(std::int32_t need, std::int32_t by) {
+    const std::int64_t left = std::int64_t{need} - by;
+    return left < 0 ? 0 : clampToInt(left);
+}
+
+std::int32_t raised(std::int32_t value, std::int64_t by) {
+    return clampToInt(value + by);
+}
+
+constexpr std::int32_t regularStanding = 3;
+constexpr std::int32_t thirstForFreeDrink = 56;
+constexpr std::int32_t hungerForFreeMeal = 96;
+
+bool isPennilessRegular(const PlayerRecord& who, std::int32_t standing) {
+    return standing > regularStanding && purseInCopper(who) == 0;
+}
+
+} // namespace
+
+std::int64_t purseInCopper(const PlayerRecord& who) {
+    return std::int64_t{who.goldCoins} * 100 + std::int64_t{who.silverCoins} * 10 + who.copperCoins;
+}
+
+void serveDrink(PlayerRecord& who, const DrinkRecord& drink) {
+    who.thirst = lowered(who.thirst, drink.thirstQuenched);
+    who.intoxication = raised(who.intoxication, drink.alcohol);
+    who.waterFlasks = raised(who.waterFlasks, drink.waterFlasks);
+}
+
+void serveDish(PlayerRecord& who, const DishRecord& dish) {
+    who.hunger = lowered(who.hunger, dish.hungerSatisfied);
+    who.foodTally = raised(who.foodTally, std::int64_t{dish.hungerSatisfied} * 2);
+    who.foodPackets = raised(who.foodPackets, dish.foodPackets);
+}
+
+void putOnTable(TavernOnTable& table, const std::string& name) {
+    // A slot from anywhere but this file is brought back inside the four.
+    if (table.nextSlot < 0 || table.nextSlot > 3) {
+        table.nextSlot = 0;
+    }
+    table.names[table.nextSlot] = name;
+    table.nextSlot = (table.nextSlot + 1) % 4;
+}
+
+std::string roundReaction(std::int32_t standing, const std::string& playerName) {
+    if (standing >= 0 && standing <= 2) {
+        return "A few people take up your offer.";
+    }
+    if (standing == 3 || standing < 0) {
+        return "The patrons go up to the bar.";
+    }
+    if (standing <= 5) {
+        return "You have won yourself some friends, Adventurer.";
+    }
+    if (standing == 6) {
+        return "All the patrons applaud your generosity!";
+    }
+    return "A toast to our friend, " + playerName + ".";
+}
+
+bool giveFreeDrink(PlayerRecord& who, std::int32_t standing) {
+    if (!isPennilessRegular(who, standing) || who.waterFlasks != 0 ||
+        who.thirst <= thirstForFreeDrink) {
+        return false;
+    }
+    who.thirst = 0;
+    who.waterFlasks = 1;
+    return true;
+}
+
+bool giveFreeMeal(PlayerRecord& who, std::int32_t standing) {
+    if (!isPennilessRegular(who, standing) || who.foodPackets != 0 ||
+        who.hunger <= hungerForFreeMeal) {
+        return false;
+    }
+    who.hunger = 0;
+    who.foodPackets = 1;
+    return true;
+}
+
+TavernSong tavernSong(std::int32_t r, bool musicSetB) {
+    static const char* const names[5] = {"dwarfdance", "harrowgale", "waves", "moments",
+                                         "TheNightstalker"};
+    const std::int32_t row = (r >= 1 && r <= 5) ? r - 1 : 0;
+    std::string name = names[row];
+    if (musicSetB && row == 3) {
+        name = "LetInTheLight";
+    }
+    // The last song lives only in the second set's folder.
+    const bool inSecondSet = musicSetB || row == 4;
+    return {std::string(inSecondSet ? "data/audio/B/" : "data/audio/") + name + ".ogg",
+            name + ".txt"};
+}
+
+std::int32_t tavernPriceColumn(std::int32_t price) {
+    constexpr std::int32_t column = 30;
+    constexpr std::int32_t lastColumn = 32; // "coppers" starts at 34
+    const std::int32_t width = static_cast<std::int32_t>(formatWithComma(price).size());
+    return width <= 3 ? column : lastColumn + 1 - width;
+}
