@@ -11,7 +11,6 @@
 #include "shell/coins.h"
 #include "shell/game_frames.h"
 #include "shell/number_format.h"
-#include "shell/opening_hours.h"
 #include "shell/place_kit.h"
 #include "shell/prompts.h"
 #include "shell/random.h"

@@ -17,6 +17,7 @@
 #include "support/scripted_events.h"
 #include "support/test_window.h"
 #include "trade/jobs.h"
+#include "world/automap.h"
 #include "world/new_character.h"
 #include "world/player_record.h"
 
@@ -347,6 +348,17 @@ TEST_F(TavernVisit, AClubLetsInAPayingMemberAtAnyHour) {
     EXPECT_TRUE(frameSays(frames.back(), "Welcome Stranger!"));
     EXPECT_EQ(player.copperCoins, 0);
     EXPECT_EQ(tavernTable[mistyMountain].dues, 0);
+}
+
+TEST_F(TavernVisit, TheBuildingsCellsAreSeenOnEntry) {
+    atTavern(happyHunter);
+    player.hour = 3;
+    player.mapNumber = 0;
+    visit({"0"});
+    for (std::int32_t x : {7, 8, 9, 10}) {
+        EXPECT_TRUE(isCellSeen(0, x, 39)) << x;
+    }
+    EXPECT_FALSE(isCellSeen(0, 11, 39));
 }
 
 TEST_F(TavernVisit, ACellNamingNoTavernStepsBackAtOnce) {
