@@ -71,6 +71,7 @@ void sleepTheNight() {
         drawCentredLinesFrom(6, "(Press SPACE when ready to awaken.)");
         presentFrame();
         const std::string key = readKeyName();
+        // The hit points are rolled only when the chance comes up.
         const std::int32_t chanceRoll = randomBetween(0, 100);
         if (chanceRoll <= hovelHealChance(spot)) {
             player.hitPoints = hovelHitPointsAfterHour(player.hitPoints, player.maxHitPoints, spot,
