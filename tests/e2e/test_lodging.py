@@ -14,7 +14,7 @@ import trading_helpers as trade
 from trading_helpers import wait_at, wait_centred
 
 START_WORTH = 20000  # 200 gold coins, in copper
-START_HIT_POINTS, MAX_HIT_POINTS = 10, 40
+START_HIT_POINTS = 10  # of 40
 # The best suite at factor 1.0 heals 6 in every hour of sleep.
 BEST_SUITE_PRICE = 1600
 SLEEP_HOURS = 3
