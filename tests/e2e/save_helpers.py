@@ -33,7 +33,7 @@ KEYS = 69
 RESERVED_FLAG_2 = 70
 SEX = 72
 SCREEN_MODE = 76
-HUNGER = 83
+THIRST, HUNGER = 82, 83
 ALIGNMENT = 145
 KNOWN_SPELL_COUNT = 158
 STORE_GOODWILL, SMITH_STANDING = 161, 162
@@ -46,6 +46,8 @@ TREASURE_FINDING = 209
 KNOWN_SPELLS = 232
 OBJECT_ROWS = 400
 SMITH_STOCK = 1200
+# Six rows of the drink or dish table per tavern, in tavern order.
+TAVERN_FOOD_MENUS, TAVERN_DRINK_MENUS = 1250, 1350
 CLOTHING_SHOP_STOCK = 1450
 AUTOMAP = 4097
 # The once-only squares' flags (index: location code - 128) and the kings'.
