@@ -5,6 +5,7 @@
 
 #include <SFML/Graphics/Image.hpp>
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -337,6 +338,7 @@ TEST_F(Healer, PricesGrowOnAQuickReturnToTheSameHealer) {
         {"same hour, another minute", 0, 5, 13, 0, 40},
         {"the same minute", 0, 5, 13, 20, 80},
         {"the other healer's visit", 1, 5, 13, 20, 10},
+        {"a visit time no clock can show, from a damaged save", 0, -7, 99, INT_MIN, 10},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.when);
