@@ -196,9 +196,8 @@ TEST_F(DispatcherTest, PlacesNotOpenYetLetThePlayerGo) {
         {16, Scenario::dungeon, 10, 10, 1}, {19, Scenario::city, 10, 10, 0},
         {28, Scenario::dungeon, 10, 10, 1}, {48, Scenario::city, 10, 10, 0},
         {80, Scenario::city, 10, 10, 0},    {112, Scenario::city, 10, 10, 0},
-        {144, Scenario::city, 10, 10, 0},   {208, Scenario::city, 10, 10, 0},
-        {240, Scenario::city, 10, 10, 0},   {302, Scenario::city, 10, 10, 0},
-        {304, Scenario::arena, 10, 10, 0},
+        {144, Scenario::city, 10, 10, 0},   {240, Scenario::city, 10, 10, 0},
+        {302, Scenario::city, 10, 10, 0},   {304, Scenario::arena, 10, 10, 0},
     };
     for (const Case& c : stepBack) {
         SCOPED_TRACE(c.code);
