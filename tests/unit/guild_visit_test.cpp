@@ -11,6 +11,7 @@
 #include "guilds/guild_rules.h"
 #include "guilds/guild_tables.h"
 #include "guilds/guilds.h"
+#include "items/item_screens.h"
 #include "items/item_tables.h"
 #include "items/object_buffer.h"
 #include "shell/song_lyrics.h"
@@ -18,6 +19,7 @@
 #include "support/frame_capture.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
+#include "world/automap.h"
 #include "world/game_types.h"
 #include "world/movement.h"
 #include "world/new_character.h"
@@ -124,6 +126,23 @@ TEST_F(GuildVisit, ACityCellOfNoGuildLeavesAtOnce) {
     player.previousY = 2;
     visit({});
     EXPECT_TRUE(frames.empty());
+    // The Arena has no guild: its door leads nowhere either.
+    at(thieves);
+    player.scenario = Scenario::arena;
+    visit({});
+    EXPECT_TRUE(frames.empty());
+}
+
+TEST_F(GuildVisit, TheDarkWizardsBuildingIsSeenInTheDungeonToo) {
+    player.scenario = Scenario::dungeon;
+    player.placeId = 181;
+    player.mapNumber = 2;
+    player.alignment = 30;
+    visit({"0"});
+    for (std::int32_t y = 41; y <= 43; ++y) {
+        EXPECT_TRUE(isCellSeen(2, 33, y)) << y;
+    }
+    EXPECT_TRUE(anyFrameSays("Welcome to the Dark Wizards Guild."));
 }
 
 TEST_F(GuildVisit, ADungeonPlaceOfNoHallOpensTheChaosGuild) {
@@ -303,6 +322,10 @@ TEST_F(GuildVisit, ASpellIsLearnedForExactly42SilversOnce) {
     EXPECT_EQ(knownSpells[0].spellIndex, 28);
     EXPECT_EQ(knownSpells[0].skillPercent, 40);
     EXPECT_EQ(player.silverCoins + player.copperCoins + player.goldCoins, 0);
+    frames.clear();
+    scriptKeys({"ESC"});
+    runCastMenu();
+    EXPECT_TRUE(anyFrameSays("Shield 40%"));
 
     player.silverCoins = 100;
     visit({"A", "3", "3", "A", "ESC", "0", "A"});
