@@ -30,10 +30,63 @@ bool isMember(std::int32_t membership) {
     return memberMenuFor(membership) != MemberMenu::none;
 }
 
-std::string raised(std::int32_t& value, std::int32_t by, const std::string& text) {
-    value += by;
-    return text + std::to_string(value) + ".";
-}
+struct LessonChange {
+    std::int32_t PlayerRecord::*stat;
+    std::int32_t by;
+};
+
+// The first change's new value ends the text where the lesson shows it.
+struct Lesson {
+    LessonChange changes[3];
+    bool showsValue;
+    const char* text;
+};
+
+const Lesson lessons[lessonGuildCount] = {
+    {{{&PlayerRecord::skill, 1}},
+     false,
+     "Master Thieves show you techniques@that improve your skill."},
+    {{{&PlayerRecord::speed, 1}},
+     true,
+     "A Mage from the Blue Wizards@Guild uses special magic to@"
+     "increase your physical speed to "},
+    {{{&PlayerRecord::wisdom, 1}},
+     true,
+     "A Mage from the Light Wizards@Guild uses special magic to@increase your wisdom to "},
+    {{{&PlayerRecord::stamina, 1}},
+     true,
+     "A Mage from the Green Wizards Academy@uses special magic to@increase your stamina to "},
+    {{{&PlayerRecord::strength, 1}},
+     true,
+     "A Mage from the Red Wizards University@uses special magic to@"
+     "increase your strength to "},
+    {{{&PlayerRecord::charisma, 1}},
+     true,
+     "A Mage from the Dark Wizards Guild@uses special magic to increase@your charm to "},
+    {{{&PlayerRecord::strength, 1},
+      {&PlayerRecord::maxHitPoints, 5},
+      {&PlayerRecord::hitPoints, 5}},
+     false,
+     "An Arch Mage from the Star Wizards@Guild uses special magic to increase@"
+     "your hit points and strength."},
+    {{{&PlayerRecord::charisma, 1}},
+     true,
+     "A Mage from the Wizards of Chaos Guild@uses special magic to increase@your charm to "},
+    {{{&PlayerRecord::wisdom, 1}},
+     true,
+     "A Mage from the Wizards of Law Guild@uses special magic to increase@your wisdom to "},
+    {{{&PlayerRecord::intelligence, 1}},
+     true,
+     "A Mage from the Guild of Order uses@special magic to increase your@intelligence to "},
+    {{{&PlayerRecord::hitPoints, 3}, {&PlayerRecord::maxHitPoints, 3}},
+     false,
+     "A Doctor from the Physicians Guild@teaches you first aid beyond what@"
+     "is commonly known. This increases@your hit points."},
+    {{{&PlayerRecord::stealth, 30}},
+     false,
+     "A Master Assassin shows you some basic@forms of hiding and quiet approach@"
+     "which increase your ability to@surprise attackers."},
+};
 
 } // namespace
 
@@ -87,60 +140,19 @@ bool hasFullMembership(const std::int32_t (&membership)[guildCount]) {
 }
 
 std::string applyFirstVisitLesson(PlayerRecord& r, std::int32_t guild) {
-    switch (guild) {
-    case 0:
-        r.skill += 1;
-        return "Master Thieves show you techniques@that improve your skill.";
-    case 1:
-        return raised(r.speed, 1,
-                      "A Mage from the Blue Wizards@Guild uses special magic to@"
-                      "increase your physical speed to ");
-    case 2:
-        return raised(r.wisdom, 1,
-                      "A Mage from the Light Wizards@Guild uses special magic to@"
-                      "increase your wisdom to ");
-    case 3:
-        return raised(r.stamina, 1,
-                      "A Mage from the Green Wizards Academy@uses special magic to@"
-                      "increase your stamina to ");
-    case 4:
-        return raised(r.strength, 1,
-                      "A Mage from the Red Wizards University@uses special magic to@"
-                      "increase your strength to ");
-    case 5:
-        return raised(r.charisma, 1,
-                      "A Mage from the Dark Wizards Guild@uses special magic to increase@"
-                      "your charm to ");
-    case 6:
-        r.strength += 1;
-        r.maxHitPoints += 5;
-        r.hitPoints += 5;
-        return "An Arch Mage from the Star Wizards@Guild uses special magic to increase@"
-               "your hit points and strength.";
-    case 7:
-        return raised(r.charisma, 1,
-                      "A Mage from the Wizards of Chaos Guild@uses special magic to increase@"
-                      "your charm to ");
-    case 8:
-        return raised(r.wisdom, 1,
-                      "A Mage from the Wizards of Law Guild@uses special magic to increase@"
-                      "your wisdom to ");
-    case 9:
-        return raised(r.intelligence, 1,
-                      "A Mage from the Guild of Order uses@special magic to increase your@"
-                      "intelligence to ");
-    case 10:
-        r.hitPoints += 3;
-        r.maxHitPoints += 3;
-        return "A Doctor from the Physicians Guild@teaches you first aid beyond what@"
-               "is commonly known. This increases@your hit points.";
-    case 11:
-        r.stealth += 30;
-        return "A Master Assassin shows you some basic@forms of hiding and quiet approach@"
-               "which increase your ability to@surprise attackers.";
-    default:
+    if (guild < 0 || guild >= lessonGuildCount) {
         return "";
     }
+    const Lesson& lesson = lessons[guild];
+    for (const LessonChange& change : lesson.changes) {
+        if (change.stat != nullptr) {
+            r.*change.stat += change.by;
+        }
+    }
+    if (!lesson.showsValue) {
+        return lesson.text;
+    }
+    return lesson.text + std::to_string(r.*lesson.changes[0].stat) + ".";
 }
 
 JoinRefusal joinRefusal(std::int32_t level, std::int32_t alignment, std::int32_t guild) {

@@ -267,23 +267,34 @@ void choice() {
 
 std::int32_t duesShown = 0;
 
+// True on "Y" with the silvers in the purse (nothing is taken yet); the
+// no-funds screen when they are not.
+bool agreedAndAffordable(ScreenDrawer draw, std::int32_t silvers) {
+    if (!askYesNo(beginSongFrame, draw)) {
+        return false;
+    }
+    if (!canAfford(0, silvers, 0)) {
+        showNoFunds();
+        return false;
+    }
+    return true;
+}
+
 bool askDues(std::int32_t dues) {
     duesShown = dues;
-    return askYesNo(beginSongFrame, [] {
-        drawCentredLinesFrom(2, "Dues are " + std::to_string(duesShown) +
-                                    " silvers.@@Do you still wish to join? (Y or N)");
-        showCoinsInSilver();
-    });
+    return agreedAndAffordable(
+        [] {
+            drawCentredLinesFrom(2, "Dues are " + std::to_string(duesShown) +
+                                        " silvers.@@Do you still wish to join? (Y or N)");
+            showCoinsInSilver();
+        },
+        dues);
 }
 
 void fullDues() {
     const GuildRecord& guild = guildTable[currentGuild];
     screen = Screen::leave;
     if (!askDues(guild.fullDues)) {
-        return;
-    }
-    if (!canAfford(0, guild.fullDues, 0)) {
-        showNoFunds();
         return;
     }
     const bool carried = ringCarried();
@@ -312,10 +323,7 @@ void associateDues() {
     if (!askDues(guild.associateDues)) {
         return;
     }
-    if (!payIfAffordable(0, guild.associateDues, 0)) {
-        showNoFunds();
-        return;
-    }
+    payCoins(0, guild.associateDues, 0);
     joinAsAssociate(player, currentGuild);
     screen = Screen::greeting;
 }
@@ -333,36 +341,30 @@ void ringCharges() {
     if (ringChargeAmount == 0) {
         return;
     }
-    const bool yes = askYesNo(beginSongFrame, [] {
-        drawCentredLinesFrom(2, "That will cost " + std::to_string(ringChargeAmount) +
-                                    " silvers.@@Are you sure? (Y or N)");
-        showCoinsInSilver();
-    });
-    if (!yes) {
+    const bool agreed = agreedAndAffordable(
+        [] {
+            drawCentredLinesFrom(2, "That will cost " + std::to_string(ringChargeAmount) +
+                                        " silvers.@@Are you sure? (Y or N)");
+            showCoinsInSilver();
+        },
+        ringChargeAmount);
+    if (!agreed) {
         return;
     }
-    if (!payIfAffordable(0, ringChargeAmount, 0)) {
-        showNoFunds();
-        return;
-    }
+    payCoins(0, ringChargeAmount, 0);
     addRingCharges(player, ringChargeAmount);
 }
 
 void ringReplacement() {
     screen = Screen::fullMenu;
-    const bool yes = askYesNo(beginSongFrame, [] {
-        drawCentredLinesFrom(2, "It will cost 120 silvers to@@replace your ring.@@"
-                                "Are you sure? (Y or N)");
-        showCoinsInSilver();
-    });
-    if (!yes) {
-        return;
-    }
-    if (!canAfford(0, ringReplacementPrice, 0)) {
-        showNoFunds();
-        return;
-    }
-    if (!roomForRing(false)) {
+    const bool agreed = agreedAndAffordable(
+        [] {
+            drawCentredLinesFrom(2, "It will cost 120 silvers to@@replace your ring.@@"
+                                    "Are you sure? (Y or N)");
+            showCoinsInSilver();
+        },
+        ringReplacementPrice);
+    if (!agreed || !roomForRing(false)) {
         return;
     }
     payCoins(0, ringReplacementPrice, 0);
