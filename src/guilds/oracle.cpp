@@ -1,10 +1,123 @@
-// The oracle.
+// The oracle: offerings burn in its pit; five gold or more buys the next
+// wisdom, the Reforged Ring a reward, and anything else counts against the
+// player's welcome for the day.
 #include "guilds/guilds.h"
 
-#include "shell/place_kit.h"
+#include <cstdint>
+#include <string>
 
-// Not open yet: the oracle turns the player back.
+#include "guilds/oracle_rules.h"
+#include "items/get_and_drop.h"
+#include "items/item_screens.h"
+#include "items/object_buffer.h"
+#include "shell/game_frames.h"
+#include "shell/place_kit.h"
+#include "world/player_record.h"
+
+namespace {
+
+constexpr std::int32_t oraclePicture = 20;
+
+// Refused offerings this visit; runOracle sets it afresh on every entry.
+std::int32_t strikes = 0;
+
+void showOracleMessage(const std::string& text) {
+    showUntilSpace(beginLocationFrame, 1, text);
+}
+
+// False when the strike ends the visit.
+bool countStrike() {
+    ++strikes;
+    if (strikes < oracleStrikeLimit) {
+        return true;
+    }
+    showOracleMessage(oraclePatienceText);
+    closeOracleDay(true);
+    return false;
+}
+
+void burnWithWords(const std::string& what, const char* verdict) {
+    showOracleMessage(oracleTossText(what));
+    showOracleMessage(oracleFlareText(what));
+    showOracleMessage(verdict);
+}
+
+void tellWisdom() {
+    if (const char* wisdom = nextOracleWisdom()) {
+        showOracleMessage(wisdom);
+    }
+    showOracleMessage(oracleFarewellText);
+    countOracleWisdom();
+    closeOracleDay(false);
+}
+
+// True to greet the player again, false when the visit ends.
+bool makeOffering() {
+    for (;;) {
+        const std::int32_t choice = runInventoryPages(InventoryMode::offer);
+        const OracleOffering offering = classifyOracleOffering(choice);
+        switch (offering) {
+        case OracleOffering::nothing:
+            return true;
+        case OracleOffering::commonGood:
+        case OracleOffering::preciousGood: {
+            const bool common = offering == OracleOffering::commonGood;
+            burnOfferedGood(choice, askItemAmount(InventoryMode::offer));
+            burnWithWords(oracleGoodWord(choice),
+                          common ? oracleNoInterestText : oracleOnlyGoldText);
+            return countStrike();
+        }
+        case OracleOffering::gold: {
+            const std::int32_t amount = askItemAmount(InventoryMode::offer);
+            const GoldOffering outcome = goldOfferingOutcome(amount, player.goldCoins);
+            if (outcome == GoldOffering::ignored) {
+                continue;
+            }
+            burnOfferedGood(choice, amount);
+            showOracleMessage(oracleGoldHurledText);
+            if (outcome == GoldOffering::tooLittle) {
+                showOracleMessage(oracleNotEnoughText);
+                return countStrike();
+            }
+            tellWisdom();
+            return false;
+        }
+        case OracleOffering::reforgedRing:
+            showOracleMessage(oracleRingFlareText(getObjectName(choice)));
+            showOracleMessage(oracleRingDestroyedText);
+            rewardReforgedRing();
+            setObjectLocation(choice, ObjectLocation::gone);
+            return true;
+        case OracleOffering::otherObject:
+            burnWithWords(getObjectName(choice), oracleNoInterestText);
+            setObjectLocation(choice, ObjectLocation::gone);
+            return countStrike();
+        case OracleOffering::unknown:
+            continue;
+        }
+    }
+}
+
+const PlaceMenu greeting = {beginLocationFrame,
+                            TextArea::lower,
+                            {{"", centredColumn, 1, oracleGreetingLines[0], "", nullptr},
+                             {"", centredColumn, 3, oracleGreetingLines[1], "", nullptr},
+                             {"", centredColumn, 5, oracleGreetingLines[2], "", nullptr},
+                             {"1", 8, 7, "Do you (1) make an offering", "", makeOffering},
+                             {"2", 12, 8, "or (2) Leave?", "", nullptr},
+                             {"down", 0, 0, "", "", nullptr}},
+                            nullptr};
+
+} // namespace
+
 void runOracle() {
-    const PlaceVisit visit = enterPlace(keepPicture);
+    const PlaceVisit visit = enterPlace(oraclePicture);
+    if (isOracleClosedToday()) {
+        showOracleMessage(oracleOncePerDayText);
+        closeOracleDay(true);
+    } else {
+        strikes = 0;
+        runMenu(greeting);
+    }
     leavePlace(visit);
 }
