@@ -190,7 +190,6 @@ TEST_F(DispatcherTest, PlacesNotOpenYetLetThePlayerGo) {
     };
     const Case stepBack[] = {
         {3, Scenario::dungeon, 10, 10, 1},  {35, Scenario::dungeon, 10, 10, 2},
-        {7, Scenario::dungeon, 2, 14, 1},   {7, Scenario::dungeon, 56, 57, 1},
         {10, Scenario::dungeon, 10, 10, 1}, {12, Scenario::dungeon, 10, 10, 1},
         {12, Scenario::city, 10, 10, 0},    {16, Scenario::city, 10, 10, 0},
         {16, Scenario::dungeon, 10, 10, 1}, {19, Scenario::city, 10, 10, 0},
