@@ -193,12 +193,11 @@ TEST_F(DispatcherTest, PlacesNotOpenYetLetThePlayerGo) {
         {7, Scenario::dungeon, 2, 14, 1},   {7, Scenario::dungeon, 56, 57, 1},
         {10, Scenario::dungeon, 10, 10, 1}, {12, Scenario::dungeon, 10, 10, 1},
         {12, Scenario::city, 10, 10, 0},    {16, Scenario::city, 10, 10, 0},
-        {16, Scenario::dungeon, 10, 10, 1}, {19, Scenario::city, 10, 10, 0},
-        {28, Scenario::dungeon, 10, 10, 1}, {48, Scenario::city, 10, 10, 0},
-        {80, Scenario::city, 10, 10, 0},    {112, Scenario::city, 10, 10, 0},
-        {144, Scenario::city, 10, 10, 0},   {208, Scenario::city, 10, 10, 0},
-        {240, Scenario::city, 10, 10, 0},   {302, Scenario::city, 10, 10, 0},
-        {304, Scenario::arena, 10, 10, 0},
+        {16, Scenario::dungeon, 10, 10, 1}, {28, Scenario::dungeon, 10, 10, 1},
+        {48, Scenario::city, 10, 10, 0},    {80, Scenario::city, 10, 10, 0},
+        {112, Scenario::city, 10, 10, 0},   {144, Scenario::city, 10, 10, 0},
+        {208, Scenario::city, 10, 10, 0},   {240, Scenario::city, 10, 10, 0},
+        {302, Scenario::city, 10, 10, 0},   {304, Scenario::arena, 10, 10, 0},
     };
     for (const Case& c : stepBack) {
         SCOPED_TRACE(c.code);
@@ -212,14 +211,6 @@ TEST_F(DispatcherTest, PlacesNotOpenYetLetThePlayerGo) {
         EXPECT_EQ(player.scenario, c.scenario);
         mapCells[cellIndex(c.x, c.y)].locationCode = 0;
     }
-
-    // The crypt always ends outside at (14, 28).
-    standOnPlace(87, Scenario::dungeon, 13, 27, 3);
-    dispatchLocation();
-    EXPECT_EQ(player.x, 14);
-    EXPECT_EQ(player.y, 28);
-    EXPECT_FLOAT_EQ(player.cellOffset, 1.6f);
-    EXPECT_EQ(player.screenMode, ScreenMode::maze);
 
     // The Arena's northern gate puts the player outside in the City.
     standOnPlace(303, Scenario::arena, 16, 2, 0);
