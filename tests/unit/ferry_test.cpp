@@ -8,6 +8,7 @@
 
 #include "guilds/guilds.h"
 #include "items/object_buffer.h"
+#include "support/frame_capture.h"
 #include "unit/maze_walk_fixture.h"
 #include "world/automap.h"
 
@@ -85,6 +86,21 @@ TEST_F(FerryVisit, ZeroOrDownWalksBackFromTheLanding) {
         EXPECT_EQ(framesShowing("(0) Leave"), 2);
         EXPECT_TRUE(isCellSeen(0, 28, 19));
     }
+}
+
+TEST_F(FerryVisit, TheBoatmansMenuSitsWhereItBelongs) {
+    capturedFrames().clear();
+    setFramePresentedHook(captureLowerRows);
+    visit({"SPACE", "0"});
+    ASSERT_EQ(capturedFrames().size(), 2u);
+    const CapturedFrame& menu = capturedFrames()[1];
+    // Columns count from 1.
+    EXPECT_EQ(trimmed(menu[0]), "      A ghostly figure is waiting");
+    EXPECT_EQ(trimmed(menu[1]), "         for you at the dock...");
+    EXPECT_EQ(trimmed(menu[2]), "          He slowly opens his");
+    EXPECT_EQ(trimmed(menu[3]), "           outstretched hand.");
+    EXPECT_EQ(trimmed(menu[5]), "   Do you (1) Offer something or");
+    EXPECT_EQ(trimmed(menu[6]), "          (0) Leave");
 }
 
 TEST_F(FerryVisit, TwoCoppersAtMidnightPayTheCrossing) {
