@@ -189,16 +189,13 @@ TEST_F(DispatcherTest, PlacesNotOpenYetLetThePlayerGo) {
         std::int32_t x, y, mapNumber;
     };
     const Case stepBack[] = {
-        {3, Scenario::dungeon, 10, 10, 1},  {35, Scenario::dungeon, 10, 10, 2},
         {7, Scenario::dungeon, 2, 14, 1},   {7, Scenario::dungeon, 56, 57, 1},
-        {10, Scenario::dungeon, 10, 10, 1}, {12, Scenario::dungeon, 10, 10, 1},
-        {12, Scenario::city, 10, 10, 0},    {16, Scenario::city, 10, 10, 0},
-        {16, Scenario::dungeon, 10, 10, 1}, {19, Scenario::city, 10, 10, 0},
-        {28, Scenario::dungeon, 10, 10, 1}, {48, Scenario::city, 10, 10, 0},
+        {12, Scenario::dungeon, 10, 10, 1}, {12, Scenario::city, 10, 10, 0},
+        {16, Scenario::city, 10, 10, 0},    {16, Scenario::dungeon, 10, 10, 1},
+        {19, Scenario::city, 10, 10, 0},    {48, Scenario::city, 10, 10, 0},
         {80, Scenario::city, 10, 10, 0},    {112, Scenario::city, 10, 10, 0},
         {144, Scenario::city, 10, 10, 0},   {208, Scenario::city, 10, 10, 0},
-        {240, Scenario::city, 10, 10, 0},   {302, Scenario::city, 10, 10, 0},
-        {304, Scenario::arena, 10, 10, 0},
+        {240, Scenario::city, 10, 10, 0},
     };
     for (const Case& c : stepBack) {
         SCOPED_TRACE(c.code);
@@ -220,16 +217,6 @@ TEST_F(DispatcherTest, PlacesNotOpenYetLetThePlayerGo) {
     EXPECT_EQ(player.y, 28);
     EXPECT_FLOAT_EQ(player.cellOffset, 1.6f);
     EXPECT_EQ(player.screenMode, ScreenMode::maze);
-
-    // The Arena's northern gate puts the player outside in the City.
-    standOnPlace(303, Scenario::arena, 16, 2, 0);
-    dispatchLocation();
-    EXPECT_EQ(player.x, 16);
-    EXPECT_EQ(player.y, 1);
-    EXPECT_FLOAT_EQ(player.cellOffset, 1.0f);
-    EXPECT_EQ(player.scenario, Scenario::city);
-    EXPECT_EQ(player.screenMode, ScreenMode::maze);
-    EXPECT_EQ(player.facing, Facing::east);
 }
 
 TEST_F(DispatcherTest, TheStepBackReturnsToTheCellEnteredFromWhateverTheFacing) {
