@@ -13,6 +13,8 @@
 #include "items/object_buffer.h"
 #include "support/frame_capture.h"
 #include "unit/maze_walk_fixture.h"
+#include "world/game_loop.h"
+#include "world/map_data.h"
 #include "world/player_reset.h"
 
 namespace {
@@ -182,6 +184,35 @@ TEST_F(FloorObjects, ALaterCharacterInTheSameRunFindsNothing) {
     standOn(174, {});
     EXPECT_TRUE(frames.empty());
     EXPECT_EQ(player.objectCount, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The game loop looks for a find on every pass in the Dungeon, and only
+// there.
+TEST_F(FloorObjects, TheGameLoopRevealsAFindOnceInTheDungeonOnly) {
+    mapCells[cellIndex(2, 2)].locationCode = 174;
+    setFixedFrameTimeForTests(sf::microseconds(1));
+    player.scenario = Scenario::city;
+    scriptKeys({"", "", "ESC", "Q", "Y"});
+    runGameLoop();
+    EXPECT_TRUE(scriptFinished());
+    EXPECT_FALSE(player.floorObjectTaken[0]);
+
+    player.scenario = Scenario::dungeon;
+    frames.clear();
+    scriptKeys({"SPACE", "Y", "", "", "ESC", "Q", "Y"});
+    runGameLoop();
+    EXPECT_TRUE(scriptFinished());
+    EXPECT_TRUE(player.floorObjectTaken[0]);
+    EXPECT_EQ(rowsOf(ObjectType::weapon, marbleSwordWeapon, ObjectLocation::carried), 1);
+    int finds = 0;
+    for (const CapturedFrame& frame : frames) {
+        finds += shows(frame, "A sword protrudes from a slab");
+    }
+    EXPECT_EQ(finds, 1);
 }
 
 } // namespace
