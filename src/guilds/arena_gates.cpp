@@ -18,20 +18,21 @@ constexpr std::int32_t gateX = 16;
 constexpr std::int32_t insideY = 3;
 constexpr std::int32_t outsideY = 1;
 
-void drawSouthGate() {
-    drawCentredLinesFrom(1, "You are at the southern entrance");
+// The southern and northern gates ask the same, but for their way out.
+void drawGateMenu(const char* side, const char* leaveLine) {
+    drawCentredLinesFrom(1, std::string("You are at the ") + side + " entrance");
     drawCentredLinesFrom(3, " to the Arena of Duzav's Demise.");
     drawCentredLinesFrom(5, "Dost thou wish to?");
     drawText(9, 7, "  (1) Enter the Arena");
-    drawText(9, 8, "  (0) Leave");
+    drawText(9, 8, leaveLine);
+}
+
+void drawSouthGate() {
+    drawGateMenu("southern", "  (0) Leave");
 }
 
 void drawNorthGate() {
-    drawCentredLinesFrom(1, "You are at the northern entrance");
-    drawCentredLinesFrom(3, " to the Arena of Duzav's Demise.");
-    drawCentredLinesFrom(5, "Dost thou wish to?");
-    drawText(9, 7, "  (1) Enter the Arena");
-    drawText(9, 8, "  (0) Leave the Arena");
+    drawGateMenu("northern", "  (0) Leave the Arena");
 }
 
 void drawWestGate() {
