@@ -21,6 +21,12 @@
 namespace {
 
 std::vector<CapturedFrame>& frames = capturedFrames();
+std::vector<std::int32_t> screenModes;
+
+void captureRowsAndMode() {
+    captureLowerRows();
+    screenModes.push_back(player.screenMode);
+}
 
 std::string words(const std::string& row) {
     const auto start = row.find_first_not_of(' ');
@@ -49,7 +55,7 @@ class ArenaGates : public testing::Test {
         player.facing = Facing::south;
         standAt(20, 10, 20, 9);
         frames.clear();
-        setFramePresentedHook(captureLowerRows);
+        setFramePresentedHook(captureRowsAndMode);
     }
     void TearDown() override { setFramePresentedHook(nullptr); }
 
@@ -64,8 +70,11 @@ class ArenaGates : public testing::Test {
 
     static void visit(void (*gate)(), const std::vector<std::string>& keys) {
         frames.clear();
+        screenModes.clear();
         scriptKeys(keys);
         gate();
+        // Every gate is a location screen, whatever mode it was entered in.
+        EXPECT_EQ(screenModes, std::vector<std::int32_t>(frames.size(), ScreenMode::location));
         EXPECT_TRUE(scriptFinished());
         EXPECT_EQ(player.screenMode, ScreenMode::maze);
         EXPECT_EQ(player.facing, Facing::south);
@@ -138,6 +147,7 @@ TEST_F(ArenaGates, NorthGateLetsInAndOutOnTheCityMap) {
 TEST_F(ArenaGates, WestGateLeavesOnlyByZero) {
     player.scenario = Scenario::arena;
     loadLocationPicture(19);
+    player.screenMode = ScreenMode::encounter;
     visit(runArenaWestGate, {"1", "down", "ESC", "0"});
     ASSERT_EQ(frames.size(), 4u);
     for (const CapturedFrame& frame : frames) {
