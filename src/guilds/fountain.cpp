@@ -1,10 +1,55 @@
-// The fountains.
+// The fountains: a drink refreshes by Dungeon level.
 #include "guilds/guilds.h"
 
-#include "shell/place_kit.h"
+#include <cstdint>
+#include <string>
+#include <vector>
 
-// Not open yet: the player walks back from the fountain.
+#include "guilds/quest_site_rules.h"
+#include "shell/game_frames.h"
+#include "shell/place_kit.h"
+#include "shell/random.h"
+#include "shell/text_console.h"
+#include "world/player_record.h"
+
+namespace {
+
+constexpr std::int32_t fountainPicture = 19;
+
+std::vector<PlaceCell> fountainCells(std::int32_t mapNumber) {
+    std::vector<PlaceCell> cells;
+    if (mapNumber == 1) {
+        for (std::int32_t y = 52; y <= 54; ++y) {
+            for (std::int32_t x = 13; x <= 15; ++x) {
+                cells.push_back({x, y});
+            }
+        }
+    } else if (mapNumber == 2) {
+        cells = {{24, 16}, {25, 16}, {24, 15}, {25, 15}};
+    }
+    return cells;
+}
+
+void drawFountainMenu() {
+    drawCentredLinesFrom(1, "You're facing a crystal clear fountain.");
+    drawText(6, 3, "Do you (1) Take a drink or");
+    drawText(13, 4, "(0) Leave?");
+}
+
+void drink() {
+    const std::int32_t top = fountainMessageRollTop(player.mapNumber);
+    const std::int32_t roll = top > 0 ? randomBetween(1, top) : 1;
+    const std::string message = fountainDrinkMessage(player.mapNumber, roll);
+    applyFountainDrink(player);
+    showUntilSpace(beginLocationFrame, 3, message);
+}
+
+} // namespace
+
 void runFountain() {
-    const PlaceVisit visit = enterPlace(keepPicture);
+    const PlaceVisit visit = enterPlace(fountainPicture, fountainCells(player.mapNumber));
+    while (waitForAnswer(beginLocationFrame, drawFountainMenu, {"1", "0", "down"}) == "1") {
+        drink();
+    }
     leavePlace(visit);
 }

@@ -23,7 +23,6 @@ void resetQuests(PlayerRecord& p) {
     p.trollKingSlain = false;
     p.trollFightPending = false;
     p.trollRingHalfGiven = false;
-    fillAll(p.floorObjectTaken, false);
     p.cryptStoryTold = false;
 }
 

@@ -1,6 +1,7 @@
 #include "world/test_hooks.h"
 
 #include "encounters/encounters.h"
+#include "guilds/floor_objects.h"
 #include "shell/song_lyrics.h"
 #include "shell/window.h"
 #include "world/character_creation.h"
@@ -17,4 +18,5 @@ void resetTestHooks() {
     setLyricTiming(nullptr, nullptr);
     setCreationWaitsShortened(false);
     setEncounterRunnerForTests(nullptr);
+    resetFloorFindsForTests();
 }
