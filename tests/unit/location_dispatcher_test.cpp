@@ -178,25 +178,23 @@ TEST_F(DispatcherTest, APlaceOpensOnlyWhileThePlayerStillStandsOnItsCell) {
     EXPECT_EQ(handlersRun(), Names{});
 }
 
-// The real handlers, not the hook: the places not open yet turn the player
-// back to the cell entered from, or set the player down where their rules
-// say, so that walking into one never traps anybody.
-TEST_F(DispatcherTest, PlacesNotOpenYetLetThePlayerGo) {
+// The real handlers, not the hook: a place whose cell or place id matches
+// no row of its table turns the player back to the cell entered from at
+// once, so that walking into one never traps anybody.
+TEST_F(DispatcherTest, PlacesThatMatchNoRowLetThePlayerGo) {
     setPlaceHandlerHookForTests(nullptr);
     struct Case {
         std::int32_t code;
         std::int32_t scenario;
         std::int32_t x, y, mapNumber;
     };
+    // (10, 10) is no guild's, inn's or counter's cell, and place id 0 names
+    // no tavern, bank, shop or smith.
     const Case stepBack[] = {
-        {3, Scenario::dungeon, 10, 10, 1},  {35, Scenario::dungeon, 10, 10, 2},
-        {10, Scenario::dungeon, 10, 10, 1}, {12, Scenario::dungeon, 10, 10, 1},
-        {12, Scenario::city, 10, 10, 0},    {16, Scenario::city, 10, 10, 0},
-        {16, Scenario::dungeon, 10, 10, 1}, {19, Scenario::city, 10, 10, 0},
-        {28, Scenario::dungeon, 10, 10, 1}, {48, Scenario::city, 10, 10, 0},
-        {80, Scenario::city, 10, 10, 0},    {112, Scenario::city, 10, 10, 0},
-        {144, Scenario::city, 10, 10, 0},   {240, Scenario::city, 10, 10, 0},
-        {302, Scenario::city, 10, 10, 0},   {304, Scenario::arena, 10, 10, 0},
+        {12, Scenario::city, 10, 10, 0},  {16, Scenario::city, 10, 10, 0},
+        {48, Scenario::city, 10, 10, 0},  {80, Scenario::city, 10, 10, 0},
+        {112, Scenario::city, 10, 10, 0}, {144, Scenario::city, 10, 10, 0},
+        {240, Scenario::city, 10, 10, 0},
     };
     for (const Case& c : stepBack) {
         SCOPED_TRACE(c.code);
@@ -210,24 +208,6 @@ TEST_F(DispatcherTest, PlacesNotOpenYetLetThePlayerGo) {
         EXPECT_EQ(player.scenario, c.scenario);
         mapCells[cellIndex(c.x, c.y)].locationCode = 0;
     }
-
-    // The crypt always ends outside at (14, 28).
-    standOnPlace(87, Scenario::dungeon, 13, 27, 3);
-    dispatchLocation();
-    EXPECT_EQ(player.x, 14);
-    EXPECT_EQ(player.y, 28);
-    EXPECT_FLOAT_EQ(player.cellOffset, 1.6f);
-    EXPECT_EQ(player.screenMode, ScreenMode::maze);
-
-    // The Arena's northern gate puts the player outside in the City.
-    standOnPlace(303, Scenario::arena, 16, 2, 0);
-    dispatchLocation();
-    EXPECT_EQ(player.x, 16);
-    EXPECT_EQ(player.y, 1);
-    EXPECT_FLOAT_EQ(player.cellOffset, 1.0f);
-    EXPECT_EQ(player.scenario, Scenario::city);
-    EXPECT_EQ(player.screenMode, ScreenMode::maze);
-    EXPECT_EQ(player.facing, Facing::east);
 }
 
 TEST_F(DispatcherTest, TheStepBackReturnsToTheCellEnteredFromWhateverTheFacing) {
