@@ -25,4 +25,6 @@ void resetItemsForTests() {
     std::fill(std::begin(objectBuffer), std::end(objectBuffer), ObjectRecord{});
     std::fill(std::begin(objectBufferScratch), std::end(objectBufferScratch), ObjectRecord{});
     std::fill(std::begin(activeSpells), std::end(activeSpells), ActiveSpellRecord{});
+    // Joining a guild names the ring after it for the rest of the run.
+    questItemTable[QuestItem::guildRing].name = "Guild Ring";
 }
