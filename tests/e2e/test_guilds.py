@@ -20,6 +20,7 @@ START_WORTH = 20000  # 200 gold coins, in copper
 START_HIT_POINTS, MAX_HIT_POINTS = 10, 40
 FULL_DUES, HEALING_PRICE = 150, 42  # silvers
 HEALING_SPELL, LEARNT_SKILL = 13, 40
+CONJURE_FOOD_SPELL, FULL_SKILL = 4, 100
 # The first healer's price per hit point on a first visit.
 HEAL_PER_HIT_POINT, HITS_BOUGHT = 10, 20
 SAVE_SLOT = 4
@@ -48,10 +49,12 @@ def wait_maze_lower(game, predicate, what):
     return game.wait_for_screen(predicate, what, area="lower", rows=10)
 
 
-def is_cast_or_backfire(rows):
-    cast = trade.shows_centred(rows, 3, "You cast the spell of") and trade.shows_centred(rows, 5, "$ Healing $")
-    backfire = trade.shows_centred(rows, 3, "The spell failed") and "and backfired for " in rows[5]
-    return cast or backfire
+def is_cast(rows, name):
+    return trade.shows_centred(rows, 3, "You cast the spell of") and trade.shows_centred(rows, 5, "$ %s $" % name)
+
+
+def is_backfire(rows):
+    return trade.shows_centred(rows, 3, "The spell failed") and "and backfired for " in rows[5]
 
 
 class GuildsTest(unittest.TestCase):
@@ -117,7 +120,7 @@ class GuildsTest(unittest.TestCase):
         self.assertFalse(rows[4][9:].strip(), rows[4])
         # At a skill of 40 the cast may fail; either way the spell is cast.
         maze_helpers.press(game, "1")
-        wait_maze_lower(game, is_cast_or_backfire, "the cast or its backfire")
+        wait_maze_lower(game, lambda rows: is_cast(rows, "Healing") or is_backfire(rows), "the cast or its backfire")
         maze_helpers.press(game, "space")
         saves.read_panel(game)
 
@@ -143,7 +146,8 @@ class GuildsTest(unittest.TestCase):
 
         trade.teleport_onto(game, HEALERS_REST, wait_centred, 0, "Welcome Stranger!")
         rows = wait_centred(game, 1, "How may I serve you?")
-        for row, label in enumerate(("(1) Heal", "(2) Cleanse", "(3) Remove delusions", "(4) Diagnose", "(0) Leave"), 3):
+        labels = ("(1) Heal", "(2) Cleanse", "(3) Remove delusions", "(4) Diagnose", "(0) Leave")
+        for row, label in enumerate(labels, 3):
             self.assertTrue(trade.shows_at(rows, row, 11, label), rows[row])
         self.assertTrue(trade.shows_centred(rows, 9, copper_purse(START_WORTH)), rows[9])
 
@@ -159,6 +163,30 @@ class GuildsTest(unittest.TestCase):
         self.assertEqual(trade.worth_in_copper(trade.read_purse(game)), START_WORTH - paid)
         maze_helpers.press(game, "F12")
         self.assertEqual(lodging.read_hit_points(game), ("Hit Points:", START_HIT_POINTS + HITS_BOUGHT))
+        self.assert_clean_run(game)
+
+    def test_a_spell_known_at_full_skill_takes_effect_when_cast(self):
+        save = guild_character("Tamsin")
+        v = save.values
+        v[saves.KNOWN_SPELL_COUNT] = 1
+        v[saves.KNOWN_SPELLS], v[saves.KNOWN_SPELLS + 1] = CONJURE_FOOD_SPELL, FULL_SKILL
+        _, game = saves.start_from_save(self.addCleanup, save)
+        self.assertEqual(trade.read_food_packets(game), 3)
+
+        # A roll of 100 fails even at full skill: a backfire takes no food.
+        for _ in range(3):
+            rows = self.open_cast_menu(game)
+            self.assertTrue(trade.shows_at(rows, 3, 9, "Conjure Food %d%%" % FULL_SKILL), rows[3])
+            maze_helpers.press(game, "1")
+            rows = wait_maze_lower(
+                game, lambda rows: is_cast(rows, "Conjure Food") or is_backfire(rows), "the cast or its backfire"
+            )
+            maze_helpers.press(game, "space")
+            saves.read_panel(game)
+            if is_cast(rows, "Conjure Food"):
+                break
+        self.assertTrue(is_cast(rows, "Conjure Food"), rows)
+        self.assertEqual(trade.read_food_packets(game), 4)
         self.assert_clean_run(game)
 
 
