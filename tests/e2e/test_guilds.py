@@ -2,8 +2,9 @@
 loaded character with 200 gold coins and 10 of 40 hit points by a jump onto
 its cell ("T"): the Green Wizards Academy's first-visit lesson, full
 membership and its ring, a spell learnt and paid for, the spell cast from
-the maze with "C", and the known spell kept by a save and a load; and the
-Healer's Rest (in during even hours) healing hit points for coppers."""
+the maze with "C", and the known spell kept by a save and a load; the
+Healer's Rest (in during even hours) healing hit points for coppers; and a
+spell known at full skill, from a crafted save, taking effect when cast."""
 import unittest
 
 import lodging_helpers as lodging
@@ -17,11 +18,11 @@ GREEN_WIZARDS_ACADEMY = (11, 21)  # guild row 3: alignment 96 to 160, level 2
 HEALERS_REST = (31, 43)  # place 75, in during even hours
 
 START_WORTH = 20000  # 200 gold coins, in copper
-START_HIT_POINTS, MAX_HIT_POINTS = 10, 40
+START_HIT_POINTS = 10  # of 40
 FULL_DUES, HEALING_PRICE = 150, 42  # silvers
 HEALING_SPELL, LEARNT_SKILL = 13, 40
 CONJURE_FOOD_SPELL, FULL_SKILL = 4, 100
-# The first healer's price per hit point on a first visit.
+# A healer's price per hit point on a first visit.
 HEAL_PER_HIT_POINT, HITS_BOUGHT = 10, 20
 SAVE_SLOT = 4
 
@@ -45,10 +46,6 @@ def silver_purse(worth):
     return "Your coins in silver " + "{:,}".format(worth // 10)
 
 
-def wait_maze_lower(game, predicate, what):
-    return game.wait_for_screen(predicate, what, area="lower", rows=10)
-
-
 def is_cast(rows, name):
     return trade.shows_centred(rows, 3, "You cast the spell of") and trade.shows_centred(rows, 5, "$ %s $" % name)
 
@@ -70,7 +67,7 @@ class GuildsTest(unittest.TestCase):
     def open_cast_menu(self, game):
         """"C" in the maze: the cast menu's first page; returns its rows."""
         maze_helpers.press(game, "c")
-        rows = wait_maze_lower(game, lambda rows: trade.shows_centred(rows, 1, "CAST"), "the cast menu")
+        rows = trade.wait_lower(game, lambda rows: trade.shows_centred(rows, 1, "CAST"), "the cast menu")
         self.assertTrue(trade.shows_at(rows, 3, 5, "(1)"), rows[3])
         return rows
 
@@ -120,7 +117,7 @@ class GuildsTest(unittest.TestCase):
         self.assertFalse(rows[4][9:].strip(), rows[4])
         # At a skill of 40 the cast may fail; either way the spell is cast.
         maze_helpers.press(game, "1")
-        wait_maze_lower(game, lambda rows: is_cast(rows, "Healing") or is_backfire(rows), "the cast or its backfire")
+        trade.wait_lower(game, lambda rows: is_cast(rows, "Healing") or is_backfire(rows), "the cast or its backfire")
         maze_helpers.press(game, "space")
         saves.read_panel(game)
 
@@ -178,7 +175,7 @@ class GuildsTest(unittest.TestCase):
             rows = self.open_cast_menu(game)
             self.assertTrue(trade.shows_at(rows, 3, 9, "Conjure Food %d%%" % FULL_SKILL), rows[3])
             maze_helpers.press(game, "1")
-            rows = wait_maze_lower(
+            rows = trade.wait_lower(
                 game, lambda rows: is_cast(rows, "Conjure Food") or is_backfire(rows), "the cast or its backfire"
             )
             maze_helpers.press(game, "space")
