@@ -1,8 +1,9 @@
 """The quest sites in the real game, from crafted saves whose stealth keeps
 random monsters away: the goblin king's hall defied, the king fought down at
 his lair and the ring half he leaves taken and offered to the oracle on
-level 2; the ferry's crossing for two coppers at midnight; and the Arena
-entered by its north gate and left again. Positions are read from the debug
+level 2; the ferry's crossing for two coppers at midnight, and the walk
+back over the bridge; and the Arena entered by its north gate and left
+again. Positions are read from the debug
 panel, flags and objects from the saved files."""
 import unittest
 
@@ -10,13 +11,14 @@ import encounter_helpers as encounters
 import maze_helpers
 import quest_helpers as quest
 import save_helpers as saves
+import stairs_helpers
 import trading_helpers as trade
 from trading_helpers import wait_centred
 
 SLOT = 4
-# Dungeon level 1: the goblin king's hall (code 7) with the open cell north
-# of it, and his lair (code 1002) with a plain cell south.
-NORTH_OF_HALL, GOBLIN_HALL = (2, 13), (2, 14)
+# Dungeon level 1: the open cell north of the goblin king's hall (code 7,
+# at (2, 14)), and his lair (code 1002) with a plain cell south.
+NORTH_OF_HALL = (2, 13)
 LAIR, SOUTH_OF_LAIR = (5, 7), (5, 8)
 # Dungeon level 2 (32 by 32): the oracle (code 16) and the cell south.
 LEVEL_TWO, SOUTH_OF_ORACLE = 2, (21, 5)
@@ -132,7 +134,7 @@ class QuestSitesTest(unittest.TestCase):
         centred) shows."""
         for _ in range(20):
             maze_helpers.press(game, "Down")
-            rows = quest.stairs_helpers.read_location_rows(game, 10)
+            rows = stairs_helpers.read_location_rows(game, 10)
             if trade.shows_at(rows, 1, 2, "Welcome, Sir Traveller! Lend me thine"):
                 return rows
         return trade.wait_at(game, 1, 2, "Welcome, Sir Traveller! Lend me thine")
@@ -146,7 +148,7 @@ class QuestSitesTest(unittest.TestCase):
                 return int(row.split("(", 1)[1].split(")", 1)[0])
         raise AssertionError(rows)
 
-    def test_the_ferry_rows_across_for_two_coppers_at_midnight(self):
+    def test_the_ferry_rows_across_for_two_coppers_at_midnight_and_the_bridge_leads_back(self):
         save = saves.new_city_character("Brannoc")
         v = save.values
         v[saves.X], v[saves.Y] = NORTH_BANK
@@ -175,6 +177,18 @@ class QuestSitesTest(unittest.TestCase):
         saved = saves.save_to_slot(game, SLOT)
         self.assertEqual(saved.values[saves.COPPER], 248)
         self.assertEqual((saved.values[saves.X], saved.values[saves.Y]), FAR_LANDING)
+
+        # The boatman rows one way only; back over the bridge, still facing
+        # north: a step back onto the south bank, west to the bridge, north
+        # over it and east along the north bank to where the walk began.
+        self.assertEqual(maze_helpers.walk_one_cell(game, "Down"), (28, 21))
+        for turn, cells in (("Left", [(x, 21) for x in range(27, 21, -1)]),
+                            ("Right", [(22, 20), (22, 19), (22, 18)]),
+                            ("Right", [(x, 18) for x in range(23, 29)])):
+            maze_helpers.press(game, turn)
+            for cell in cells:
+                self.assertEqual(maze_helpers.walk_one_cell(game, "Up"), cell)
+        self.assertEqual(saves.save_to_slot(game, SLOT).values[saves.COPPER], 248)
         self.assert_clean_run(game)
 
     def test_the_arena_is_entered_by_its_north_gate_and_left_again(self):
