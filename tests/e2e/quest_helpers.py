@@ -1,0 +1,80 @@
+"""What the quest site tests need beyond the encounter and trading helpers:
+stepping into a place's cell until its first screen shows, a fight that
+also answers the get dialog, and a saved character moved and loaded again.
+"""
+import time
+
+import encounter_helpers as encounters
+import harness
+import maze_helpers
+import save_helpers as saves
+import stairs_helpers
+import trading_helpers as trade
+
+GET_QUESTION = "GET?"
+
+
+def location_shows(game, row, text):
+    return stairs_helpers.shows_centred(stairs_helpers.read_location_rows(game, 10), row, text)
+
+
+def step_into_place(game, key, row, text, limit=40):
+    """Presses key one press at a time until the place's screen shows text
+    centred on row (the maze's position is never seen in between)."""
+    for _ in range(limit):
+        maze_helpers.press(game, key)
+        if location_shows(game, row, text):
+            return trade.wait_centred(game, row, text)
+    raise harness.HarnessError("%d presses of %s did not open %r" % (limit, key, text))
+
+
+def fight_and_take(game, wanted, timeout=240.0):
+    """Like encounters.fight_until_over, but the get dialog that a fallen
+    monster's leavings open is answered too: "y" for wanted, "n" for the
+    rest. Returns the states seen and whether wanted was taken."""
+    seen, taken = [], False
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        upper, lower = encounters.read_screen(game)
+        text = "\n".join(lower)
+        if GET_QUESTION in text:
+            answer = "y" if wanted in text else "n"
+            taken = taken or answer == "y"
+            seen.append(("get", text))
+            game.key(answer)
+            harness.wait_until(
+                lambda: "\n".join(encounters.read_screen(game)[1]) != text, encounters.CHANGE_TIMEOUT, 0.05,
+                "the get dialog to move on"
+            )
+            continue
+        state = encounters.state_of(upper, lower)
+        if not seen or seen[-1] != state:
+            seen.append(state)
+        if state[0] == "maze":
+            return seen, taken
+        if state[0] in ("menu", "message"):
+            game.key("1" if state[0] == "menu" else "space")
+            encounters.wait_for_change(game, state)
+        else:
+            time.sleep(0.1)
+    raise harness.HarnessError("the fight did not end within %.0f s; seen: %r" % (timeout, seen[-6:]))
+
+
+def reload_moved(game, slot, save):
+    """Writes save into slot, quits to the main menu and loads it; returns
+    once the maze shows the debug panel."""
+    save.write(game.save_path(slot))
+    trade.quit_to_main_menu(game)
+    saves.load_slot(game, slot)
+    saves.read_panel(game)
+
+
+def wait_for_clock(game, clock):
+    """Waits until the debug panel's clock reads clock ((hour, minute))."""
+    game.wait_for_screen(
+        lambda rows: saves.PANEL_TIME.search(rows[4])
+        and tuple(int(n) for n in saves.PANEL_TIME.search(rows[4]).groups()) == clock,
+        "the clock at %02d:%02d" % clock,
+        rows=6,
+        timeout=10,
+    )
