@@ -82,11 +82,13 @@ void raiseStatisticForSquare() {
     }
 }
 
-// A full buffer keeps the ring half back with a message rather than losing
-// it silently.
-bool leaveQuestItem(std::int32_t item) {
+// A full buffer keeps the ring half back at the lair, with a message,
+// rather than losing it.
+bool leaveQuestItem(std::int32_t item, std::int32_t& keeps) {
     if (addQuestItemOnFloor(item) == noObjectRow) {
         pushMessage("There is no room for what it leaves.");
+        pushMessage("It waits here until thou hast room.");
+        keeps = item + 1;
         return false;
     }
     return true;
@@ -96,15 +98,16 @@ void completeGroup() {
     raiseStatisticForSquare();
     if (currentMonsterKind == trollKingKind) {
         player.trollKingSlain = true;
-        if (leaveQuestItem(player.trollRingHalfGiven ? joinedRingItem : trollRingHalfItem)) {
+        if (leaveQuestItem(player.trollRingHalfGiven ? joinedRingItem : trollRingHalfItem,
+                           player.trollLairKeeps)) {
             pickUpAfterKill = true;
         }
     }
     if (currentMonsterKind == goblinKingKind) {
         player.goblinKingSlain = true;
         if (player.goblinRingHalfGiven) {
-            leaveQuestItem(joinedRingItem);
-        } else if (leaveQuestItem(goblinRingHalfItem)) {
+            leaveQuestItem(joinedRingItem, player.goblinLairKeeps);
+        } else if (leaveQuestItem(goblinRingHalfItem, player.goblinLairKeeps)) {
             pickUpAfterKill = true;
         }
     }

@@ -7,15 +7,21 @@
 #include "encounters/encounter_tables.h"
 #include "encounters/encounters.h"
 #include "encounters/transactions.h"
+#include "items/item_screens.h"
+#include "items/object_buffer.h"
 #include "shell/audio.h"
 #include "shell/random.h"
 #include "world/game_types.h"
+#include "world/options_menu.h"
 #include "world/player_record.h"
 
 namespace {
 
 EncounterRunner encounterRunnerHook = nullptr;
 void (*treasureDropHook)() = nullptr;
+// Whether the last pass stood on a lair: what waits there is offered on the
+// step onto it, not on every pass while the player stays.
+bool onLairLastPass = false;
 
 void startEncounter(std::int32_t kind, std::int32_t count) {
     if (encounterRunnerHook != nullptr) {
@@ -25,9 +31,28 @@ void startEncounter(std::int32_t kind, std::int32_t count) {
     runEncounter(kind, count);
 }
 
+// What a slain king left without room waits at his lair: laid down and
+// offered once there is room, else the player is told again.
+void offerWhatTheLairKeeps(const KingsLair& lair) {
+    std::int32_t& keeps = player.*lair.keeps;
+    if (keeps <= 0 || !(player.*lair.kingSlain)) {
+        return;
+    }
+    if (addQuestItemOnFloor(keeps - 1) == noObjectRow) {
+        showMazeMessage("@What the king left lies here,@but thy pack is too full for it.@@"
+                        "Come back with room to spare.");
+        return;
+    }
+    keeps = 0;
+    pickUpObjectsHere();
+}
+
 void runLairFight(const KingsLair& lair) {
     const std::int32_t fight = lairFightFor(player.*lair.kingSlain, player.*lair.fightPending);
     if (fight == LairFight::none) {
+        if (!onLairLastPass) {
+            offerWhatTheLairKeeps(lair);
+        }
         return;
     }
     player.*lair.fightPending = false;
@@ -55,15 +80,18 @@ void runFixedSquare(std::int32_t code, const FixedEncounterRecord& square) {
 void setEncounterRunnerForTests(EncounterRunner runner, void (*dropTreasure)()) {
     encounterRunnerHook = runner;
     treasureDropHook = dropTreasure;
+    onLairLastPass = false;
 }
 
 void checkFixedEncounters() {
     const std::int32_t code = player.locationCode;
-    if (const KingsLair* lair = kingsLairAt(code)) {
+    const KingsLair* lair = kingsLairAt(code);
+    if (lair != nullptr) {
         runLairFight(*lair);
     } else if (const FixedEncounterRecord* square = fixedEncounterAt(code)) {
         runFixedSquare(code, *square);
     }
+    onLairLastPass = lair != nullptr;
 }
 
 void checkRandomEncounter() {

@@ -39,9 +39,11 @@ const FixedEncounterRecord fixedEncounterRows[fixedEncounterSquares] = {
     {31, 1}, {33, 1}, {48, 3}, {55, 1}, {37, 8}, {28, 8}, {34, 8}, {29, 1},
     {37, 1}, {46, 4}, {52, 1}, {70, 1}, {40, 1}, {33, 1}, {55, 8}, {0, 1}};
 
-const KingsLair kingsLairs[] = {
-    {trollLairCode, 71, 7, 8, &PlayerRecord::trollKingSlain, &PlayerRecord::trollFightPending},
-    {goblinLairCode, 70, 6, 8, &PlayerRecord::goblinKingSlain, &PlayerRecord::goblinFightPending}};
+const KingsLair kingsLairs[] = {{trollLairCode, 71, 7, 8, &PlayerRecord::trollKingSlain,
+                                 &PlayerRecord::trollFightPending, &PlayerRecord::trollLairKeeps},
+                                {goblinLairCode, 70, 6, 8, &PlayerRecord::goblinKingSlain,
+                                 &PlayerRecord::goblinFightPending,
+                                 &PlayerRecord::goblinLairKeeps}};
 
 template <std::size_t n> constexpr std::int32_t rowCountOf(const EncounterChanceRecord (&)[n]) {
     return static_cast<std::int32_t>(n);

@@ -71,6 +71,7 @@ struct KingsLair {
     std::int32_t hordeCount;
     bool PlayerRecord::*kingSlain;
     bool PlayerRecord::*fightPending;
+    std::int32_t PlayerRecord::*keeps; // what waits at the lair for room
 };
 
 // nullptr for any code but the two lairs.

@@ -23,6 +23,8 @@ void resetQuests(PlayerRecord& p) {
     p.trollKingSlain = false;
     p.trollFightPending = false;
     p.trollRingHalfGiven = false;
+    p.goblinLairKeeps = 0;
+    p.trollLairKeeps = 0;
     p.cryptStoryTold = false;
 }
 

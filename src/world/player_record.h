@@ -180,6 +180,10 @@ struct PlayerRecord {
     bool trollKingSlain;
     bool trollFightPending;
     bool trollRingHalfGiven;
+    // What a slain king left that found no room: its quest item row + 1,
+    // kept at his lair for a later visit; 0 when nothing waits.
+    std::int32_t goblinLairKeeps;
+    std::int32_t trollLairKeeps;
 
     // Position inside the cell and once-only flags
     float cellOffset;

@@ -157,6 +157,8 @@ const SavedField savedFields[] = {
     {229, &player.noticeability, nullptr, 1},
     {230, &player.protectionPlus1, nullptr, 1},
     {231, &player.protectionPlus2, nullptr, 1},
+    {352, &player.goblinLairKeeps, nullptr, 1},
+    {353, &player.trollLairKeeps, nullptr, 1},
 };
 
 constexpr int screenModePosition = 76;
@@ -376,6 +378,9 @@ void settleCharacter() {
         clampTo(standing, 0, 4);
     }
     clampTo(q.oracleWisdomCount, 0, 10);
+    for (std::int32_t* kept : {&q.goblinLairKeeps, &q.trollLairKeeps}) {
+        *kept = inRangeOr(*kept, 0, questItemKindCount, 0);
+    }
 }
 
 // Needs, hit points, statistics, drink, timers and practice counts move by a

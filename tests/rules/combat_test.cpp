@@ -432,5 +432,10 @@ TEST(Combat, AKingsRingHalfKeptBackWhenTheBufferIsFull) {
     EXPECT_TRUE(player.trollKingSlain);
     EXPECT_FALSE(pickUpAfterKill);
     EXPECT_EQ(player.objectCount, objectBufferSize);
-    EXPECT_EQ(waiting().back(), "There is no room for what it leaves.");
+    EXPECT_EQ(player.trollLairKeeps, trollRingHalfItem + 1);
+    EXPECT_EQ(player.goblinLairKeeps, 0);
+    const std::vector<std::string> told = waiting();
+    ASSERT_GE(told.size(), 2u);
+    EXPECT_EQ(told[told.size() - 2], "There is no room for what it leaves.");
+    EXPECT_EQ(told.back(), "It waits here until thou hast room.");
 }

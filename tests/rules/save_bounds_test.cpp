@@ -92,6 +92,10 @@ const BoundCase boundCases[] = {
     // Experience and level: the award and the level saturate.
     {"experience at the top", 47, "2147483647", &player.experience, INT32_MAX},
     {"level at the top", 48, "2147483647", &player.level, INT32_MAX},
+    // What a lair keeps for want of room: a quest item row + 1, else nothing.
+    {"goblin lair keeps the joined ring", 352, "3", &player.goblinLairKeeps, 3},
+    {"troll lair keeps no such item", 353, "8", &player.trollLairKeeps, 0},
+    {"goblin lair keeps below 0", 352, "-1", &player.goblinLairKeeps, 0},
 };
 
 TEST(SaveBounds, HostileValuesLoadBoundedAndSurviveTheNextSave) {

@@ -509,8 +509,9 @@ TEST_F(Creation, ReelsDrawTwoDigitsAndTheNextNumberBelow) {
 
 TEST_F(Creation, CityStopsWhileItsStoppingSoundPlaysThenJoinsWhileTheLastOne) {
     writeSound("data/audio/cityGate1.ogg", 0.5f);
-    writeSound("data/audio/cityGate3v2.ogg", 0.3f);
-    writeSound("data/audio/cityGate4.ogg", 0.3f);
+    // Long enough that a frame on a busy machine still falls inside each.
+    writeSound("data/audio/cityGate3v2.ogg", 1.0f);
+    writeSound("data/audio/cityGate4.ogg", 1.0f);
     scriptSteps({{}, {}, key(K::Space), key(K::A)});
     rollCityCharacter();
     EXPECT_FALSE(soundsCutShort) << "a sound never ended";

@@ -297,6 +297,44 @@ TEST_F(EncounterRolls, AFledFixedSquareWaitsToBeMetAgain) {
     EXPECT_TRUE(player.fixedEncounterDone[14]);
 }
 
+// A king slain with the pack full leaves his half at the lair: told once on
+// the step onto it while there is no room, laid down and offered when there
+// is, and then gone from the lair.
+TEST_F(EncounterRolls, WhatASlainKingLeftWithoutRoomWaitsAtHisLair) {
+    player.scenario = Scenario::dungeon;
+    player.goblinKingSlain = true;
+    player.goblinLairKeeps = goblinRingHalfItem + 1;
+    player.objectCount = objectBufferSize;
+    for (ObjectRecord& row : objectBuffer) {
+        row = {ObjectType::torch, 0, ObjectLocation::carried, 0, 0, 0, 0};
+    }
+    player.locationCode = goblinLairCode;
+    scriptKeys({"SPACE"});
+    checkFixedEncounters();
+    EXPECT_TRUE(scriptFinished());
+    EXPECT_EQ(player.goblinLairKeeps, goblinRingHalfItem + 1);
+    EXPECT_EQ(player.objectCount, objectBufferSize);
+
+    // Staying is not told again; off the square and back with room, the
+    // half is laid down and taken.
+    checkFixedEncounters();
+    player.locationCode = 0;
+    checkFixedEncounters();
+    objectBuffer[5].location = ObjectLocation::gone;
+    player.locationCode = goblinLairCode;
+    scriptKeys({"Y"});
+    checkFixedEncounters();
+    EXPECT_TRUE(scriptFinished());
+    EXPECT_EQ(player.goblinLairKeeps, 0);
+    int halves = 0;
+    for (const ObjectRecord& row : objectBuffer) {
+        halves += row.type == ObjectType::questItem && row.tableIndex == goblinRingHalfItem &&
+                  row.location == ObjectLocation::carried;
+    }
+    EXPECT_EQ(halves, 1);
+    EXPECT_TRUE(runs().empty());
+}
+
 TEST_F(EncounterRolls, CodesOutsideTheSquaresAndLairsStartNothing) {
     player.scenario = Scenario::dungeon;
     player.trollFightPending = true;
