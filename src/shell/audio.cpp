@@ -73,10 +73,12 @@ void playLocationMusic(std::int32_t n) {
         return;
     }
     const std::string file = locationSongFile(n);
-    if (!file.empty()) {
-        locationMusic.openFromFile(file);
+    // A file that cannot be opened is reported once by SFML; playing the
+    // stream then (or one never opened) would only add a second report.
+    const bool opened = file.empty() || locationMusic.openFromFile(file);
+    if (opened && locationMusic.getChannelCount() > 0) {
+        locationMusic.play();
     }
-    locationMusic.play();
     locationMusicPlaying = true;
 }
 

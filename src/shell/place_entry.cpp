@@ -37,10 +37,13 @@ void startPlaceSong(PlaceVisit& visit, const PlaceSong& song) {
     if (song.stream == nullptr) {
         return;
     }
-    // A missing file leaves the place silent; the stream reports it.
-    song.stream->openFromFile(song.musicFile);
+    // A missing file leaves the place silent; the stream reports it, and
+    // playing a stream that never opened would report it a second time.
+    const bool opened = song.stream->openFromFile(song.musicFile);
     loadLyricScript(song.lyricScript);
-    song.stream->play();
+    if (opened) {
+        song.stream->play();
+    }
     visit.song = song.stream;
 }
 

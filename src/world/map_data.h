@@ -60,6 +60,10 @@ extern std::string mapDataFolder;
 // file cannot be opened, or when the file ends early or holds more than its
 // table, and keeps whatever it could read.
 void loadMapsFile();
+// False after a map list that could not be read whole. Its one line then
+// stands for the map files it would have named: a map left without a record
+// (no prefix) reads nothing and reports nothing more.
+extern bool mapListLoaded;
 void loadCells(std::int32_t mapNumber);
 void loadDescriptions(std::int32_t mapNumber);
 void loadZones(std::int32_t mapNumber);

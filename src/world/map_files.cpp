@@ -19,6 +19,12 @@ bool isKnownMap(std::int32_t mapNumber) {
     return mapNumber >= 0 && mapNumber < mapTableSize;
 }
 
+// A map the unread list left without a record: its files have no name, and
+// the list's error line already told why.
+bool isUnnamedByTheList(std::int32_t mapNumber) {
+    return !mapListLoaded && isKnownMap(mapNumber) && mapTable[mapNumber].prefix.empty();
+}
+
 std::string mapFilePath(std::int32_t mapNumber, const char* suffix) {
     return mapDataFolder + mapTable[mapNumber].prefix + suffix;
 }
@@ -44,6 +50,9 @@ void loadTextList(std::int32_t mapNumber, const char* suffix, std::string (&rows
                   bool descriptionWording) {
     for (auto& row : rows) {
         row.clear();
+    }
+    if (isUnnamedByTheList(mapNumber)) {
+        return;
     }
     std::ifstream in;
     std::string path = mapDataFolder;
@@ -118,6 +127,9 @@ bool readZones(std::istream& in) {
 }
 
 void loadCells(std::int32_t mapNumber) {
+    if (isUnnamedByTheList(mapNumber)) {
+        return;
+    }
     std::ifstream in;
     if (isKnownMap(mapNumber)) {
         in.open(mapFilePath(mapNumber, "Cells.txt"), std::ios::binary);
@@ -140,6 +152,9 @@ void loadMessages(std::int32_t mapNumber) {
 void loadZones(std::int32_t mapNumber) {
     for (auto& zone : zoneRects) {
         zone = ZoneRecord{};
+    }
+    if (isUnnamedByTheList(mapNumber)) {
+        return;
     }
     std::ifstream in;
     std::string path = mapDataFolder;

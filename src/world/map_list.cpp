@@ -7,6 +7,7 @@
 
 MapRecord mapTable[mapTableSize];
 std::string mapDataFolder = "data/map/";
+bool mapListLoaded = true;
 
 bool readMapList(std::istream& in) {
     std::string separator;
@@ -31,7 +32,8 @@ bool readMapList(std::istream& in) {
 
 void loadMapsFile() {
     std::ifstream in(mapDataFolder + "maps.txt", std::ios::binary);
-    if (!in || !readMapList(in)) {
+    mapListLoaded = in && readMapList(in);
+    if (!mapListLoaded) {
         std::cerr << "Error: MAPS.TXT file could not be loaded" << std::endl;
     }
 }

@@ -19,9 +19,12 @@ namespace {
 // Starting the song again restarts its words too.
 void playDeathSong() {
     deathMusic.stop();
-    deathMusic.openFromFile(player.musicSetB ? "data/audio/B/death.ogg" : "data/audio/death.ogg");
+    const bool opened = deathMusic.openFromFile(player.musicSetB ? "data/audio/B/death.ogg"
+                                                                 : "data/audio/death.ogg");
     loadLyricScript("death.txt");
-    deathMusic.play();
+    if (opened) {
+        deathMusic.play();
+    }
 }
 
 bool backToMaze() {

@@ -211,12 +211,13 @@ class PrivateSavesGame(harness.Game):
         return (self.saves / SLOT_LIST).read_text().split("\n")[:10]
 
 
-def start_private_game(add_cleanup, ini=None, files=None):
-    """An XServer and a PrivateSavesGame, both ended by add_cleanup."""
+def start_private_game(add_cleanup, ini=None, files=None, game_type=PrivateSavesGame):
+    """An XServer and a PrivateSavesGame (or game_type, a subclass taking
+    the same arguments), both ended by add_cleanup."""
     x = harness.XServer()
     add_cleanup(x.stop)
     x.start()
-    game = PrivateSavesGame(x, ini if ini is not None else harness.ini_text(), files)
+    game = game_type(x, ini if ini is not None else harness.ini_text(), files)
     add_cleanup(game.stop)
     game.start()
     game.find_window()
@@ -251,13 +252,14 @@ def load_slot(game, slot):
     game.key(str(slot))
 
 
-def start_from_save(add_cleanup, save, ini=None, slot=FIXTURE_SLOT):
-    """A PrivateSavesGame with save in slot, loaded from the main menu;
-    returns (xserver, game) once the maze shows the debug panel's position."""
+def start_from_save(add_cleanup, save, ini=None, slot=FIXTURE_SLOT, game_type=PrivateSavesGame):
+    """A PrivateSavesGame (or game_type) with save in slot, loaded from the
+    main menu; returns (xserver, game) once the maze shows the debug panel's
+    position."""
     names = [""] * 10
     names[slot] = save.name
     files = {"save%d.txt" % slot: save.text(), SLOT_LIST: "\n".join(names) + "\n"}
-    x, game = start_private_game(add_cleanup, ini, files)
+    x, game = start_private_game(add_cleanup, ini, files, game_type)
     harness.wait_for_main_menu(game)
     load_slot(game, slot)
     read_panel(game)

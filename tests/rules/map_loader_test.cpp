@@ -24,6 +24,7 @@ class MapLoader : public ::testing::Test {
         savedPlayer = player;
         savedFolder = mapDataFolder;
         mapDataFolder = fixtureFolder;
+        mapListLoaded = true;
         for (auto& map : mapTable) {
             map = MapRecord{};
         }
@@ -185,6 +186,36 @@ TEST_F(MapLoader, MissingMapListLeavesTheTableAsItWas) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error: MAPS.TXT file could not be loaded\n");
     EXPECT_EQ(mapTable[0].prefix, "kept");
     EXPECT_EQ(mapTable[0].width, 64);
+}
+
+TEST_F(MapLoader, AMissingMapListIsTheOneReportForTheMapFilesItWouldHaveNamed) {
+    mapDataFolder = fixtureFolder + "no-such-folder/";
+    locationDescriptions[1] = "left over";
+    zoneRects[1].textureSet = 6;
+    testing::internal::CaptureStderr();
+    loadMapsFile();
+    player.mapNumber = 0;
+    player.mapWidth = player.mapHeight = 64;
+    loadCells(0);
+    loadDescriptions(0);
+    loadZones(0);
+    loadMessages(0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error: MAPS.TXT file could not be loaded\n");
+    EXPECT_EQ(locationDescriptions[1], "");
+    EXPECT_EQ(zoneRects[1].textureSet, 0);
+
+    // A record that list did give still names its files, and a number
+    // outside the table is still reported.
+    mapTable[1].prefix = "missing";
+    EXPECT_EQ(captureErrors(loadZones, 1),
+              "Error:" + mapDataFolder + "missingZones.txt could not be loaded\n");
+    EXPECT_EQ(captureErrors(loadCells, 9), "Error: terrain file could not be loaded\n");
+
+    // Once a list is read whole, a map it gives no record is reported again.
+    mapDataFolder = fixtureFolder;
+    useFixtureMap(0);
+    mapTable[4].prefix.clear();
+    EXPECT_EQ(captureErrors(loadCells, 4), "Error: terrain file could not be loaded\n");
 }
 
 TEST_F(MapLoader, CellFileFillsFieldsInFileOrderForThePlayersMapSize) {

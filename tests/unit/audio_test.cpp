@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <SFML/System/Err.hpp>
 #include <SFML/System/Sleep.hpp>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -10,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <spawn.h>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -169,10 +172,18 @@ TEST_F(Audio, ALocationSongStartsOnceAndKeepsItsPlaceUntilStopped) {
         EXPECT_EQ(locationSongFile(n), expected[n]) << n;
     }
 
-    // A song whose file is missing leaves the stream silent, still marked.
+    // A song whose file is missing leaves the stream silent, still marked,
+    // with the one report SFML gives for the file.
     stopLocationMusic();
+    std::ostringstream errors;
+    std::streambuf* saved = sf::err().rdbuf(errors.rdbuf());
     playLocationMusic(6);
+    sf::err().rdbuf(saved);
+    const std::string reported = errors.str();
     EXPECT_TRUE(locationMusicPlaying);
+    EXPECT_EQ(locationMusic.getStatus(), sf::Music::Stopped);
+    EXPECT_EQ(std::count(reported.begin(), reported.end(), '\n'), 1) << reported;
+    EXPECT_NE(reported.find("\"data/audio/B/chapel.ogg\""), std::string::npos) << reported;
 }
 
 TEST_F(Audio, GateSoundsPlayOnceExceptTheDungeonsSpinningLoop) {

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <SFML/System/Err.hpp>
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
 #include "maze_walk_fixture.h"
 #include "shell/song_lyrics.h"
 #include "world/options_menu.h"
@@ -51,4 +58,28 @@ TEST_F(MazeScreensTest, DeathScreenClearsTheMapAndEndsOnSpaceOnly) {
     EXPECT_EQ(player.screenMode, ScreenMode::death);
     // The death song's words were loaded for it.
     EXPECT_GT(lyricLineCount, 0);
+}
+
+TEST_F(MazeScreensTest, DeathSongWhoseFileIsMissingIsReportedOnceAndStaysSilent) {
+    // An empty folder: neither the song nor its words are there.
+    const std::filesystem::path previous = std::filesystem::current_path();
+    const std::filesystem::path empty =
+        std::filesystem::temp_directory_path() / ("qvz_no_death_song_" + std::to_string(getpid()));
+    std::filesystem::create_directories(empty);
+    std::filesystem::current_path(empty);
+    std::ostringstream errors;
+    std::streambuf* saved = sf::err().rdbuf(errors.rdbuf());
+    testing::internal::CaptureStderr();
+    scriptKeys({"SPACE"});
+    runDeathScreen();
+    testing::internal::GetCapturedStderr();
+    sf::err().rdbuf(saved);
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(empty);
+
+    EXPECT_TRUE(scriptFinished());
+    const std::string reported = errors.str();
+    EXPECT_EQ(std::count(reported.begin(), reported.end(), '\n'), 1) << reported;
+    EXPECT_NE(reported.find("death.ogg\""), std::string::npos) << reported;
+    EXPECT_EQ(deathMusic.getStatus(), sf::Music::Stopped);
 }

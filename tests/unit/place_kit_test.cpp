@@ -4,7 +4,9 @@
 
 #include <SFML/Audio/Music.hpp>
 #include <SFML/Graphics/Image.hpp>
+#include <SFML/System/Err.hpp>
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -527,4 +529,21 @@ TEST_F(PlaceKit, EnteringSetsTheScreenPictureCellsAndSongAndLeavingUndoesThem) {
     EXPECT_EQ(stream.getStatus(), sf::Music::Playing);
     stream.stop();
     clearAutomap();
+
+    // A song whose file is missing: the one report SFML gives for the file,
+    // a silent stream, and the words all the same.
+    sf::Music unopened;
+    const PlaceSong missing = {&unopened, "data/audio/noSuchSong.ogg", "armor.txt"};
+    lyricLineCount = 0;
+    std::ostringstream errors;
+    std::streambuf* saved = sf::err().rdbuf(errors.rdbuf());
+    visit = enterPlace(keepPicture, {}, &missing);
+    sf::err().rdbuf(saved);
+    const std::string reported = errors.str();
+    EXPECT_EQ(std::count(reported.begin(), reported.end(), '\n'), 1) << reported;
+    EXPECT_NE(reported.find("\"data/audio/noSuchSong.ogg\""), std::string::npos) << reported;
+    EXPECT_EQ(unopened.getStatus(), sf::Music::Stopped);
+    EXPECT_GT(lyricLineCount, 0);
+    leavePlace(visit);
+    EXPECT_EQ(player.screenMode, ScreenMode::maze);
 }
