@@ -1,0 +1,97 @@
+"""What the whole-game walk needs beyond the place helpers: the purse lines
+the places show, a created character given a fixture's day and purse, the
+saves folder carried from one run of the game to the next, and the values
+of a save file that must survive a quit and a load."""
+import re
+
+import encounter_helpers as encounters
+import harness
+import maze_helpers
+import save_helpers as saves
+
+
+def copper_purse(worth):
+    return "Your coins in copper " + "{:,}".format(worth)
+
+
+def silver_purse(worth):
+    return "Your coins in silver " + "{:,}".format(worth // 10)
+
+
+def take_over(save, fixture, spans):
+    """Copies the spans ((first, count) of file positions) of fixture into
+    save: a character made through the screens given what a test fixture
+    sets, its own name, statistics and goods kept."""
+    for first, count in spans:
+        save.values[first : first + count] = fixture.values[first : first + count]
+
+
+def save_past_encounters(game, slot, tries=4):
+    """Turns the debug panel on and saves into slot, ending first any
+    encounter that comes (a new character's stealth is low); returns the
+    file read back."""
+    for _ in range(tries):
+        maze_helpers.show_position(game)
+        try:
+            return saves.save_to_slot(game, slot)
+        except harness.HarnessError:
+            # The keys went to an encounter: see it out and try again.
+            encounters.fight_until_over(game, timeout=60.0)
+    raise harness.HarnessError("%d tries to save met an encounter each" % tries)
+
+
+def saves_folder(game):
+    """The files of a PrivateSavesGame's saves folder, name to text, to
+    start the next run of the game with."""
+    return {path.name: path.read_text() for path in game.saves.iterdir() if path.is_file()}
+
+
+def leave_the_game(game):
+    """From the maze: the options screen's quit, then "0" on the title
+    screen; returns the exit status."""
+    game.key("Escape")
+    maze_helpers.wait_for_options(game)
+    game.key("q")
+    game.wait_for_text(*maze_helpers.QUIT_QUESTION)
+    game.key("y")
+    harness.wait_for_main_menu(game)
+    game.key("0")
+    return game.wait_exit()
+
+
+# What a character carries over a save, a quit and a load: (name, first
+# position, count) in the file.
+KEPT = (
+    ("map and place", saves.SCENARIO, 4),
+    ("position and facing", saves.X, 5),
+    ("level and hit points", saves.MAX_HIT_POINTS, 4),
+    ("statistics", saves.STATISTICS.start, 6),
+    ("purse and counted goods", saves.SILVER, 12),
+    ("objects", saves.OBJECT_COUNT, 1),
+    ("equipment", saves.PRIMARY_WEAPON, 6),
+    ("clothing worn", saves.CLOTHING_SLOTS[0], 4),
+    ("guild memberships and ring", 130, 15),
+    ("known spells", saves.KNOWN_SPELL_COUNT, 1),
+    ("hovel standing, store goodwill and smith standings", 160, 6),
+    ("bank accounts", saves.ACCOUNT_OPEN, 18),
+    ("healer visits", 203, 6),
+)
+
+
+def kept_values(save):
+    """The values of KEPT by name, with the object rows and known spells
+    the file holds."""
+    v = save.values
+    kept = {name: v[first : first + count] for name, first, count in KEPT}
+    kept["object rows"] = [save.object_row(row) for row in range(v[saves.OBJECT_COUNT])]
+    kept["known spell rows"] = v[saves.KNOWN_SPELLS : saves.KNOWN_SPELLS + 2 * v[saves.KNOWN_SPELL_COUNT]]
+    return kept
+
+
+def stranger_arrivals():
+    """The first line of each way a rathskeller stranger arrives, from the
+    table in the game's source."""
+    text = (harness.SOURCE_DIR / "src" / "lodging" / "rathskeller_texts.cpp").read_text()
+    table = text[text.index("strangerDescriptions[") :]
+    table = table[: table.index("};")]
+    return [line.split("@")[0] for line in re.findall(r'"((?:[^"\\]|\\.)*)"', table)]
