@@ -4,6 +4,8 @@ goes round every kind of City place by jumps onto their cells ("T") and does
 each place's main thing; then it is saved, the game left through its menus,
 started again and the slot loaded, and the character is found as it was.
 Each step checks the screen and the saved file."""
+import re
+
 import creation_helpers as creation
 import harness
 import lodging_helpers as lodging
@@ -16,7 +18,8 @@ import stairs_helpers
 import test_guilds
 import test_quest_sites as sites
 import trading_helpers as trade
-from playthrough_helpers import copper_purse, silver_purse
+from test_guilds import copper_purse, silver_purse
+from test_lodging import is_seated
 from trading_helpers import wait_at, wait_centred
 
 NAME = "Quillon"
@@ -51,6 +54,8 @@ OPENED, DEPOSIT, WITHDRAWN = 500, 250, 100
 BEST_SUITE_PRICE, BEST_SUITE_HEAL = 1600, 6
 HOVEL_DONATION, HOVEL_STANDING = 31, 160  # above 30 buys the place by the fire
 GUILD_RING = 201
+GUILD_MEMBERSHIPS, RING_CHARGES = 130, 144
+GREEN_WIZARDS_ROW, FULL_MEMBER = 3, 0xFF
 # The ferry's north bank and the Arena's south and west gates.
 SOUTH_GATE, WEST_GATE = (16, 12), (9, 7)
 FERRY_DOWN_RIVER, FERRY_TRIES = (11, 30), 3
@@ -347,15 +352,12 @@ class City:
         self.equal(v[saves.FOOD_PACKETS], packets + (1 if eating else 0))
 
     def seated_or(self, wanted):
-        """Waits for wanted or the seat; a stranger who came is ignored and
-        None returned (the seat shows again)."""
-        rows = lodging.wait_rows(
-            self.game, lambda rows: wanted(rows) or is_seated(rows) or is_stranger(rows), "the rathskeller"
-        )
+        """After a key at the seat: waits for wanted, its rows; or for a
+        stranger who sat down first, who is ignored, and None."""
+        rows = lodging.wait_rows(self.game, lambda rows: wanted(rows) or is_stranger(rows), "the rathskeller")
         if wanted(rows):
             return rows
-        if is_stranger(rows):
-            self.seated()
+        self.seated()
         return None
 
     def seated(self):
@@ -420,7 +422,8 @@ class City:
         v = self.saved()
         # A first donation over 30 coppers: the keeper's best standing.
         self.equal(v[HOVEL_STANDING], 4)
-        self.check(hit_points <= v[saves.HIT_POINTS] <= min(hit_points + 5 * hours, MAX_HIT_POINTS), v[saves.HIT_POINTS])
+        healed = min(hit_points + 5 * hours, MAX_HIT_POINTS)
+        self.check(hit_points <= v[saves.HIT_POINTS] <= healed, v[saves.HIT_POINTS])
 
     def guild(self):
         game = self.game
@@ -445,17 +448,22 @@ class City:
         self.check((GUILD_RING, saves.CARRIED) in kinds, "the guild ring carried")
         v = self.saved()
         self.equal(v[saves.KNOWN_SPELL_COUNT], 1)
-        self.equal(v[saves.KNOWN_SPELLS : saves.KNOWN_SPELLS + 2], [test_guilds.HEALING_SPELL, test_guilds.LEARNT_SKILL])
-        self.check(any(v[130:144]), "a guild membership")
+        learnt = [test_guilds.HEALING_SPELL, test_guilds.LEARNT_SKILL]
+        self.equal(v[saves.KNOWN_SPELLS : saves.KNOWN_SPELLS + 2], learnt)
+        memberships = [0] * 14
+        memberships[GREEN_WIZARDS_ROW] = FULL_MEMBER
+        self.equal(v[GUILD_MEMBERSHIPS : GUILD_MEMBERSHIPS + 14], memberships)
+        self.check(v[RING_CHARGES] > 0, "the new ring's charges")
 
     def cast(self):
         game = self.game
+        before = self.save.values
         maze_helpers.press(game, "c")
         rows = trade.wait_lower(game, lambda rows: trade.shows_centred(rows, 1, "CAST"), "the cast menu")
         self.check(trade.shows_at(rows, 3, 9, "Healing %d%%" % test_guilds.LEARNT_SKILL), rows[3])
         # At a skill of 40 the cast may fail; either way the spell is cast.
         maze_helpers.press(game, "1")
-        trade.wait_lower(
+        rows = trade.wait_lower(
             game,
             lambda rows: test_guilds.is_cast(rows, "Healing") or test_guilds.is_backfire(rows),
             "the cast or its backfire",
@@ -463,7 +471,12 @@ class City:
         maze_helpers.press(game, "space")
         saves.read_panel(game)
         v = self.saved()
-        self.equal(v[saves.KNOWN_SPELL_COUNT], 1)
+        if test_guilds.is_cast(rows, "Healing"):
+            # A spell that works drains one to five charges from the ring.
+            self.check(before[RING_CHARGES] - 5 <= v[RING_CHARGES] < before[RING_CHARGES], v[RING_CHARGES])
+        else:
+            cost = int(re.search(r"backfired for (\d+)", rows[5]).group(1))
+            self.equal(v[saves.HIT_POINTS], before[saves.HIT_POINTS] - cost, rows[5])
 
     def ferry(self):
         game = self.game
@@ -586,10 +599,6 @@ class City:
 HOVEL = (55, 3)
 DREAMS = ("Thy dreams are warm and bright.", "Thy sleep is troubled by evil dreams.")
 STRANGERS = walk.stranger_arrivals()
-
-
-def is_seated(rows):
-    return "What dost thou wish?" in rows[2]
 
 
 def is_stranger(rows):

@@ -1,21 +1,14 @@
-"""What the whole-game walk needs beyond the place helpers: the purse lines
-the places show, a created character given a fixture's day and purse, the
-saves folder carried from one run of the game to the next, and the values
-of a save file that must survive a quit and a load."""
+"""What the whole-game walk needs beyond the place helpers: a created
+character given a fixture's day and purse, a save past the encounters that
+a new character meets, the saves folder carried from one run of the game to
+the next, the values of a save file that must survive a quit and a load,
+and the rathskeller's strangers."""
 import re
 
-import encounter_helpers as encounters
 import harness
 import maze_helpers
 import save_helpers as saves
-
-
-def copper_purse(worth):
-    return "Your coins in copper " + "{:,}".format(worth)
-
-
-def silver_purse(worth):
-    return "Your coins in silver " + "{:,}".format(worth // 10)
+import trading_helpers as trade
 
 
 def take_over(save, fixture, spans):
@@ -35,8 +28,8 @@ def save_past_encounters(game, slot, tries=4):
         try:
             return saves.save_to_slot(game, slot)
         except harness.HarnessError:
-            # The keys went to an encounter: see it out and try again.
-            encounters.fight_until_over(game, timeout=60.0)
+            # The keys went to an encounter: the next round flees it.
+            continue
     raise harness.HarnessError("%d tries to save met an encounter each" % tries)
 
 
@@ -49,12 +42,7 @@ def saves_folder(game):
 def leave_the_game(game):
     """From the maze: the options screen's quit, then "0" on the title
     screen; returns the exit status."""
-    game.key("Escape")
-    maze_helpers.wait_for_options(game)
-    game.key("q")
-    game.wait_for_text(*maze_helpers.QUIT_QUESTION)
-    game.key("y")
-    harness.wait_for_main_menu(game)
+    trade.quit_to_main_menu(game)
     game.key("0")
     return game.wait_exit()
 
