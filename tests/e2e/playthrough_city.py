@@ -50,7 +50,7 @@ WATER_PRICE, ROAST_BEEF_PRICE = 1, 60
 FOOD_PACKET_PRICE = 60
 JERKIN, JERKIN_PRICE = "Simple Red Jerkin", 161
 DAGGER, DAGGER_PRICE = 62, 212
-OPENED, DEPOSIT, WITHDRAWN = 500, 250, 100
+OPENED, DEPOSIT, WITHDRAWN = 80, 70, 50
 BEST_SUITE_PRICE, BEST_SUITE_HEAL = 1600, 6
 HOVEL_DONATION, HOVEL_STANDING = 31, 160  # above 30 buys the place by the fire
 GUILD_RING = 201
@@ -549,12 +549,12 @@ class City:
     def arena_north_gate(self):
         game = self.game
         stairs_helpers.teleport(game, *sites.OUTSIDE_ARENA)
-        quest.step_into_place(game, "Down", 1, "You are at the northern entrance")
+        walk.step_into_place(game, "Down", 1, "You are at the northern entrance")
         maze_helpers.press(game, "1")
         self.equal(maze_helpers.wait_for_position(game), sites.INSIDE_ARENA)
         v = self.saved()
         self.equal((v[saves.SCENARIO], v[saves.MAP_NUMBER]), (sites.ARENA, 0))
-        quest.step_into_place(game, "Up", 1, "You are at the northern entrance")
+        walk.step_into_place(game, "Up", 1, "You are at the northern entrance")
         maze_helpers.press(game, "0")
         self.equal(maze_helpers.wait_for_position(game), sites.OUTSIDE_ARENA)
         v = self.saved()

@@ -7,6 +7,7 @@ import re
 
 import harness
 import maze_helpers
+import quest_helpers as quest
 import save_helpers as saves
 import trading_helpers as trade
 
@@ -31,6 +32,18 @@ def save_past_encounters(game, slot, tries=4):
             # The keys went to an encounter: the next round flees it.
             continue
     raise harness.HarnessError("%d tries to save met an encounter each" % tries)
+
+
+def step_into_place(game, key, row, text):
+    """As quest_helpers.step_into_place, but the presses that cannot yet
+    leave the cell (by the debug panel's offset) go at once."""
+    rows = game.wait_for_screen(lambda rows: maze_helpers.OFFSET.search(rows[5]), "the offset", rows=6)
+    offset = float(maze_helpers.OFFSET.search(rows[5]).group(1))
+    room = 1.9 - offset if key == "Up" else offset - 0.1
+    safe = int(round(room / 0.1)) - 1
+    if safe > 0:
+        maze_helpers.press(game, key, safe)
+    return quest.step_into_place(game, key, row, text)
 
 
 def saves_folder(game):
