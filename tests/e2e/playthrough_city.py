@@ -56,8 +56,9 @@ HOVEL_DONATION, HOVEL_STANDING = 31, 160  # above 30 buys the place by the fire
 GUILD_RING = 201
 GUILD_MEMBERSHIPS, RING_CHARGES = 130, 144
 GREEN_WIZARDS_ROW, FULL_MEMBER = 3, 0xFF
-# The ferry's north bank and the Arena's south and west gates.
-SOUTH_GATE, WEST_GATE = (16, 12), (9, 7)
+# City cells (x, y) from tools/datagen/maps/city.map: the hovel, the
+# Arena's south and west gates, the ferry's landing down the river.
+HOVEL, SOUTH_GATE, WEST_GATE = (55, 3), (16, 12), (9, 7)
 FERRY_DOWN_RIVER, FERRY_TRIES = (11, 30), 3
 
 
@@ -596,7 +597,6 @@ class City:
         self.clean_run()
 
 
-HOVEL = (55, 3)
 DREAMS = ("Thy dreams are warm and bright.", "Thy sleep is troubled by evil dreams.")
 STRANGERS = walk.stranger_arrivals()
 

@@ -4,7 +4,9 @@ a new character meets, the saves folder carried from one run of the game to
 the next, the values of a save file that must survive a quit and a load,
 and the rathskeller's strangers."""
 import re
+import time
 
+import encounter_helpers as encounters
 import harness
 import maze_helpers
 import quest_helpers as quest
@@ -20,16 +22,41 @@ def take_over(save, fixture, spans):
         save.values[first : first + count] = fixture.values[first : first + count]
 
 
+def flee_encounters(game, timeout=120.0):
+    """Ends whatever encounter is on the screen the quickest way, running
+    from every battle menu and answering every message, until the maze's
+    first information page is back."""
+    deadline = time.monotonic() + timeout
+    screen = encounters.read_screen(game)
+    while time.monotonic() < deadline:
+        state = encounters.state_of(*screen)
+        if state[0] == "maze":
+            return
+        if state[0] in ("menu", "message"):
+            key = "0" if state[0] == "menu" else "space"
+            for words, answer in maze_helpers.ENCOUNTER_ANSWERS:
+                if state[0] == "message" and words in state[2]:
+                    key = answer
+            game.key(key)
+            changed = encounters.wait_for_change(game, state)
+            screen = changed if changed is not None else encounters.read_screen(game)
+        else:
+            time.sleep(0.1)
+            screen = encounters.read_screen(game)
+    raise harness.HarnessError("the encounter did not end within %.0f s" % timeout)
+
+
 def save_past_encounters(game, slot, tries=4):
-    """Turns the debug panel on and saves into slot, ending first any
-    encounter that comes (a new character's stealth is low); returns the
-    file read back."""
+    """Turns the debug panel on and saves into slot, running first from
+    any encounter that comes (a new character's stealth is low); returns
+    the file read back."""
     for _ in range(tries):
+        flee_encounters(game)
         maze_helpers.show_position(game)
         try:
             return saves.save_to_slot(game, slot)
         except harness.HarnessError:
-            # The keys went to an encounter: the next round flees it.
+            # The keys went to an encounter that came meanwhile.
             continue
     raise harness.HarnessError("%d tries to save met an encounter each" % tries)
 
