@@ -228,7 +228,7 @@ def read_panel(game):
     """Waits for the debug panel; returns (x, y), (hour, minute), weight and
     the offset text."""
     rows = game.wait_for_screen(
-        lambda rows: PANEL_POSITION.search(rows[0]) and PANEL_TIME.search(rows[4]),
+        lambda rows: PANEL_POSITION.search(rows[0]) and PANEL_TIME.search(rows[4]) and PANEL_OFFSET.search(rows[5]),
         "the debug panel",
         rows=6,
     )
