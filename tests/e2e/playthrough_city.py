@@ -57,9 +57,8 @@ GUILD_RING = 201
 GUILD_MEMBERSHIPS, RING_CHARGES = 130, 144
 GREEN_WIZARDS_ROW, FULL_MEMBER = 3, 0xFF
 # City cells (x, y) from tools/datagen/maps/city.map: the hovel, the
-# Arena's south and west gates, the ferry's landing down the river.
+# Arena's south and west gates.
 HOVEL, SOUTH_GATE, WEST_GATE = (55, 3), (16, 12), (9, 7)
-FERRY_DOWN_RIVER, FERRY_TRIES = (11, 30), 3
 
 
 def run(test):
@@ -482,35 +481,14 @@ class City:
     def ferry(self):
         game = self.game
         # Carried to the north bank a minute before midnight, facing north
-        # at the cell's south edge: one press back is on the landing. The
-        # fare is taken in the first minute only, which a busy machine may
-        # miss; the boatman then rows down the river and the walk tries
-        # again from the same file.
+        # at the cell's south edge: one press back is on the landing.
         v = self.save.values
         v[saves.X], v[saves.Y] = sites.NORTH_BANK
         v[saves.PREVIOUS_X], v[saves.PREVIOUS_Y] = sites.NORTH_BANK
         v[saves.HOUR], v[saves.MINUTE], v[saves.FACING] = 23, 59, saves.NORTH
         self.save.offset = "0.05"
         copper = v[saves.COPPER]
-        for _ in range(FERRY_TRIES):
-            quest.reload_moved(game, SLOT, self.save)
-            quest.wait_for_clock(game, (0, 0))
-            quest.step_into_place(game, "Down", 1, "You are at a river crossing.")
-            trade.key_then(game, "space", wait_at, 5, 4, "Do you (1) Offer something or")
-            maze_helpers.press(game, "1")
-            # Copper is the fourth line of the goods' third page.
-            for key in ("f", "f", "4", "2", "Return"):
-                maze_helpers.press(game, key)
-            rows = trade.wait_location(
-                game, lambda rows: "The mysterious boatman takes" in rows[1], "the boatman's answer"
-            )
-            maze_helpers.press(game, "space")
-            if trade.shows_centred(rows, 1, "The mysterious boatman takes his"):
-                break
-            self.equal(maze_helpers.wait_for_position(game), FERRY_DOWN_RIVER)
-        else:
-            raise AssertionError("%d offers missed the first minute of the day" % FERRY_TRIES)
-        self.equal(maze_helpers.wait_for_position(game), sites.FAR_LANDING)
+        self.equal(quest.cross_at_midnight(game, SLOT, self.save), sites.FAR_LANDING)
         v = self.saved()
         self.equal(v[saves.COPPER], copper - 2)
         self.equal((v[saves.X], v[saves.Y]), sites.FAR_LANDING)

@@ -12,6 +12,9 @@ import stairs_helpers
 import trading_helpers as trade
 
 GET_QUESTION = "GET?"
+# Where the boatman leaves whoever he rows down the river, and how often a
+# crossing is tried before the test gives up.
+FERRY_DOWN_RIVER, FERRY_TRIES = (11, 30), 3
 
 
 def location_shows(game, row, text):
@@ -78,3 +81,34 @@ def wait_for_clock(game, clock):
         rows=6,
         timeout=10,
     )
+
+
+def cross_at_midnight(game, slot, save, loaded=False, tries=FERRY_TRIES):
+    """Loads save (a minute before midnight, one press north of the ferry's
+    landing) from slot, unless it is loaded already, and offers the boatman
+    two coppers as the clock strikes. He takes the fare in the first minute
+    of the day only, which a busy machine may miss; he then rows down the
+    river and the crossing is tried again from the same file. Returns the
+    position after the crossing."""
+    for attempt in range(tries):
+        if attempt > 0 or not loaded:
+            reload_moved(game, slot, save)
+        wait_for_clock(game, (0, 0))
+        step_into_place(game, "Down", 1, "You are at a river crossing.")
+        rows = trade.key_then(game, "space", trade.wait_at, 5, 4, "Do you (1) Offer something or")
+        if not trade.shows_centred(rows, 0, "A ghostly figure is waiting"):
+            raise harness.HarnessError("no boatman waiting: %r" % rows[0])
+        maze_helpers.press(game, "1")
+        # Copper is the fourth line of the goods' third page.
+        for key in ("f", "f", "4", "2", "Return"):
+            maze_helpers.press(game, key)
+        rows = trade.wait_location(
+            game, lambda rows: "The mysterious boatman takes" in rows[1], "the boatman's answer"
+        )
+        maze_helpers.press(game, "space")
+        if trade.shows_centred(rows, 1, "The mysterious boatman takes his"):
+            return maze_helpers.wait_for_position(game)
+        position = maze_helpers.wait_for_position(game)
+        if position != FERRY_DOWN_RIVER:
+            raise harness.HarnessError("down the river to %s, not %s" % (position, FERRY_DOWN_RIVER))
+    raise harness.HarnessError("%d offers missed the first minute of the day" % tries)

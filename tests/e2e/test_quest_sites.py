@@ -159,20 +159,7 @@ class QuestSitesTest(unittest.TestCase):
         # Near the cell's south edge, facing north: a press or two back in.
         save.offset = "0.2"
         _, game = saves.start_from_save(self.addCleanup, save)
-        quest.wait_for_clock(game, (0, 0))
-
-        quest.step_into_place(game, "Down", 1, "You are at a river crossing.")
-        rows = trade.key_then(game, "space", trade.wait_at, 5, 4, "Do you (1) Offer something or")
-        self.assertTrue(trade.shows_centred(rows, 0, "A ghostly figure is waiting"), rows[0])
-        maze_helpers.press(game, "1")
-        # Copper is the fourth line of the goods' third page.
-        for key in ("f", "f", "4"):
-            maze_helpers.press(game, key)
-        maze_helpers.press(game, "2")
-        maze_helpers.press(game, "Return")
-        wait_centred(game, 1, "The mysterious boatman takes his")
-        maze_helpers.press(game, "space")
-        self.assertEqual(maze_helpers.wait_for_position(game), FAR_LANDING)
+        self.assertEqual(quest.cross_at_midnight(game, SLOT, save, loaded=True), FAR_LANDING)
 
         saved = saves.save_to_slot(game, SLOT)
         self.assertEqual(saved.values[saves.COPPER], 248)
