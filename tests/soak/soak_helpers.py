@@ -1,0 +1,225 @@
+"""What the soak needs beyond the end-to-end harness: the sanitized game with
+its reports made fatal, a watch on the frames it puts into its window, the
+fixture saves it may start from, and random keys from a seeded generator.
+
+Frames are seen from outside: frame_watch (beside the game in the build
+folder) prints a line for every damage report of the game's window, and
+software GL damages the window with every presented frame. The game itself
+gets no option for this.
+"""
+import collections
+import pathlib
+import random
+import re
+import subprocess
+import sys
+import threading
+import time
+
+HERE = pathlib.Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE.parent / "e2e"))
+
+import encounter_helpers  # noqa: E402
+import harness  # noqa: E402
+import lodging_helpers  # noqa: E402
+import save_helpers as saves  # noqa: E402
+import trading_helpers  # noqa: E402
+
+# The resting maze draws at least once a second and every screen that waits
+# for a key draws each frame; the game's longest deliberate wait (a door's
+# timed message) is 4 s with its frame shown. A longer gap is a stall.
+MAX_FRAME_GAP = 5.0
+# A game's start shows one "Loading..." frame and then loads everything: that
+# gap is the start of a game, like the program's own start, and has a bound of
+# its own. A gap is looked at once it lasts this long.
+LOADING_LIMIT = 60.0
+LOOK_AFTER = 2.0
+# A sanitizer report ends the game with this status, told apart from ours.
+SANITIZER_STATUS = 86
+SANITIZER_MARKS = ("AddressSanitizer", "LeakSanitizer", "UndefinedBehaviorSanitizer", "runtime error:")
+SANITIZER_ENV = {
+    "ASAN_OPTIONS": "halt_on_error=1:abort_on_error=0:detect_leaks=1:exitcode=%d" % SANITIZER_STATUS,
+    "UBSAN_OPTIONS": "halt_on_error=1:abort_on_error=0:print_stacktrace=1:exitcode=%d" % SANITIZER_STATUS,
+}
+# The leak check's report, from its heading to its summary line.
+LEAK_REPORT = re.compile(r"^==\d+==ERROR: LeakSanitizer: detected memory leaks$.*?^SUMMARY: [^\n]*$", re.M | re.S)
+LEAK_BLOCK = re.compile(r"^(?:Direct|Indirect) leak of .*?(?=^(?:Direct|Indirect) leak |\Z)", re.M | re.S)
+# Bounds for the game under the sanitizers, slower than the release build.
+START_TIMEOUT = 90.0
+EXIT_TIMEOUT = 60.0
+
+STYLES = {0: "classic art", 1: "new art", 2: "full view"}
+
+# xdotool key names and their weights: mostly walking, so that the walk
+# reaches places, then the keys that answer and go on, then menu digits,
+# and every other key the game reads now and then. "close" is a close
+# request from the window manager, read as QUIT.
+KEY_WEIGHTS = (
+    [("Up", 12), ("Down", 2), ("Left", 4), ("Right", 4)]
+    + [(k, 1) for k in "ijkl"]
+    + [("space", 6), ("Return", 3), ("y", 2), ("n", 1), ("Escape", 1.5), ("BackSpace", 0.5)]
+    + [(d, 1.5) for d in "123456789"]
+    + [("0", 1)]
+    + [(c, 0.4) for c in "abcdefghmopqrstuvwxz"]
+    + [("comma", 0.5), ("period", 0.5), ("Tab", 0.2)]
+    + [("F%d" % n, 0.2) for n in (1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12)]
+    + [("close", 0.1)]
+)
+# Keys that end the game from almost any screen: leave it, open the
+# options, quit, confirm, leave the main menu.
+ENDING_KEYS = ("space", "Escape", "q", "y", "0")
+
+FIXTURE_SLOTS = 5
+
+
+def fixture_files():
+    """The saves folder the soak's games start with: characters in the City
+    and one in the Dungeon, whose ordinary stealth lets monsters come."""
+    dungeon = encounter_helpers.strong_dungeon_character("Soak Delver", (5, 8))
+    dungeon.values[saves.STEALTH] = 20
+    fixtures = [
+        saves.new_city_character("Soak Novice"),
+        saves.travelled_city_character("Soak Rover"),
+        trading_helpers.trading_character("Soak Trader"),
+        lodging_helpers.lodging_character("Soak Lodger"),
+        dungeon,
+    ]
+    names = [""] * 10
+    files = {}
+    for slot, save in enumerate(fixtures):
+        names[slot] = save.name
+        files["save%d.txt" % slot] = save.text()
+    files[saves.SLOT_LIST] = "\n".join(names) + "\n"
+    return files
+
+
+class SanitizedGame(saves.PrivateSavesGame):
+    """A game with a saves folder of its own whose sanitizer reports end it
+    at once, on stderr, with SANITIZER_STATUS."""
+
+    def game_env(self):
+        env = super().game_env()
+        env.update(SANITIZER_ENV)
+        return env
+
+
+class FrameWatch:
+    """frame_watch on one window: the times (CLOCK_MONOTONIC, as
+    time.monotonic) of the frames drawn into it until it is gone."""
+
+    def __init__(self, xserver, window):
+        helper = harness.BUILD_DIR / "frame_watch"
+        if not helper.is_file():
+            raise harness.HarnessError("no frame_watch at %s (build the frame_watch target)" % helper)
+        self.frames = []
+        # The frames after which the game was seen loading.
+        self.loading = set()
+        self.gone = None
+        self.ready = threading.Event()
+        self.process = subprocess.Popen(
+            [str(helper), str(window)],
+            env=xserver.env(),
+            stdout=subprocess.PIPE,
+            stderr=subprocess.PIPE,
+            text=True,
+            start_new_session=True,
+            preexec_fn=harness._die_with_parent,
+        )
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
+        if not self.ready.wait(harness.COMMAND_TIMEOUT):
+            error = self.process.stderr.read() if self.process.poll() is not None else ""
+            self.stop()
+            raise harness.HarnessError("frame_watch did not start: %s" % error.strip())
+
+    def _read(self):
+        for line in self.process.stdout:
+            what, _, stamp = line.partition(" ")
+            if what == "frame":
+                self.frames.append(float(stamp))
+            elif what == "gone":
+                self.gone = float(stamp)
+            self.ready.set()
+        self.ready.set()
+
+    def longest_gap(self):
+        """The longest time between two frames but the loading gaps, and when
+        it ended."""
+        frames = list(self.frames)
+        gaps = [(b - a, b) for a, b in zip(frames, frames[1:]) if a not in self.loading]
+        return max(gaps) if gaps else (0.0, None)
+
+    def open_gap(self):
+        """Time since the last frame while the window is still there: a stall
+        in progress. None before the first frame, when measuring begins."""
+        if self.gone is not None or not self.frames:
+            return None
+        return time.monotonic() - self.frames[-1]
+
+    def last_frame(self):
+        return self.frames[-1] if self.frames else None
+
+    def stop(self):
+        harness._kill_group(self.process)
+        self.reader.join(timeout=5)
+        self.process.stdout.close()
+        self.process.stderr.close()
+
+
+def split_leaks(stderr, binary):
+    """(stderr without the leak report, the leaks that are ours, the count of
+    the others). A leak is ours when a frame of its stack lies in the game:
+    Mesa's software driver leaks a little and is unloaded before the check,
+    so its frames cannot even be named, and a suppression cannot match them.
+    The game is built with frame pointers, so an allocation of its own always
+    shows its frame."""
+    ours = []
+    others = 0
+    rest = stderr
+    for report in LEAK_REPORT.findall(stderr):
+        rest = rest.replace(report, "")
+        for block in LEAK_BLOCK.findall(report):
+            mine = "(%s+" % binary in block or "%s/" % (harness.SOURCE_DIR / "src") in block
+            if mine:
+                ours.append(block.strip())
+            else:
+                others += 1
+    return rest, ours, others
+
+
+def shows_loading(game):
+    """Whether the screen shows the game's "Loading..." frame, in either font."""
+    try:
+        image = game.screenshot()
+        sheets = (harness.PLAIN_SHEET, harness.SMOOTH_SHEET)
+        return any(any("Loading..." in row for row in game.read(sheet=sheet, image=image)) for sheet in sheets)
+    except (harness.HarnessError, subprocess.SubprocessError, OSError):
+        return False
+
+
+class KeyStream:
+    """Random keys and pauses from one seed; remembers the last ones sent."""
+
+    def __init__(self, seed, keep=40):
+        self.random = random.Random(seed)
+        self.names = [name for name, _ in KEY_WEIGHTS]
+        self.weights = [weight for _, weight in KEY_WEIGHTS]
+        self.sent = collections.deque(maxlen=keep)
+        self.count = 0
+
+    def next_key(self):
+        return self.random.choices(self.names, self.weights)[0]
+
+    def next_pause(self):
+        """Seconds to wait after a key: mostly a quick hand, sometimes a rest
+        long enough for the maze to idle and songs to play."""
+        if self.random.random() < 0.03:
+            return self.random.uniform(1.0, 3.0)
+        return self.random.uniform(0.02, 0.25)
+
+    def note(self, name):
+        self.count += 1
+        self.sent.append((time.monotonic(), name))
+
+    def last_keys(self, since):
+        return " ".join("%s@%.1f" % (name, stamp - since) for stamp, name in self.sent)
