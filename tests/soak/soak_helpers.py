@@ -21,18 +21,28 @@ sys.path.insert(0, str(HERE.parent / "e2e"))
 
 import encounter_helpers  # noqa: E402
 import harness  # noqa: E402
-import lodging_helpers  # noqa: E402
+import lodging_helpers as lodging  # noqa: E402
 import save_helpers as saves  # noqa: E402
-import trading_helpers  # noqa: E402
+import stairs_helpers  # noqa: E402
+import test_guilds  # noqa: E402
+import test_quest_sites  # noqa: E402
+import trading_helpers as trade  # noqa: E402
 
 # The resting maze draws at least once a second and every screen that waits
 # for a key draws each frame; the game's longest deliberate wait (a door's
 # timed message) is 4 s with its frame shown. A longer gap is a stall.
 MAX_FRAME_GAP = 5.0
-# A game's start shows one "Loading..." frame and then loads everything: that
-# gap is the start of a game, like the program's own start, and has a bound of
-# its own. A gap is looked at once it lasts this long.
-LOADING_LIMIT = 60.0
+# Screens the game shows once and then waits on without drawing: a game's
+# start ("Loading..." while everything loads, like the program's own start)
+# and the name entry's sex and confirmation answers, which wait for the
+# player. A gap after one of them has a bound of its own; for the answers the
+# test presses one of the keys asked for, as a player would. A gap is looked
+# at once it lasts LOOK_AFTER, and again each LOOK_AFTER.
+UndrawnWait = collections.namedtuple("UndrawnWait", "what text limit answers")
+UNDRAWN_WAITS = (
+    UndrawnWait("a game's start", "Loading...", 60.0, ()),
+    UndrawnWait("the name entry's answers", "Art thou male or female ? (M or F)", 60.0, ("m", "f", "y", "n")),
+)
 LOOK_AFTER = 2.0
 # A sanitizer report ends the game with this status, told apart from ours.
 SANITIZER_STATUS = 86
@@ -51,25 +61,44 @@ EXIT_TIMEOUT = 60.0
 STYLES = {0: "classic art", 1: "new art", 2: "full view"}
 
 # xdotool key names and their weights: mostly walking, so that the walk
-# reaches places, then the keys that answer and go on, then menu digits,
-# and every other key the game reads now and then. "close" is a close
+# reaches places, then the keys that answer and go on or leave, then menu
+# digits, the teleport prompt's "t" (its entry ends on Return), and every
+# other key the game reads now and then. Escape both opens and closes the
+# options page, which reads only Escape, "s" and "q": a low Escape and a
+# higher "s" and "q" keep the walk from spending its time there. "close" is a close
 # request from the window manager, read as QUIT.
 KEY_WEIGHTS = (
     [("Up", 12), ("Down", 2), ("Left", 4), ("Right", 4)]
     + [(k, 1) for k in "ijkl"]
-    + [("space", 6), ("Return", 3), ("y", 2), ("n", 1), ("Escape", 1.5), ("BackSpace", 0.5)]
+    + [("space", 6), ("Return", 3), ("y", 2), ("n", 1), ("Escape", 0.7), ("BackSpace", 0.5)]
     + [(d, 1.5) for d in "123456789"]
     + [("0", 1)]
-    + [(c, 0.4) for c in "abcdefghmopqrstuvwxz"]
+    + [(c, 0.4) for c in "abcdefghmopruvwxz"]
+    + [("t", 1), ("s", 0.8), ("q", 0.6)]
     + [("comma", 0.5), ("period", 0.5), ("Tab", 0.2)]
     + [("F%d" % n, 0.2) for n in (1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12)]
     + [("close", 0.1)]
 )
-# Keys that end the game from almost any screen: leave it, open the
-# options, quit, confirm, leave the main menu.
-ENDING_KEYS = ("space", "Escape", "q", "y", "0")
+# Keys that end the game from almost any screen: finish an entry, leave the
+# screen, open the options, quit, confirm, leave the main menu.
+ENDING_KEYS = ("Return", "space", "Escape", "q", "y", "0")
 
 FIXTURE_SLOTS = 5
+DUNGEON_SLOT = 4
+# City places a run may jump onto first, so that the keys start inside one.
+CITY_PLACES = (
+    trade.GENERAL_STORE,
+    trade.SMILEYS_SHOP,
+    trade.SHARP_WEAPONSMITHS,
+    trade.FIRST_CITY_BANK,
+    lodging.GREEN_BOAR_INN,
+    lodging.FLAMING_DRAGON,
+    lodging.RATHSKELLER,
+    test_guilds.GREEN_WIZARDS_ACADEMY,
+    test_guilds.HEALERS_REST,
+    test_quest_sites.NORTH_BANK,
+    test_quest_sites.OUTSIDE_ARENA,
+)
 
 
 def fixture_files():
@@ -80,10 +109,11 @@ def fixture_files():
     fixtures = [
         saves.new_city_character("Soak Novice"),
         saves.travelled_city_character("Soak Rover"),
-        trading_helpers.trading_character("Soak Trader"),
-        lodging_helpers.lodging_character("Soak Lodger"),
+        trade.trading_character("Soak Trader"),
+        lodging.lodging_character("Soak Lodger"),
         dungeon,
     ]
+    assert fixtures[DUNGEON_SLOT] is dungeon
     names = [""] * 10
     files = {}
     for slot, save in enumerate(fixtures):
@@ -112,8 +142,8 @@ class FrameWatch:
         if not helper.is_file():
             raise harness.HarnessError("no frame_watch at %s (build the frame_watch target)" % helper)
         self.frames = []
-        # The frames after which the game was seen loading.
-        self.loading = set()
+        # The frames after which the game was seen in an UndrawnWait.
+        self.excused = {}
         self.gone = None
         self.ready = threading.Event()
         self.process = subprocess.Popen(
@@ -143,10 +173,10 @@ class FrameWatch:
         self.ready.set()
 
     def longest_gap(self):
-        """The longest time between two frames but the loading gaps, and when
+        """The longest time between two frames but the excused gaps, and when
         it ended."""
         frames = list(self.frames)
-        gaps = [(b - a, b) for a, b in zip(frames, frames[1:]) if a not in self.loading]
+        gaps = [(b - a, b) for a, b in zip(frames, frames[1:]) if a not in self.excused]
         return max(gaps) if gaps else (0.0, None)
 
     def open_gap(self):
@@ -187,14 +217,18 @@ def split_leaks(stderr, binary):
     return rest, ours, others
 
 
-def shows_loading(game):
-    """Whether the screen shows the game's "Loading..." frame, in either font."""
+def undrawn_wait(game):
+    """The UndrawnWait the screen shows (in either font), or None."""
     try:
         image = game.screenshot()
-        sheets = (harness.PLAIN_SHEET, harness.SMOOTH_SHEET)
-        return any(any("Loading..." in row for row in game.read(sheet=sheet, image=image)) for sheet in sheets)
+        for sheet in (harness.PLAIN_SHEET, harness.SMOOTH_SHEET):
+            text = "\n".join(game.read(sheet=sheet, image=image))
+            for wait in UNDRAWN_WAITS:
+                if wait.text in text:
+                    return wait
     except (harness.HarnessError, subprocess.SubprocessError, OSError):
-        return False
+        pass
+    return None
 
 
 class KeyStream:
@@ -207,8 +241,11 @@ class KeyStream:
         self.sent = collections.deque(maxlen=keep)
         self.count = 0
 
-    def next_key(self):
-        return self.random.choices(self.names, self.weights)[0]
+    def next_keys(self):
+        """A key, or now and then a run of steps forward, as a player walks."""
+        if self.random.random() < 0.08:
+            return ["Up"] * self.random.randint(5, 15)
+        return self.random.choices(self.names, self.weights)
 
     def next_pause(self):
         """Seconds to wait after a key: mostly a quick hand, sometimes a rest

@@ -3,26 +3,30 @@ seed, each display style for a while, failing on any sanitizer report, crash
 or frame gap over MAX_FRAME_GAP.
 
 A run starts the game, loads one of the fixture saves (or stays on the main
-menu) and sends random keys until the style's time is up; a game that quits
+menu), may jump onto a City place with the teleport prompt, and sends random
+keys until the style's time is up; a game that quits
 by itself (status 0) is started again. At the end the test presses the keys
 that leave most screens and quit, so that the leak check runs; a game that
 still will not end is stopped and that is no failure.
 
 QVZ_SOAK_SEED changes the seed, QVZ_SOAK_SECONDS the time per style.
 Frame gaps count from the first frame of a run to its window's end, so start
-and shut-down are not measured; nor is a game's start, the one "Loading..."
-frame while everything loads (it has its own bound, LOADING_LIMIT). The game
-has no deliberate wait near MAX_FRAME_GAP, so no other gap is excused.
+and shut-down are not measured. The screens the game leaves undrawn on
+purpose for longer than MAX_FRAME_GAP (UNDRAWN_WAITS: a game's start, the
+name entry's answers) are recognised on the screen while the gap lasts and
+have their own bound; the other undrawn waits (a door's message, the Dungeon
+join screen's first seconds) last 4 s at most and get no excuse.
 """
 import os
 import time
 import unittest
 
 from soak_helpers import (
+    CITY_PLACES,
+    DUNGEON_SLOT,
     ENDING_KEYS,
     EXIT_TIMEOUT,
     FIXTURE_SLOTS,
-    LOADING_LIMIT,
     LOOK_AFTER,
     MAX_FRAME_GAP,
     SANITIZER_MARKS,
@@ -34,7 +38,9 @@ from soak_helpers import (
     SanitizedGame,
     fixture_files,
     harness,
-    shows_loading,
+    saves,
+    stairs_helpers,
+    undrawn_wait,
     split_leaks,
 )
 
@@ -59,14 +65,20 @@ class Run:
         self.number = number
         self.began = began
         self.slot = keys.random.randrange(FIXTURE_SLOTS) if keys.random.random() < 0.75 else None
+        self.place = None
+        if self.slot not in (None, DUNGEON_SLOT) and keys.random.random() < 0.5:
+            self.place = keys.random.choice(CITY_PLACES)
         self.game = None
         self.watch = None
         self.stopped_by_us = False
-        self.looked_at = None
+        self.looked = 0.0
+        self.pending = []
         self.other_leaks = 0
 
     def describe(self):
         start = "the main menu" if self.slot is None else "save slot %d" % self.slot
+        if self.place is not None:
+            start += " and a jump to %d, %d" % self.place
         return "seed %d, style %d (%s), run %d from %s" % (SEED, self.style, STYLES[self.style], self.number, start)
 
     def fail(self, what):
@@ -88,8 +100,12 @@ class Run:
         try:
             self.start()
             while self.game.alive() and time.monotonic() < deadline:
-                self.press(self.keys.next_key())
-                self.wait(self.keys.next_pause())
+                for name in self.keys.next_keys():
+                    self.press(name)
+                    self.wait(self.keys.next_pause())
+                    while self.pending:
+                        self.press(self.pending.pop(0))
+                        self.wait(self.keys.next_pause())
             if self.game.alive():
                 self.end()
             self.judge()
@@ -115,6 +131,9 @@ class Run:
                 self.press("3")
                 self.wait(0.5)
                 self.press(str(self.slot))
+                if self.place is not None:
+                    saves.read_panel(self.game)
+                    stairs_helpers.teleport(self.game, *self.place)
         except harness.HarnessError as error:
             if self.game.alive():
                 self.fail("the start went wrong: %s" % error)
@@ -147,17 +166,22 @@ class Run:
         if gap is None:
             return
         last = self.watch.last_frame()
-        if gap > LOOK_AFTER and last != self.looked_at:
-            self.looked_at = last
-            if shows_loading(self.game):
-                self.watch.loading.add(last)
-        bound = LOADING_LIMIT if last in self.watch.loading else MAX_FRAME_GAP
+        if gap > LOOK_AFTER and time.monotonic() - self.looked > LOOK_AFTER:
+            self.looked = time.monotonic()
+            wait = undrawn_wait(self.game)
+            if wait is not None:
+                self.watch.excused[last] = wait
+                if wait.answers:
+                    self.pending.append(self.keys.random.choice(wait.answers))
+        wait = self.watch.excused.get(last)
+        bound = wait.limit if wait else MAX_FRAME_GAP
         if gap > bound:
             # The reader thread may be behind: look again before judging.
             time.sleep(0.3)
             gap = self.watch.open_gap()
             if gap is not None and gap > bound and self.game.alive():
-                self.fail("no frame for %.1f s while the game ran" % gap)
+                during = " (%s)" % wait.what if wait else ""
+                self.fail("no frame for %.1f s while the game ran%s" % (gap, during))
 
     def end(self):
         for _ in range(ENDING_ROUNDS):
