@@ -4,8 +4,8 @@ or frame gap over MAX_FRAME_GAP.
 
 A run starts the game, loads one of the fixture saves (or stays on the main
 menu), may jump onto a City place with the teleport prompt, and sends random
-keys until the style's time is up; a game that quits
-by itself (status 0) is started again. At the end the test presses the keys
+keys until the style's time is up; a game that quits by itself (status 0) is
+started again. At the end the test presses the keys
 that leave most screens and quit, so that the leak check runs; a game that
 still will not end is stopped and that is no failure.
 
@@ -101,6 +101,8 @@ class Run:
             self.start()
             while self.game.alive() and time.monotonic() < deadline:
                 for name in self.keys.next_keys():
+                    if not self.game.alive():
+                        break
                     self.press(name)
                     self.wait(self.keys.next_pause())
                     while self.pending:
@@ -131,13 +133,28 @@ class Run:
                 self.press("3")
                 self.wait(0.5)
                 self.press(str(self.slot))
-                if self.place is not None:
-                    saves.read_panel(self.game)
-                    stairs_helpers.teleport(self.game, *self.place)
         except harness.HarnessError as error:
             if self.game.alive():
                 self.fail("the start went wrong: %s" % error)
             # An early end is judged by its status and stderr.
+        if self.place is not None and self.in_the_maze():
+            try:
+                stairs_helpers.teleport(self.game, *self.place)
+            except harness.HarnessError:
+                pass  # the keys go on from wherever the jump left the game
+
+    def in_the_maze(self):
+        """Waits, watching the frames through the game's loading, for the
+        debug panel of the maze; whether it came."""
+        deadline = time.monotonic() + START_TIMEOUT
+        while self.game.alive() and time.monotonic() < deadline:
+            self.wait(0.3)
+            try:
+                if saves.PANEL_POSITION.search(self.game.read(rows=6)[0]):
+                    return True
+            except harness.HarnessError:
+                pass
+        return False
 
     def press(self, name):
         self.keys.note(name)
@@ -201,7 +218,7 @@ class Run:
         while self.game.alive():
             self.check_frames()
             if time.monotonic() > deadline:
-                self.fail("the game did not end within %.0f s after its window closed" % EXIT_TIMEOUT)
+                self.fail("the game did not end within %.0f s" % EXIT_TIMEOUT)
             time.sleep(0.1)
         status = self.game.process.returncode
         rest, leaks, self.other_leaks = split_leaks(self.game.stderr(), self.game.binary)
