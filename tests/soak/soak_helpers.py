@@ -28,9 +28,10 @@ import test_guilds  # noqa: E402
 import test_quest_sites  # noqa: E402
 import trading_helpers as trade  # noqa: E402
 
-# The resting maze draws at least once a second and every screen that waits
-# for a key draws each frame; the game's longest deliberate wait (a door's
-# timed message) is 4 s with its frame shown. A longer gap is a stall.
+# The resting maze draws at least once a second and the screens that wait for
+# a key draw each frame; the game's other undrawn waits (a door's timed
+# message, the Dungeon join screen's first seconds, the song and encumbrance
+# pauses) last 4 s at most, but for those below. A longer gap is a stall.
 MAX_FRAME_GAP = 5.0
 # Screens the game shows once and then waits on without drawing: a game's
 # start ("Loading..." while everything loads, like the program's own start)
@@ -65,8 +66,8 @@ STYLES = {0: "classic art", 1: "new art", 2: "full view"}
 # digits, the teleport prompt's "t" (its entry ends on Return), and every
 # other key the game reads now and then. Escape both opens and closes the
 # options page, which reads only Escape, "s" and "q": a low Escape and a
-# higher "s" and "q" keep the walk from spending its time there. "close" is a close
-# request from the window manager, read as QUIT.
+# higher "s" and "q" keep the walk from spending its time there. "close" is
+# a close request from the window manager, read as QUIT.
 KEY_WEIGHTS = (
     [("Up", 12), ("Down", 2), ("Left", 4), ("Right", 4)]
     + [(k, 1) for k in "ijkl"]
