@@ -57,6 +57,7 @@ LEAK_REPORT = re.compile(r"^==\d+==ERROR: LeakSanitizer: detected memory leaks$.
 LEAK_BLOCK = re.compile(r"^(?:Direct|Indirect) leak of .*?(?=^(?:Direct|Indirect) leak |\Z)", re.M | re.S)
 # Bounds for the game under the sanitizers, slower than the release build.
 START_TIMEOUT = 90.0
+LOAD_TIMEOUT = 30.0
 EXIT_TIMEOUT = 60.0
 
 STYLES = {0: "classic art", 1: "new art", 2: "full view"}
@@ -115,6 +116,9 @@ def fixture_files():
         dungeon,
     ]
     assert fixtures[DUNGEON_SLOT] is dungeon
+    for save in fixtures:
+        # The panel tells the test that a game has reached the maze.
+        save.values[saves.DEBUG_PANEL] = 1
     names = [""] * 10
     files = {}
     for slot, save in enumerate(fixtures):

@@ -27,6 +27,7 @@ from soak_helpers import (
     ENDING_KEYS,
     EXIT_TIMEOUT,
     FIXTURE_SLOTS,
+    LOAD_TIMEOUT,
     LOOK_AFTER,
     MAX_FRAME_GAP,
     SANITIZER_MARKS,
@@ -146,7 +147,7 @@ class Run:
     def in_the_maze(self):
         """Waits, watching the frames through the game's loading, for the
         debug panel of the maze; whether it came."""
-        deadline = time.monotonic() + START_TIMEOUT
+        deadline = time.monotonic() + LOAD_TIMEOUT
         while self.game.alive() and time.monotonic() < deadline:
             self.wait(0.3)
             try:
