@@ -28,10 +28,12 @@ def step_into_place(game, key, row, text, limit=40):
     raise harness.HarnessError("%d presses of %s did not open %r" % (limit, key, text))
 
 
-def fight_and_take(game, wanted, timeout=240.0):
+def fight_and_take(game, wanted, timeout=240.0, menu_key=None):
     """Like encounters.fight_until_over, but the get dialog that a fallen
     monster's leavings open is answered too: "y" for wanted, "n" for the
-    rest. Returns the states seen and whether wanted was taken."""
+    rest. Returns the states seen and whether wanted was taken. menu_key,
+    given whether wanted is taken yet, picks the battle menu's answer
+    ("1", Attack, by default)."""
     seen, taken = [], False
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
@@ -53,7 +55,8 @@ def fight_and_take(game, wanted, timeout=240.0):
         if state[0] == "maze":
             return seen, taken
         if state[0] in ("menu", "message"):
-            game.key("1" if state[0] == "menu" else "space")
+            menu_answer = menu_key(taken) if menu_key is not None else "1"
+            game.key(menu_answer if state[0] == "menu" else "space")
             encounters.wait_for_change(game, state)
         else:
             time.sleep(0.1)
