@@ -32,7 +32,7 @@ MARBLE_SWORD_WEAPON = 82
 THIEVES_ROW, FULL_MEMBER, BEWILDER, LEARNT_SKILL = 0, 0xFF, 0, 40
 FULL_DUES, BEWILDER_PRICE = 150, 42  # silvers
 GUILD_FIRST_VISIT, GUILD_MEMBERSHIP = 86, 130
-GUILD_RING = 201
+GUILD_RING, GUILD_RING_CHARGES = 201, 144
 QUEST_ITEM, GOBLIN_RING_HALF, STAFF_PIECE = 200, 1, 6
 GOBLIN_KING_MET, GOBLIN_KING_DEFIED = 188, 189
 ORACLE_WISDOM_COUNT = 202
@@ -98,16 +98,16 @@ def worth(save):
     return trade.worth_in_copper(save.coins())
 
 
-def moved(save, map_number, size, cell, offset, **values):
+def moved(save, map_number, size, cell, offset, values=None):
     """save on another map and cell, facing north with the panel shown, and
-    any other values changed."""
+    the values (position to value) changed."""
     v = save.values
     v[saves.MAP_NUMBER], v[saves.MAP_WIDTH], v[saves.MAP_HEIGHT] = map_number, size, size
     v[saves.X], v[saves.Y] = cell
     v[saves.PREVIOUS_X], v[saves.PREVIOUS_Y] = cell
     v[saves.FACING], v[saves.DEBUG_PANEL] = encounters.NORTH, 1
-    for position, value in values.items():
-        v[int(position)] = value
+    for position, value in (values or {}).items():
+        v[position] = value
     save.offset = offset
     return save
 
@@ -157,7 +157,6 @@ class DungeonWalk:
         return said
 
     def run(self):
-        game = None
         with self.steps.step("load the Dungeon character"):
             self.start(save=dungeon_character())
             game = self.game
@@ -212,7 +211,7 @@ class DungeonWalk:
             wait_in_maze_at(game, SOUTH_OF_ORACLE)
 
         with self.steps.step("drink at level 2's fountain"):
-            before = self.save()
+            before = saves.SaveFile.read(game.save_path(SLOT))
             trade.teleport_onto(game, LEVEL_TWO_FOUNTAIN, wait_centred, 1, FOUNTAIN_MENU)
             self.drink(2)
             wait_in_maze_at(game, SOUTH_OF_ORACLE)
@@ -239,7 +238,10 @@ class DungeonWalk:
             files = self.leave_the_game()
 
         with self.steps.step("start again and load the character as it was"):
-            self.load_again(files, kept)
+            loaded = self.load_again(files, kept)
+
+        with self.steps.step("the ghost tells the story again in the new run"):
+            self.hear_the_ghost_again(loaded)
 
     # --- the steps with more to them -----------------------------------
 
@@ -329,7 +331,7 @@ class DungeonWalk:
         king, _ = encounters.monster(GOBLIN_KING)
         saved = saves.SaveFile.read(game.save_path(SLOT))
         for _ in range(ATTEMPTS):
-            moved(saved, 1, 64, SOUTH_OF_LAIR, "1", **{str(saves.GOBLIN_FIGHT_PENDING): 1})
+            moved(saved, 1, 64, SOUTH_OF_LAIR, "1", {saves.GOBLIN_FIGHT_PENDING: 1})
             quest.reload_moved(game, SLOT, saved)
             encounters.hide_debug_panel(game)
             upper, _ = encounters.step_until_encounter(game)
@@ -376,7 +378,7 @@ class DungeonWalk:
         game = self.game
         saved = saves.SaveFile.read(game.save_path(SLOT))
         # Wounded again, for level 2's fountain to leave so.
-        moved(saved, 2, 32, SOUTH_OF_ORACLE, "1.8", **{str(saves.HIT_POINTS): WOUNDED})
+        moved(saved, 2, 32, SOUTH_OF_ORACLE, "1.8", {saves.HIT_POINTS: WOUNDED})
         quest.reload_moved(game, SLOT, saved)
         rows = quest.step_into_place(game, "Up", 1, "You stand before the great and mighty")
         self.check(shows_centred(rows, 3, "Oracle. What will thee offer for"), rows[3])
@@ -400,8 +402,16 @@ class DungeonWalk:
 
     def hear_the_ghost(self, saved):
         game = self.game
-        moved(saved, 3, 32, OUTSIDE_CRYPT, "1", **{str(saves.THIRST): THIRSTY})
+        moved(saved, 3, 32, OUTSIDE_CRYPT, "1", {saves.THIRST: THIRSTY})
         quest.reload_moved(game, SLOT, saved)
+        self.listen_to_the_ghost()
+        saved = self.save()
+        self.equal(len(carried_rows(saved, QUEST_ITEM, STAFF_PIECE)), 1, "the staff piece")
+        self.equal((saved.values[saves.X], saved.values[saves.Y], saved.offset), OUTSIDE_CRYPT + ("1.6",))
+
+    def listen_to_the_ghost(self):
+        """From the crypt's first page to the square outside it."""
+        game = self.game
         rows = trade.teleport_onto(game, CRYPT, wait_centred, 1, "As you gaze at the wall of the crypt")
         self.check(shows_centred(rows, 3, "the ghostly figure of King Halvik"), rows[3])
         self.check(shows_centred(rows, 5, "appears.  The apparition speaks:"), rows[5])
@@ -422,9 +432,6 @@ class DungeonWalk:
                 self.check(shows_lines(shown, 1, known[page]), (page, shown[1:6]))
         maze_helpers.press(game, "space")
         wait_in_maze_at(game, OUTSIDE_CRYPT)
-        saved = self.save()
-        self.equal(len(carried_rows(saved, QUEST_ITEM, STAFF_PIECE)), 1, "the staff piece")
-        self.equal((saved.values[saves.X], saved.values[saves.Y]), OUTSIDE_CRYPT)
 
     def leave_the_game(self):
         """Quits to the title screen and leaves the game with "0"; returns
@@ -442,7 +449,7 @@ class DungeonWalk:
         harness.wait_for_main_menu(game)
         saves.load_slot(game, SLOT)
         position, _, _, offset = saves.read_panel(game)
-        self.equal(position, OUTSIDE_CRYPT)
+        self.equal((position, offset), (OUTSIDE_CRYPT, kept.offset))
         self.equal(trade.read_purse(game), kept.coins())
         carried = [(kind, name) for kind, where, name in trade.carried_objects(game) if where == saves.CARRIED]
         names = [name for _, name in carried]
@@ -459,7 +466,8 @@ class DungeonWalk:
         again = self.save(AFTER_RELOAD_SLOT)
         kept_fields = (
             [saves.SCENARIO, saves.MAP_NUMBER, saves.X, saves.Y, saves.FACING, saves.GOLD, saves.SILVER,
-             saves.COPPER, saves.OBJECT_COUNT, saves.KNOWN_SPELL_COUNT, ORACLE_WISDOM_COUNT]
+             saves.COPPER, saves.OBJECT_COUNT, saves.KNOWN_SPELL_COUNT, ORACLE_WISDOM_COUNT,
+             saves.MAX_HIT_POINTS, saves.HIT_POINTS, saves.EXPERIENCE, saves.LEVEL, GUILD_RING_CHARGES]
             + list(saves.GOODS) + list(saves.STATISTICS) + list(saves.ORACLE_REFUSAL)
             + list(range(GUILD_FIRST_VISIT, GUILD_FIRST_VISIT + 12))
             + list(range(GUILD_MEMBERSHIP, GUILD_MEMBERSHIP + 14))
@@ -471,10 +479,16 @@ class DungeonWalk:
         for position in kept_fields:
             self.equal(again.values[position], kept.values[position], "save position %d" % position)
         self.equal(again.offset, kept.offset)
-        trade.quit_to_main_menu(game)
-        game.key("0")
-        self.equal(game.wait_exit(), 0)
-        self.check("Error" not in game.stderr(), game.stderr())
+        return again
+
+    def hear_the_ghost_again(self, loaded):
+        """The told story is not kept in the file: a new run hears it again,
+        but a carried staff piece is not given twice."""
+        self.listen_to_the_ghost()
+        saved = self.save(AFTER_RELOAD_SLOT)
+        self.equal(len(carried_rows(saved, QUEST_ITEM, STAFF_PIECE)), 1, "one staff piece")
+        self.equal(saved.values[saves.OBJECT_COUNT], loaded.values[saves.OBJECT_COUNT])
+        self.leave_the_game()
 
 
 def run(test):
