@@ -36,8 +36,12 @@ def fight_and_take(game, wanted, timeout=240.0, menu_key=None):
     ("1", Attack, by default)."""
     seen, taken = [], False
     deadline = time.monotonic() + timeout
+    # The screen a change was seen on is the next one read (a screenshot
+    # is the slow part of every state).
+    changed = None
     while time.monotonic() < deadline:
-        upper, lower = encounters.read_screen(game)
+        upper, lower = changed if changed is not None else encounters.read_screen(game)
+        changed = None
         text = "\n".join(lower)
         if GET_QUESTION in text:
             answer = "y" if wanted in text else "n"
@@ -57,7 +61,7 @@ def fight_and_take(game, wanted, timeout=240.0, menu_key=None):
         if state[0] in ("menu", "message"):
             menu_answer = menu_key(taken) if menu_key is not None else "1"
             game.key(menu_answer if state[0] == "menu" else "space")
-            encounters.wait_for_change(game, state)
+            changed = encounters.wait_for_change(game, state)
         else:
             time.sleep(0.1)
     raise harness.HarnessError("the fight did not end within %.0f s; seen: %r" % (timeout, seen[-6:]))
