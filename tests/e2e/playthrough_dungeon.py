@@ -248,13 +248,9 @@ class DungeonWalk:
     def find_marble_sword(self):
         game = self.game
         # The find is told over the maze, then the get dialog opens.
-        maze_helpers.press(game, "t")
-        game.wait_for_text(*stairs_helpers.TELEPORT_HEADING)
-        for key in "%02d %02d" % MARBLE_SWORD:
-            maze_helpers.press(game, "space" if key == " " else key)
-        maze_helpers.press(game, "Return")
-        rows = trade.wait_lower(game, lambda rows: shows_centred(rows, 2, "A sword protrudes from a slab"),
-                                "the sword's find")
+        rows = trade.teleport_onto(
+            game, MARBLE_SWORD, trade.wait_lower, lambda rows: shows_centred(rows, 2, "A sword protrudes from a slab"),
+            "the sword's find")
         self.check(shows_centred(rows, 3, "of black marble."), rows[3])
         self.check(shows_centred(rows, 8, "<<< Press SPACE to continue >>>"), rows[8])
         maze_helpers.press(game, "space")
@@ -385,10 +381,12 @@ class DungeonWalk:
         self.check(shows_centred(rows, 5, "words of wisdom?"), rows[5])
         self.check(shows_at(rows, 7, 8, "Do you (1) make an offering"), rows[7])
         self.check(shows_at(rows, 8, 12, "or (2) Leave?"), rows[8])
-        maze_helpers.press(game, "1")
+        trade.key_then(game, "1", wait_centred, 1, "OFFER")
         # Gold is the second line of the goods' third page.
-        for key in ("f", "f", "2", "5", "Return"):
-            maze_helpers.press(game, key)
+        trade.key_then(game, "f", wait_at, 4, 5, "(2) Keys: ")
+        trade.key_then(game, "f", wait_at, 4, 5, "(2) Gold: %d" % saved.values[saves.GOLD])
+        trade.key_then(game, "2", wait_centred, 2, "Offer how many?")
+        trade.type_amount(game, "5", 5, 10)
         wait_lines(game, 1, ("You hurl the Gold@@into the flaming Oracle pit.",))
         trade.key_then(game, "space", wait_centred, 1, "Beneath the palace lies a prison")
         trade.key_then(game, "space", wait_centred, 1, "May the gods be with you!")
