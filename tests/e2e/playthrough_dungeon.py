@@ -31,11 +31,14 @@ WOUNDED, THIRSTY = 2000, 40
 MARBLE_SWORD_WEAPON = 82
 THIEVES_ROW, FULL_MEMBER, BEWILDER, LEARNT_SKILL = 0, 0xFF, 0, 40
 FULL_DUES, BEWILDER_PRICE = 150, 42  # silvers
-GUILD_FIRST_VISIT, GUILD_MEMBERSHIP = 86, 130
-GUILD_RING, GUILD_RING_CHARGES = 201, 144
-QUEST_ITEM, GOBLIN_RING_HALF, STAFF_PIECE = 200, 1, 6
+GUILD_RING, QUEST_ITEM, GOBLIN_RING_HALF, STAFF_PIECE = 201, 200, 1, 6
+# Positions in the save file beyond those save_helpers names: twelve
+# first-visit flags, fourteen memberships, the goblin king's five flags then
+# the troll king's.
+GUILD_FIRST_VISIT, GUILD_MEMBERSHIP, GUILD_RING_CHARGES = 86, 130, 144
 GOBLIN_KING_MET, GOBLIN_KING_DEFIED = 188, 189
 ORACLE_WISDOM_COUNT = 202
+STAMINA, SKILL = saves.STATISTICS[0], saves.STATISTICS[5]
 GOBLIN, GOBLIN_KING = 6, 70
 # A fight may leave its monster at exactly 0 hit points, which ends it unwon.
 ATTEMPTS = 5
@@ -248,9 +251,10 @@ class DungeonWalk:
     def find_marble_sword(self):
         game = self.game
         # The find is told over the maze, then the get dialog opens.
-        rows = trade.teleport_onto(
-            game, MARBLE_SWORD, trade.wait_lower, lambda rows: shows_centred(rows, 2, "A sword protrudes from a slab"),
-            "the sword's find")
+        def found(rows):
+            return shows_centred(rows, 2, "A sword protrudes from a slab")
+
+        rows = trade.teleport_onto(game, MARBLE_SWORD, trade.wait_lower, found, "the sword's find")
         self.check(shows_centred(rows, 3, "of black marble."), rows[3])
         self.check(shows_centred(rows, 8, "<<< Press SPACE to continue >>>"), rows[8])
         maze_helpers.press(game, "space")
@@ -294,7 +298,7 @@ class DungeonWalk:
         v = saved.values
         self.equal(v[GUILD_FIRST_VISIT + THIEVES_ROW], 1)
         self.equal(v[GUILD_MEMBERSHIP + THIEVES_ROW], FULL_MEMBER)
-        self.equal(v[saves.STATISTICS[5]], before.values[saves.STATISTICS[5]] + 1, "the lesson's skill")
+        self.equal(v[SKILL], before.values[SKILL] + 1, "the lesson's skill")
         self.equal(v[saves.KNOWN_SPELL_COUNT], 1)
         self.equal(v[saves.KNOWN_SPELLS : saves.KNOWN_SPELLS + 2], [BEWILDER, LEARNT_SKILL])
         self.equal(worth(before) - worth(saved), 10 * (FULL_DUES + BEWILDER_PRICE))
@@ -367,8 +371,7 @@ class DungeonWalk:
         self.equal(encounters.show_debug_panel(game), GOBLIN_SQUARE)
         saved = self.save()
         self.equal(saved.values[saves.FIXED_ENCOUNTER_DONE + GOBLIN_SQUARE_INDEX], 1)
-        stamina = saves.STATISTICS[0]
-        self.equal(saved.values[stamina], before.values[stamina] + 1, "the square's stamina")
+        self.equal(saved.values[STAMINA], before.values[STAMINA] + 1, "the square's stamina")
 
     def buy_wisdom(self):
         game = self.game
