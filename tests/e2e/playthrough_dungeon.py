@@ -147,6 +147,13 @@ class DungeonWalk:
     def save(self, slot=SLOT):
         return saves.save_to_slot(self.game, slot)
 
+    def check_quenched(self, before, after):
+        """A drink between two saves left thirst at 0; every hour that the
+        clock struck since adds 2 (the drink's own minute is not known)."""
+        hours = (after.values[saves.HOUR] - before.values[saves.HOUR]) % 24
+        self.check(after.values[saves.THIRST] <= 2 * hours < before.values[saves.THIRST],
+                   (before.values[saves.THIRST], after.values[saves.THIRST], hours))
+
     def drink(self, level):
         """Drinks once at the fountain whose menu shows and leaves it."""
         game = self.game
@@ -161,7 +168,8 @@ class DungeonWalk:
 
     def run(self):
         with self.steps.step("load the Dungeon character"):
-            self.start(save=dungeon_character())
+            fixture = dungeon_character()
+            self.start(save=fixture)
             game = self.game
             self.equal(maze_helpers.wait_for_position(game), START)
 
@@ -172,7 +180,7 @@ class DungeonWalk:
             saved = self.save()
             # Level 1's water heals as well as quenching.
             self.equal(saved.values[saves.HIT_POINTS], saved.values[saves.MAX_HIT_POINTS])
-            self.equal(saved.values[saves.THIRST], 0)
+            self.check_quenched(fixture, saved)
 
         with self.steps.step("the chapel's menu stays on 1 and 0 leaves"):
             rows = trade.teleport_onto(game, CHAPEL, wait_centred, 1, "Welcome to the Dungeon Chapel.")
@@ -222,18 +230,19 @@ class DungeonWalk:
             # Below level 1 the water only quenches.
             self.equal(saved.values[saves.HIT_POINTS], before.values[saves.HIT_POINTS])
             self.check(before.values[saves.HIT_POINTS] < saved.values[saves.MAX_HIT_POINTS], "still wounded")
-            self.equal(saved.values[saves.THIRST], 0)
+            self.check_quenched(before, saved)
             self.equal(saved.values[saves.MAP_NUMBER], 2)
 
         with self.steps.step("hear the ghost's story in the crypt on level 3"):
             self.hear_the_ghost(saved)
 
         with self.steps.step("drink at level 3's fountain"):
+            before = saves.SaveFile.read(game.save_path(SLOT))
             trade.teleport_onto(game, LEVEL_THREE_FOUNTAIN, wait_centred, 1, FOUNTAIN_MENU)
             self.equal(self.drink(3), "The water tastes delicious!")
             wait_in_maze_at(game, OUTSIDE_CRYPT)
             saved = self.save()
-            self.equal(saved.values[saves.THIRST], 0)
+            self.check_quenched(before, saved)
             self.equal(saved.values[saves.HIT_POINTS], WOUNDED)
 
         with self.steps.step("save and leave the game through its menus"):
@@ -377,7 +386,7 @@ class DungeonWalk:
         game = self.game
         saved = saves.SaveFile.read(game.save_path(SLOT))
         # Wounded again, for level 2's fountain to leave so.
-        moved(saved, 2, 32, SOUTH_OF_ORACLE, "1.8", {saves.HIT_POINTS: WOUNDED})
+        moved(saved, 2, 32, SOUTH_OF_ORACLE, "1.8", {saves.HIT_POINTS: WOUNDED, saves.THIRST: THIRSTY})
         quest.reload_moved(game, SLOT, saved)
         rows = quest.step_into_place(game, "Up", 1, "You stand before the great and mighty")
         self.check(shows_centred(rows, 3, "Oracle. What will thee offer for"), rows[3])
