@@ -31,14 +31,20 @@ def step_into_place(game, key, row, text, limit=40):
     raise harness.HarnessError("%d presses of %s did not open %r" % (limit, key, text))
 
 
-def fight_and_take(game, wanted, timeout=240.0):
+def fight_and_take(game, wanted, timeout=240.0, menu_key=None):
     """Like encounters.fight_until_over, but the get dialog that a fallen
     monster's leavings open is answered too: "y" for wanted, "n" for the
-    rest. Returns the states seen and whether wanted was taken."""
+    rest. Returns the states seen and whether wanted was taken. menu_key,
+    given whether wanted is taken yet, picks the battle menu's answer
+    ("1", Attack, by default)."""
     seen, taken = [], False
     deadline = time.monotonic() + timeout
+    # The screen a change was seen on is the next one read (a screenshot
+    # is the slow part of every state).
+    changed = None
     while time.monotonic() < deadline:
-        upper, lower = encounters.read_screen(game)
+        upper, lower = changed if changed is not None else encounters.read_screen(game)
+        changed = None
         text = "\n".join(lower)
         if GET_QUESTION in text:
             answer = "y" if wanted in text else "n"
@@ -56,8 +62,9 @@ def fight_and_take(game, wanted, timeout=240.0):
         if state[0] == "maze":
             return seen, taken
         if state[0] in ("menu", "message"):
-            game.key("1" if state[0] == "menu" else "space")
-            encounters.wait_for_change(game, state)
+            menu_answer = menu_key(taken) if menu_key is not None else "1"
+            game.key(menu_answer if state[0] == "menu" else "space")
+            changed = encounters.wait_for_change(game, state)
         else:
             time.sleep(0.1)
     raise harness.HarnessError("the fight did not end within %.0f s; seen: %r" % (timeout, seen[-6:]))
