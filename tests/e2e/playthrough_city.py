@@ -480,13 +480,10 @@ class City:
 
     def ferry(self):
         game = self.game
-        # Carried to the north bank a minute before midnight, facing north
-        # at the cell's south edge: one press back is on the landing.
+        # Carried to the north bank, where the crossing sets the clock.
         v = self.save.values
         v[saves.X], v[saves.Y] = sites.NORTH_BANK
         v[saves.PREVIOUS_X], v[saves.PREVIOUS_Y] = sites.NORTH_BANK
-        v[saves.HOUR], v[saves.MINUTE], v[saves.FACING] = 23, 59, saves.NORTH
-        self.save.offset = "0.05"
         copper = v[saves.COPPER]
         self.equal(quest.cross_at_midnight(game, SLOT, self.save), sites.FAR_LANDING)
         v = self.saved()

@@ -12,9 +12,9 @@ import stairs_helpers
 import trading_helpers as trade
 
 GET_QUESTION = "GET?"
-# Where the boatman leaves whoever he rows down the river, and how often a
-# crossing is tried before the test gives up.
-FERRY_DOWN_RIVER, FERRY_TRIES = (11, 30), 3
+# How often a load is tried that should pause before 23:59.
+FERRY_TRIES = 3
+PAUSE_SECONDS = 2.6
 
 
 def location_shows(game, row, text):
@@ -90,18 +90,60 @@ def wait_for_clock(game, clock):
     )
 
 
-def cross_at_midnight(game, slot, save, loaded=False, tries=FERRY_TRIES):
-    """Loads save (a minute before midnight, one press north of the ferry's
-    landing) from slot, unless it is loaded already, and offers the boatman
-    two coppers as the clock strikes. He takes the fare in the first minute
-    of the day only, which a busy machine may miss; he then rows down the
-    river and the crossing is tried again from the same file. Returns the
-    position after the crossing."""
-    for attempt in range(tries):
-        if attempt > 0 or not loaded:
-            reload_moved(game, slot, save)
-        wait_for_clock(game, (0, 0))
-        step_into_place(game, "Down", 1, "You are at a river crossing.")
+def read_paused_clock(game):
+    """The debug panel's clock while the pause screen shows, else None."""
+    image = game.screenshot()
+    if not any("(Paused)" in row for row in game.read("lower", rows=10, image=image)):
+        return None
+    match = saves.PANEL_TIME.search(game.read(rows=6, image=image)[4])
+    return tuple(int(n) for n in match.groups()) if match else None
+
+
+def wait_paused_clock(game, other_than=None):
+    """Waits for the pause screen with a clock other than other_than; returns
+    that clock."""
+    return harness.wait_until(
+        lambda: (lambda clock: clock if clock is not None and clock != other_than else None)(
+            read_paused_clock(game)
+        ),
+        harness.SCREEN_TIMEOUT,
+        0.2,
+        "the pause screen's clock",
+    )
+
+
+def pause_long_enough():
+    # The game counts a minute once 2.4 s have passed in its loop; a pause
+    # longer than that, however long, makes the next pass count exactly one.
+    time.sleep(PAUSE_SECONDS)
+
+
+def cross_at_midnight(game, slot, save, tries=FERRY_TRIES):
+    """Loads save from slot with the player one press north of the ferry's
+    landing (facing north at the cell's south edge) two minutes before
+    midnight, and offers the boatman two coppers at midnight: he takes the
+    fare in the first minute of the day only. The clock is stepped with the
+    pause screen, each pause counting one minute when it ends, so that the
+    step onto the landing comes right after midnight strikes, however busy
+    the machine. Returns the position after the crossing."""
+    v = save.values
+    v[saves.HOUR], v[saves.MINUTE], v[saves.FACING] = 23, 58, saves.NORTH
+    save.offset = "0.05"
+    for _ in range(tries):
+        reload_moved(game, slot, save)
+        maze_helpers.press(game, "P")
+        clock = wait_paused_clock(game)
+        while clock < (23, 59):
+            pause_long_enough()
+            game.key("space", "P")
+            clock = wait_paused_clock(game, clock)
+        if clock != (23, 59):
+            continue
+        # The next pass strikes midnight, then reads the steps; one leaves
+        # the cell, the first screen of the landing takes the others.
+        pause_long_enough()
+        game.key("space", "Down", "Down")
+        trade.wait_centred(game, 1, "You are at a river crossing.")
         rows = trade.key_then(game, "space", trade.wait_at, 5, 4, "Do you (1) Offer something or")
         if not trade.shows_centred(rows, 0, "A ghostly figure is waiting"):
             raise harness.HarnessError("no boatman waiting: %r" % rows[0])
@@ -115,7 +157,5 @@ def cross_at_midnight(game, slot, save, loaded=False, tries=FERRY_TRIES):
         maze_helpers.press(game, "space")
         if trade.shows_centred(rows, 1, "The mysterious boatman takes his"):
             return maze_helpers.wait_for_position(game)
-        position = maze_helpers.wait_for_position(game)
-        if position != FERRY_DOWN_RIVER:
-            raise harness.HarnessError("down the river to %s, not %s" % (position, FERRY_DOWN_RIVER))
-    raise harness.HarnessError("%d offers missed the first minute of the day" % tries)
+        raise harness.HarnessError("the boatman did not row across: %r" % rows[1])
+    raise harness.HarnessError("%d loads were past 23:59 when paused" % tries)

@@ -153,13 +153,8 @@ class QuestSitesTest(unittest.TestCase):
         v = save.values
         v[saves.X], v[saves.Y] = NORTH_BANK
         v[saves.PREVIOUS_X], v[saves.PREVIOUS_Y] = NORTH_BANK
-        # A minute before midnight: the test waits for the clock to strike
-        # (the first minute may pass as soon as the game loop starts).
-        v[saves.HOUR], v[saves.MINUTE] = 23, 59
-        # Near the cell's south edge, facing north: a press or two back in.
-        save.offset = "0.2"
         _, game = saves.start_from_save(self.addCleanup, save)
-        self.assertEqual(quest.cross_at_midnight(game, SLOT, save, loaded=True), FAR_LANDING)
+        self.assertEqual(quest.cross_at_midnight(game, SLOT, save), FAR_LANDING)
 
         saved = saves.save_to_slot(game, SLOT)
         self.assertEqual(saved.values[saves.COPPER], 248)
