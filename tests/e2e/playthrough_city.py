@@ -174,7 +174,7 @@ class City:
         # ("T") changes none, and a new character has made no step yet.
         v = self.save.values
         v[saves.X], v[saves.Y] = v[saves.PREVIOUS_X], v[saves.PREVIOUS_Y] = saves.CITY_START
-        quest.reload_moved(self.game, SLOT, self.save)
+        walk.reload_past_encounters(self.game, SLOT, self.save)
         self.purse_is(START_WORTH)
         _, clock, _, _ = saves.read_panel(self.game)
         self.equal(clock[0], 10)

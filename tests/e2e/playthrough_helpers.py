@@ -61,6 +61,24 @@ def save_past_encounters(game, slot, tries=4):
     raise harness.HarnessError("%d tries to save met an encounter each" % tries)
 
 
+def reload_past_encounters(game, slot, save, tries=4):
+    """quest_helpers.reload_moved for a character whose stealth is low: the
+    way to the main menu is tried again past any encounter that comes."""
+    for _ in range(tries):
+        flee_encounters(game)
+        try:
+            trade.quit_to_main_menu(game)
+            break
+        except harness.HarnessError:
+            # The keys went to an encounter that came meanwhile.
+            continue
+    else:
+        raise harness.HarnessError("%d tries to leave for the main menu met an encounter each" % tries)
+    save.write(game.save_path(slot))
+    saves.load_slot(game, slot)
+    saves.read_panel(game)
+
+
 def step_into_place(game, key, row, text):
     """As quest_helpers.step_into_place, but the presses that cannot yet
     leave the cell (by the debug panel's offset) go at once."""

@@ -112,6 +112,18 @@ def wait_paused_clock(game, other_than=None):
     )
 
 
+def unpause(game):
+    """Ends the pause screen. A frame reads only its last key, so the next
+    key waits until the pause is gone."""
+    maze_helpers.press(game, "space")
+    harness.wait_until(
+        lambda: not any("(Paused)" in row for row in game.read("lower", rows=10)),
+        harness.SCREEN_TIMEOUT,
+        0.1,
+        "the pause to end",
+    )
+
+
 def pause_long_enough():
     # The game counts a minute once 2.4 s have passed in its loop; a pause
     # longer than that, however long, makes the next pass count exactly one.
@@ -133,16 +145,20 @@ def cross_at_midnight(game, slot, save, tries=FERRY_TRIES):
         reload_moved(game, slot, save)
         maze_helpers.press(game, "P")
         clock = wait_paused_clock(game)
-        while clock < (23, 59):
+        # Evening clocks only: one past midnight is too late.
+        while (12, 0) <= clock < (23, 59):
             pause_long_enough()
-            game.key("space", "P")
+            unpause(game)
+            maze_helpers.press(game, "P")
             clock = wait_paused_clock(game, clock)
         if clock != (23, 59):
             continue
-        # The next pass strikes midnight, then reads the steps; one leaves
-        # the cell, the first screen of the landing takes the others.
+        # The pass after the pause strikes midnight; the step onto the
+        # landing follows well within the minute (a second press, if the
+        # first already left the cell, goes to the landing's first screen).
         pause_long_enough()
-        game.key("space", "Down", "Down")
+        unpause(game)
+        maze_helpers.press(game, "Down", 2)
         trade.wait_centred(game, 1, "You are at a river crossing.")
         rows = trade.key_then(game, "space", trade.wait_at, 5, 4, "Do you (1) Offer something or")
         if not trade.shows_centred(rows, 0, "A ghostly figure is waiting"):
