@@ -240,6 +240,18 @@ class City:
         self.equal(v[saves.FOOD_PACKETS], NEW_SUPPLIES + 1)
         self.equal(trade.worth_in_copper(self.save.coins()), self.worth)
 
+    def buy_at_list_price(self, key, name, price, thanks, leave):
+        """Picks a ware from a seller's list, agrees to its price, and leaves
+        once the list shows the purse with the price taken."""
+        game = self.game
+        trade.key_then(game, key, wait_centred, 0, "The cost for " + name)
+        wait_centred(game, 1, "is %d coppers. Agreed?" % price)
+        trade.key_then(game, "1", wait_centred, 1, thanks)
+        trade.key_then(game, "space", wait_centred, 0, "What would you like? (0 to leave)")
+        wait_centred(game, 9, copper_purse(self.worth - price))
+        trade.key_then(game, leave, trade.wait_back_in_the_maze)
+        self.purse_is(self.worth - price)
+
     def clothing_shop(self):
         game = self.game
         trade.teleport_onto(game, trade.SMILEYS_SHOP, wait_at, 0, 13, "Welcome Stranger!")
@@ -247,13 +259,7 @@ class City:
         self.check(trade.shows_centred(rows, 9, copper_purse(self.worth)), rows[9])
         rows = trade.key_then(game, "y", wait_centred, 0, "What would you like? (0 to leave)")
         self.check(trade.shows_at(rows, 5, 1, "(4) " + JERKIN), rows[5])
-        trade.key_then(game, "4", wait_centred, 0, "The cost for " + JERKIN)
-        wait_centred(game, 1, "is %d coppers. Agreed?" % JERKIN_PRICE)
-        trade.key_then(game, "1", wait_centred, 1, "Excellent decision")
-        trade.key_then(game, "space", wait_centred, 0, "What would you like? (0 to leave)")
-        wait_centred(game, 9, copper_purse(self.worth - JERKIN_PRICE))
-        trade.key_then(game, "Escape", trade.wait_back_in_the_maze)
-        self.purse_is(self.worth - JERKIN_PRICE)
+        self.buy_at_list_price("4", JERKIN, JERKIN_PRICE, "Excellent decision", "Escape")
         self.check((saves.CLOTHING, saves.CARRIED, JERKIN) in trade.carried_objects(game), "the jerkin carried")
         v = self.saved()
         rows = [self.save.object_row(row) for row in range(v[saves.OBJECT_COUNT])]
@@ -267,13 +273,7 @@ class City:
         rows = trade.key_then(game, "y", wait_centred, 0, "What would you like? (0 to leave)")
         self.check(trade.shows_at(rows, 3, 2, "2) " + dagger), rows[3])
         self.check(trade.shows_at(rows, 3, 30, "%d coppers" % DAGGER_PRICE), rows[3])
-        trade.key_then(game, "2", wait_centred, 0, "The cost for " + dagger)
-        wait_centred(game, 1, "is %d coppers. Agreed?" % DAGGER_PRICE)
-        trade.key_then(game, "1", wait_centred, 1, "An excellent choice!")
-        trade.key_then(game, "space", wait_centred, 0, "What would you like? (0 to leave)")
-        wait_centred(game, 9, copper_purse(self.worth - DAGGER_PRICE))
-        trade.key_then(game, "0", trade.wait_back_in_the_maze)
-        self.purse_is(self.worth - DAGGER_PRICE)
+        self.buy_at_list_price("2", dagger, DAGGER_PRICE, "An excellent choice!", "0")
         self.check((saves.WEAPON, saves.CARRIED, dagger) in trade.carried_objects(game), "the dagger carried")
         v = self.saved()
         rows = [self.save.object_row(row) for row in range(v[saves.OBJECT_COUNT])]

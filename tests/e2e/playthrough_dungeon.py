@@ -183,14 +183,7 @@ class DungeonWalk:
             self.check_quenched(fixture, saved)
 
         with self.steps.step("the chapel's menu stays on 1 and 0 leaves"):
-            rows = trade.teleport_onto(game, CHAPEL, wait_centred, 1, "Welcome to the Dungeon Chapel.")
-            self.check(shows_centred(rows, 3, "What would you like to do?"), rows[3])
-            for row, line in enumerate(CHAPEL_LINES, 5):
-                self.check(shows_at(rows, row, 8, line), rows[row])
-            maze_helpers.press(game, "1")
-            rows = wait_centred(game, 1, "Welcome to the Dungeon Chapel.")
-            self.check(shows_at(rows, 5, 8, CHAPEL_LINES[0]), rows[5])
-            maze_helpers.press(game, "0")
+            self.idle_menu(CHAPEL, "Welcome to the Dungeon Chapel.", "What would you like to do?", CHAPEL_LINES, 8, "1")
             wait_in_maze_at(game, START)
 
         with self.steps.step("find the sword in the marble and take it"):
@@ -212,13 +205,7 @@ class DungeonWalk:
             self.buy_wisdom()
 
         with self.steps.step("the lift's buttons and 0 to leave"):
-            rows = trade.teleport_onto(game, LIFT, wait_centred, 1, "In the elevator you find three buttons.")
-            self.check(shows_centred(rows, 3, "Which do you press?"), rows[3])
-            for row, line in enumerate(LIFT_LINES, 5):
-                self.check(shows_at(rows, row, 11, line), rows[row])
-            maze_helpers.press(game, "2")
-            wait_centred(game, 1, "In the elevator you find three buttons.")
-            maze_helpers.press(game, "0")
+            self.idle_menu(LIFT, "In the elevator you find three buttons.", "Which do you press?", LIFT_LINES, 11, "2")
             wait_in_maze_at(game, SOUTH_OF_ORACLE)
 
         with self.steps.step("drink at level 2's fountain"):
@@ -256,6 +243,20 @@ class DungeonWalk:
             self.hear_the_ghost_again(loaded)
 
     # --- the steps with more to them -----------------------------------
+
+    def idle_menu(self, cell, title, question, lines, column, idle_key):
+        """Jumps onto a place whose menu does nothing: its title on row 1,
+        question on row 3 and lines from row 5 at column; idle_key keeps the
+        menu on the screen and "0" leaves it."""
+        game = self.game
+        rows = trade.teleport_onto(game, cell, wait_centred, 1, title)
+        self.check(shows_centred(rows, 3, question), rows[3])
+        for row, line in enumerate(lines, 5):
+            self.check(shows_at(rows, row, column, line), rows[row])
+        maze_helpers.press(game, idle_key)
+        rows = wait_centred(game, 1, title)
+        self.check(shows_at(rows, 5, column, lines[0]), rows[5])
+        maze_helpers.press(game, "0")
 
     def find_marble_sword(self):
         game = self.game
