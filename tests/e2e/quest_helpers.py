@@ -102,14 +102,11 @@ def read_paused_clock(game):
 def wait_paused_clock(game, other_than=None):
     """Waits for the pause screen with a clock other than other_than; returns
     that clock."""
-    return harness.wait_until(
-        lambda: (lambda clock: clock if clock is not None and clock != other_than else None)(
-            read_paused_clock(game)
-        ),
-        harness.SCREEN_TIMEOUT,
-        0.2,
-        "the pause screen's clock",
-    )
+    def changed():
+        clock = read_paused_clock(game)
+        return clock if clock not in (None, other_than) else None
+
+    return harness.wait_until(changed, harness.SCREEN_TIMEOUT, 0.2, "the pause screen's clock")
 
 
 def unpause(game):
