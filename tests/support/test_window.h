@@ -1,4 +1,6 @@
-// A real game window for screen tests (they run under Xvfb), opened once.
+// The game window for screen tests, opened once: a real one under Xvfb for
+// the tests that compare pixels (tests/pixels), the null window of
+// support/null_window for those that read only the screen text (tests/unit).
 #pragma once
 
 #include <cstdint>
@@ -7,3 +9,8 @@
 // lays out the screen for it, loads the plain font sheet and switches off
 // the frame pacing.
 void useTestWindow(std::int32_t style = 0);
+
+// Waits for the X server the window will open on and, if it cannot be
+// reached, throws with what could not be opened (SFML would abort the whole
+// test binary instead). The null window needs none.
+void ensureDisplayReachable();

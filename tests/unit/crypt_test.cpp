@@ -10,7 +10,7 @@
 #include "guilds/crypt_rules.h"
 #include "guilds/guilds.h"
 #include "items/object_buffer.h"
-#include "unit/maze_walk_fixture.h"
+#include "support/maze_walk_fixture.h"
 #include "world/automap.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "shell/screen_record.h"
 #include "shell/settings.h"
 #include "support/frame_capture.h"
-#include "unit/maze_walk_fixture.h"
+#include "support/maze_walk_fixture.h"
 
 namespace {
 

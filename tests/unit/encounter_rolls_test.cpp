@@ -16,8 +16,8 @@
 #include "shell/audio.h"
 #include "shell/input.h"
 #include "shell/random.h"
+#include "support/maze_walk_fixture.h"
 #include "support/scripted_events.h"
-#include "unit/maze_walk_fixture.h"
 #include "world/game_types.h"
 #include "world/player_record.h"
 

@@ -11,7 +11,7 @@
 #include "items/object_buffer.h"
 #include "shell/song_lyrics.h"
 #include "support/frame_capture.h"
-#include "unit/maze_walk_fixture.h"
+#include "support/maze_walk_fixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "guilds/guilds.h"
 #include "items/object_buffer.h"
 #include "support/frame_capture.h"
-#include "unit/maze_walk_fixture.h"
+#include "support/maze_walk_fixture.h"
 #include "world/automap.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "items/item_tables.h"
 #include "items/object_buffer.h"
 #include "support/frame_capture.h"
-#include "unit/maze_walk_fixture.h"
+#include "support/maze_walk_fixture.h"
 #include "world/game_loop.h"
 #include "world/map_data.h"
 #include "world/player_reset.h"

@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "items/object_buffer.h"
-#include "unit/maze_walk_fixture.h"
+#include "support/maze_walk_fixture.h"
 #include "world/automap.h"
 #include "world/game_start.h"
 

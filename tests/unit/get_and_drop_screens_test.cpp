@@ -10,7 +10,7 @@
 #include "items/object_buffer.h"
 #include "items/position_report.h"
 #include "support/frame_capture.h"
-#include "unit/maze_walk_fixture.h"
+#include "support/maze_walk_fixture.h"
 
 namespace {
 

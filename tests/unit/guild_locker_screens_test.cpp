@@ -6,7 +6,7 @@
 #include "items/item_screens.h"
 #include "shell/song_lyrics.h"
 #include "support/frame_capture.h"
-#include "unit/maze_walk_fixture.h"
+#include "support/maze_walk_fixture.h"
 
 namespace {
 

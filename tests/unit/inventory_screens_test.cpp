@@ -7,7 +7,7 @@
 #include "items/item_screens.h"
 #include "items/object_buffer.h"
 #include "support/frame_capture.h"
-#include "unit/maze_walk_fixture.h"
+#include "support/maze_walk_fixture.h"
 
 namespace {
 

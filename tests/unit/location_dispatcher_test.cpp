@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "unit/maze_walk_fixture.h"
+#include "support/maze_walk_fixture.h"
 #include "world/location_dispatcher.h"
 
 using maze_walk::framesShowing;

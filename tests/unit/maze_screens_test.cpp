@@ -7,8 +7,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "maze_walk_fixture.h"
 #include "shell/song_lyrics.h"
+#include "support/maze_walk_fixture.h"
 #include "world/options_menu.h"
 
 using namespace maze_walk;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "items/carried_weight.h"
-#include "unit/maze_walk_fixture.h"
+#include "support/maze_walk_fixture.h"
 #include "world/clock.h"
 
 using maze_walk::framesShowing;

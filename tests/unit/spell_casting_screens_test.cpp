@@ -11,7 +11,7 @@
 #include "shell/audio.h"
 #include "shell/random.h"
 #include "support/frame_capture.h"
-#include "unit/maze_walk_fixture.h"
+#include "support/maze_walk_fixture.h"
 #include "world/game_loop.h"
 
 namespace {

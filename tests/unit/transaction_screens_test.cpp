@@ -14,7 +14,7 @@
 #include "items/object_buffer.h"
 #include "shell/random.h"
 #include "support/frame_capture.h"
-#include "unit/maze_walk_fixture.h"
+#include "support/maze_walk_fixture.h"
 
 namespace {
 

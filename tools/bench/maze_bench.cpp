@@ -299,6 +299,14 @@ double launchToFirstMenuFrame(bool& menuShown) {
 
 } // namespace
 
+// Nothing here measures sound, and without a sound device OpenAL prints an
+// error for every sound the game makes: the null driver, unless one is named.
+// The game's sounds are globals that open the device before main, so this runs
+// ahead of every static constructor; the launch child inherits it.
+__attribute__((constructor(101))) static void useSilentSound() {
+    setenv("ALSOFT_DRIVERS", "null", 0);
+}
+
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], firstFrameOption) == 0) {
         return runFirstFrameChild(argv[2]);

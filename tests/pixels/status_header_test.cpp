@@ -9,8 +9,8 @@
 #include "shell/status_header.h"
 #include "shell/text_console.h"
 #include "shell/window.h"
+#include "support/picture_test_support.h"
 #include "support/test_window.h"
-#include "unit/picture_test_support.h"
 #include "world/map_data.h"
 #include "world/player_record.h"
 

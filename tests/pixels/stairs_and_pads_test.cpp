@@ -13,7 +13,7 @@
 
 #include "shell/pictures.h"
 #include "shell/screen_record.h"
-#include "unit/maze_walk_fixture.h"
+#include "support/maze_walk_fixture.h"
 #include "world/stairs_and_pads.h"
 
 using maze_walk::MazeWalkTest;

@@ -11,8 +11,8 @@
 #include "shell/settings.h"
 #include "shell/text_console.h"
 #include "shell/window.h"
+#include "support/picture_test_support.h"
 #include "support/test_window.h"
-#include "unit/picture_test_support.h"
 #include "world/player_record.h"
 
 using picture_test::presentAndCapture;
