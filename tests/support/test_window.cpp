@@ -18,7 +18,6 @@ void useTestWindow(std::int32_t style) {
         std::streambuf* saved = std::cout.rdbuf();
         std::ostringstream sink;
         std::cout.rdbuf(sink.rdbuf());
-        ensureDisplayReachable();
         createGameWindow();
         std::cout.rdbuf(saved);
     }

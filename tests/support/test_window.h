@@ -9,8 +9,3 @@
 // lays out the screen for it, loads the plain font sheet and switches off
 // the frame pacing.
 void useTestWindow(std::int32_t style = 0);
-
-// Waits for the X server the window will open on and, if it cannot be
-// reached, throws with what could not be opened (SFML would abort the whole
-// test binary instead). The null window needs none.
-void ensureDisplayReachable();

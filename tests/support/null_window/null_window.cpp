@@ -15,9 +15,8 @@
 #include <SFML/Window/GlResource.hpp>
 #include <SFML/Window/VideoMode.hpp>
 #include <SFML/Window/Window.hpp>
+#include <algorithm>
 #include <map>
-
-#include "support/test_window.h"
 
 namespace {
 
@@ -31,8 +30,6 @@ unsigned int nextTextureId = 1;
 const sf::Window* openWindow = nullptr;
 
 } // namespace
-
-void ensureDisplayReachable() {}
 
 // GLU's mipmap builder reads the version of the current context, and there
 // is none.

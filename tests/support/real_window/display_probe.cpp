@@ -1,22 +1,23 @@
-// The real test window's check that its X server answers.
+// The pixel tests' check that their X server answers. The game's window and
+// textures are globals that connect to the server as they are built, and
+// SFML aborts the whole binary with a bare message when it cannot; so this
+// runs ahead of every static constructor. A server that is starting or busy
+// may turn a client away for a moment: only one that stays unreachable for
+// ten seconds ends the run, saying which display it was.
 #include <X11/Xlib.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
-#include <stdexcept>
-#include <string>
+#include <errno.h>
 #include <thread>
 
-#include "support/test_window.h"
+namespace {
 
-void ensureDisplayReachable() {
-    // A server that is starting or busy may turn a client away for a moment;
-    // only one that stays unreachable fails the test. The probe stays
-    // connected for the whole run.
-    static Display* probe = nullptr;
-    if (probe != nullptr) {
-        return;
-    }
+// Stays connected for the whole run.
+Display* probe = nullptr;
+
+__attribute__((constructor(101))) void waitForDisplay() {
     for (int attempt = 0; attempt < 100 && probe == nullptr; ++attempt) {
         probe = XOpenDisplay(nullptr);
         if (probe == nullptr) {
@@ -25,10 +26,13 @@ void ensureDisplayReachable() {
     }
     if (probe == nullptr) {
         const char* name = std::getenv("DISPLAY");
-        throw std::runtime_error("the test window could not open the X display " +
-                                 (name != nullptr && *name != '\0'
-                                      ? "\"" + std::string(name) + "\""
-                                      : std::string("(DISPLAY is not set)")) +
-                                 " within 10 seconds; run the test through tools/with-display");
+        std::fprintf(stderr,
+                     "%s: could not open the X display %s within 10 seconds; run it through "
+                     "tools/with-display, which starts an Xvfb when DISPLAY is unset\n",
+                     program_invocation_short_name,
+                     name != nullptr && *name != '\0' ? name : "(DISPLAY is not set)");
+        std::_Exit(1);
     }
 }
+
+} // namespace
