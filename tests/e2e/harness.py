@@ -6,13 +6,17 @@ test and a `data` link to the repository's data. Keys go in through xdotool,
 close requests through the wm_close helper, and the screen comes back as
 screenshots that screen_reader turns into text. Every wait is bounded and
 polls instead of sleeping a fixed time; teardown always ends both processes.
+
+Xvfb keeps its screen in a memory-mapped file (-fbdir), in the XWD layout, so
+a screenshot is a copy out of that file: no X client, no picture encoded and
+decoded, which made every poll of the screen cost half a second of a core.
 """
 import ctypes
-import io
 import os
 import pathlib
 import re
 import shutil
+import struct
 import subprocess
 import tempfile
 import time
@@ -31,7 +35,10 @@ SMOOTH_SHEET = DATA_DIR / "images" / "qvfontSmooth.png"
 
 TITLE = "Quorvane Z 0.75 "
 SCREEN_SIZE = (1280, 1024)
-IMPORT = "/usr/bin/import"
+# Where Xvfb's screen files go: memory, where there is a tmpfs for it.
+FRAMEBUFFER_PARENT = "/dev/shm" if os.access("/dev/shm", os.W_OK) else None
+# Copies of the screen taken until two in a row agree.
+SCREEN_READ_TRIES = 5
 
 # Generous bounds: the GL is software and the machine may be busy.
 START_TIMEOUT = 60.0
@@ -121,8 +128,11 @@ class XServer:
         self.size = size
         self.process = None
         self.display = None
+        self.framebuffer_dir = None
+        self.framebuffer = None
 
     def start(self):
+        self.framebuffer_dir = tempfile.mkdtemp(prefix="qvz-xvfb-", dir=FRAMEBUFFER_PARENT)
         read_end, write_end = os.pipe()
         try:
             self.process = subprocess.Popen(
@@ -133,6 +143,8 @@ class XServer:
                     "-screen",
                     "0",
                     "%dx%dx24" % self.size,
+                    "-fbdir",
+                    self.framebuffer_dir,
                     "-nolisten",
                     "tcp",
                     "-noreset",
@@ -151,6 +163,7 @@ class XServer:
             os.close(read_end)
         self.display = ":%s" % number
         wait_until(self._answers, START_TIMEOUT, 0.1, "Xvfb to answer")
+        self.framebuffer = _map_framebuffer(pathlib.Path(self.framebuffer_dir) / "Xvfb_screen0", self.size)
         return self
 
     def _read_display_number(self, fd):
@@ -216,29 +229,66 @@ class XServer:
         result = self.run(["xdotool", "search", "--onlyvisible", "--name", pattern], check=False)
         return [int(line) for line in result.stdout.split()]
 
-    def screenshot(self):
-        """The whole screen as an RGB PIL image."""
-        result = subprocess.run(
-            [IMPORT, "-window", "root", "-depth", "8", "png:-"],
-            env=self.env(),
-            stdout=subprocess.PIPE,
-            stderr=subprocess.PIPE,
-            timeout=COMMAND_TIMEOUT,
-        )
-        if result.returncode != 0 or not result.stdout:
-            raise HarnessError("screenshot failed: %s" % result.stderr.decode(errors="replace").strip())
-        with Image.open(io.BytesIO(result.stdout)) as image:
-            return image.convert("RGB")
+    def pixels(self, box=None):
+        """The screen's pixels in box ((left, top, right, bottom); the whole
+        screen by default) as an H x W x 3 RGB array of its own, black where
+        the box lies off the screen (as a crop of the whole would be)."""
+        if self.framebuffer is None:
+            raise HarnessError("the X server is not running")
+        width, height = self.size
+        left, top, right, bottom = box if box is not None else (0, 0, width, height)
+        x0, x1 = max(0, left), min(width, right)
+        y0, y1 = max(0, top), min(height, bottom)
+
+        def copy():
+            out = np.zeros((max(0, bottom - top), max(0, right - left), 3), dtype=np.uint8)
+            if x0 < x1 and y0 < y1:
+                # Each pixel is B, G, R and a spare byte in memory.
+                out[y0 - top : y1 - top, x0 - left : x1 - left] = self.framebuffer[y0:y1, x0:x1, 2::-1]
+            return out
+
+        # The server may be copying a frame in while we read: a copy that a
+        # second one a moment later matches is whole (frames come 16 ms apart).
+        out = copy()
+        for _ in range(SCREEN_READ_TRIES):
+            again = copy()
+            if np.array_equal(out, again):
+                break
+            out = again
+        return out
+
+    def screenshot(self, box=None):
+        """The screen (or box of it) as an RGB PIL image."""
+        return Image.fromarray(self.pixels(box), "RGB")
 
     def stop(self):
         _kill_group(self.process)
         self.process = None
+        self.framebuffer = None
+        if self.framebuffer_dir:
+            shutil.rmtree(self.framebuffer_dir, ignore_errors=True)
+            self.framebuffer_dir = None
 
     def __enter__(self):
         return self.start()
 
     def __exit__(self, *exc):
         self.stop()
+
+
+def _map_framebuffer(path, size):
+    """Xvfb's screen file as a height x width x 4 array over the file. The
+    file is XWD: a header of big-endian 32-bit fields (its own size first),
+    the colour map, then the pixels, 32 bits each, least significant first."""
+    with open(path, "rb") as opened:
+        fields = struct.unpack(">25I", opened.read(100))
+    header_size, depth, width, height = fields[0], fields[3], fields[4], fields[5]
+    byte_order, bits_per_pixel, bytes_per_line, colours = fields[7], fields[11], fields[12], fields[19]
+    if (width, height) != tuple(size) or depth != 24 or bits_per_pixel != 32 or byte_order != 0:
+        raise HarnessError("Xvfb's screen file is not the %dx%d 32-bit screen asked for: %r" % (size + (fields,)))
+    offset = header_size + 12 * colours
+    raw = np.memmap(path, dtype=np.uint8, mode="r", offset=offset, shape=(height, bytes_per_line))
+    return raw[:, : 4 * width].reshape(height, width, 4)
 
 
 def title_pattern(title=TITLE):
@@ -259,6 +309,7 @@ class Game:
         self.window = None
         self.workdir = None
         self.size = None
+        self.placed = None
         self.style = 0
 
     # --- running -----------------------------------------------------------
@@ -355,7 +406,10 @@ class Game:
         self.x.run(["xdotool", "windowmove", "--sync", str(self.window), "0", "0"], check=False)
         wait_until(lambda: self.geometry()[:2] == (0, 0), SCREEN_TIMEOUT, 0.1, "the window to move to (0, 0)")
         self.focus()
-        self.size = self.geometry()[2:]
+        # The game makes its window once and nothing here moves it again:
+        # the screen is read from this place without asking the server.
+        self.placed = self.geometry()
+        self.size = self.placed[2:]
         return self.window
 
     def focus(self):
@@ -409,24 +463,48 @@ class Game:
 
     # --- the screen --------------------------------------------------------
 
+    def pixels(self, box=None):
+        """The window's pixels in box ((left, top, right, bottom) inside the
+        window; all of it by default) as an RGB array, black outside the
+        window."""
+        x, y, w, h = self.placed or self.geometry()
+        left, top, right, bottom = box if box is not None else (0, 0, w, h)
+        out = np.zeros((max(0, bottom - top), max(0, right - left), 3), dtype=np.uint8)
+        x0, x1 = max(0, left), min(w, right)
+        y0, y1 = max(0, top), min(h, bottom)
+        if x0 < x1 and y0 < y1:
+            out[y0 - top : y1 - top, x0 - left : x1 - left] = self.x.pixels((x + x0, y + y0, x + x1, y + y1))
+        return out
+
     def screenshot(self):
         """The window's picture as an RGB PIL image of its own size."""
-        x, y, w, h = self.geometry()
-        return self.x.screenshot().crop((x, y, x + w, y + h))
+        return Image.fromarray(self.pixels(), "RGB")
 
     def area_top(self, area):
         return layout(self.size[0], self.size[1], self.style)[area]
 
+    def read_grid(self, left, top, rows, sheet=PLAIN_SHEET, image=None, reader=screen_reader.read_rows):
+        """The rows of a console grid whose first cell stands at (left, top)
+        in the window (or in image), as reader (read_rows by default) gives
+        them; only the grid's own pixels are copied off the screen."""
+        if image is None:
+            # The grid's box cut to the window, so that a cell off the
+            # window is off the image too, which makes it empty.
+            w, h = (self.placed or self.geometry())[2:]
+            x0, y0 = max(0, left), max(0, top)
+            x1 = max(x0, min(w, left + screen_reader.CELL * screen_reader.COLUMNS))
+            y1 = max(y0, min(h, top + screen_reader.ROW_PITCH * (rows - 1) + screen_reader.CELL))
+            image, left, top = self.pixels((x0, y0, x1, y1)), left - x0, top - y0
+        return reader(image, str(sheet), left, top, rows)
+
     def read(self, area="upper", rows=24, sheet=PLAIN_SHEET, image=None):
         """The console rows of a text area, read back from the screen."""
-        image = self.screenshot() if image is None else image
         place = layout(self.size[0], self.size[1], self.style)
-        return screen_reader.read_rows(image, str(sheet), place["text_left"], place[area], rows)
+        return self.read_grid(place["text_left"], place[area], rows, sheet, image)
 
     def read_with_colours(self, area="upper", rows=24, sheet=PLAIN_SHEET, image=None):
-        image = self.screenshot() if image is None else image
         place = layout(self.size[0], self.size[1], self.style)
-        return screen_reader.read_rows_and_colours(image, str(sheet), place["text_left"], place[area], rows)
+        return self.read_grid(place["text_left"], place[area], rows, sheet, image, screen_reader.read_rows_and_colours)
 
     def wait_for_screen(self, predicate, what, area="upper", rows=24, sheet=PLAIN_SHEET, timeout=SCREEN_TIMEOUT):
         """Polls the screen until predicate(rows) holds; returns those rows."""

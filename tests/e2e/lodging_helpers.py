@@ -110,25 +110,7 @@ def song_lyric_mask(cell):
 def read_song_row(game):
     """The lyric row as text, read as trade.read_lyric_row does with the
     taverns' colours."""
-    pixels = np.asarray(game.screenshot().convert("RGB")).astype(np.int32)
-    width, height = trade.LYRIC_CELL
-    left = int((game.size[0] - 640) / 2)
-    top = int((game.size[1] - 434) / 2) + 92
-    glyphs = trade._song_glyphs()
-    counts = glyphs.sum(axis=1)
-    text = ""
-    for column in range(trade.LYRIC_COLUMNS):
-        x = left + width * column
-        on = song_lyric_mask(pixels[top : top + height, x : x + width]).reshape(-1).astype(np.float32)
-        if on.sum() < screen_reader.MATCH_ALLOWANCE:
-            text += " "
-            continue
-        differ = on.sum() + counts - 2.0 * glyphs @ on
-        best = int(differ.argmin())
-        union = max(float(on.sum()), float(counts[best]))
-        good = differ[best] <= screen_reader.MATCH_ALLOWANCE + screen_reader.MATCH_SHARE * union
-        text += trade.LYRIC_CHARACTERS[best] if good else screen_reader.UNREADABLE
-    return text
+    return trade.read_lyric_row(game, mask=song_lyric_mask)
 
 
 def tavern_song_lines():

@@ -70,6 +70,7 @@ class FontSheet:
         self.codes = codes
         self.masks = np.array(masks, dtype=np.float32)  # glyphs x 256
         self.counts = self.masks.sum(axis=1)
+        self.packed = np.packbits(np.array(masks, dtype=bool), axis=1).view(np.uint64)  # glyphs x 4 words
 
     def glyph_mask(self, char):
         """The 16x16 boolean mask of a character's glyph."""
@@ -104,45 +105,57 @@ def cell_masks(image, text_left, area_top, rows, columns=COLUMNS):
     """
     pixels = _as_rgb_array(image)
     height, width = pixels.shape[:2]
-    masks = np.zeros((rows, columns, CELL * CELL), dtype=bool)
-    colours = np.zeros((rows, columns, 3), dtype=np.uint8)
+    # The grid's cells side by side, cut in one go (cells off the image stay
+    # black), then as rows x columns x 256 x 3, each cell's pixels row by row.
+    grid = np.zeros((rows, CELL, columns * CELL, 3), dtype=np.uint8)
+    first = max(0, -(text_left // CELL)) if text_left < 0 else 0
+    last = min(columns, (width - text_left) // CELL)
     for r in range(rows):
         top = area_top + ROW_PITCH * r
-        for c in range(columns):
-            left = text_left + CELL * c
-            if left < 0 or top < 0 or left + CELL > width or top + CELL > height:
-                continue
-            cell = pixels[top : top + CELL, left : left + CELL].astype(np.int32)
-            brightness = cell.max(axis=2)
-            peak = int(brightness.max())
-            if peak < ON_FLOOR:
-                continue
-            on = brightness >= max(ON_FLOOR, ON_SHARE * peak)
-            masks[r, c] = on.reshape(-1)
-            brightest = np.unravel_index(int(cell.sum(axis=2).argmax()), brightness.shape)
-            colours[r, c] = cell[brightest]
+        if 0 <= top and top + CELL <= height and first < last:
+            left = text_left + CELL * first
+            grid[r, :, CELL * first : CELL * last] = pixels[top : top + CELL, left : text_left + CELL * last, :3]
+    cells = grid.reshape(rows, CELL, columns, CELL, 3).transpose(0, 2, 1, 3, 4).reshape(rows, columns, CELL * CELL, 3)
+    brightness = np.maximum(np.maximum(cells[..., 0], cells[..., 1]), cells[..., 2])
+    peak = brightness.max(axis=2)
+    lit = peak >= ON_FLOOR
+    # On: at least the floor and half the peak (2b >= peak, in integers).
+    masks = (brightness >= ON_FLOOR) & (2 * brightness.astype(np.uint16) >= peak[:, :, None]) & lit[:, :, None]
+    colours = np.zeros((rows, columns, 3), dtype=np.uint8)
+    lit_cells = cells[lit]
+    if len(lit_cells):
+        brightest = lit_cells.astype(np.uint16).sum(axis=2).argmax(axis=1)
+        colours[lit] = lit_cells[np.arange(len(lit_cells)), brightest]
     return masks, colours
+
+
+def _bit_counts(words):
+    """Set bits of each 64-bit word (counted in parallel within the word)."""
+    words = words - ((words >> np.uint64(1)) & np.uint64(0x5555555555555555))
+    words = (words & np.uint64(0x3333333333333333)) + ((words >> np.uint64(2)) & np.uint64(0x3333333333333333))
+    words = (words + (words >> np.uint64(4))) & np.uint64(0x0F0F0F0F0F0F0F0F)
+    return (words * np.uint64(0x0101010101010101)) >> np.uint64(56)
 
 
 def match_cells(masks, sheet):
     """Turns rows x columns x 256 masks into a list of strings."""
     sheet = _sheet(sheet)
     rows, columns = masks.shape[:2]
-    flat = masks.reshape(-1, CELL * CELL).astype(np.float32)
-    on = flat.sum(axis=1)
-    # Differing pixels of every cell against every glyph: |a| + |b| - 2 a.b
-    differ = on[:, None] + sheet.counts[None, :] - 2.0 * flat @ sheet.masks.T
-    best = differ.argmin(axis=1)
-    best_differ = differ[np.arange(len(best)), best]
-    union = np.maximum(on, sheet.counts[best])
-    chars = []
-    for i in range(len(best)):
-        if on[i] == 0:
-            chars.append(" ")
-        elif best_differ[i] <= MATCH_ALLOWANCE + MATCH_SHARE * union[i]:
-            chars.append(chr(sheet.codes[best[i]]))
-        else:
-            chars.append(UNREADABLE)
+    flat = masks.reshape(-1, CELL * CELL)
+    on = np.count_nonzero(flat, axis=1)
+    chars = np.full(len(flat), " ", dtype="<U1")
+    drawn = np.nonzero(on)[0]
+    if len(drawn):
+        # Differing pixels of every drawn cell against every glyph: the set
+        # bits of the two masks XORed, packed 64 pixels a word.
+        packed = np.packbits(flat[drawn], axis=1).view(np.uint64)
+        differ = _bit_counts(packed[:, None, :] ^ sheet.packed[None, :, :]).sum(axis=2)
+        best = differ.argmin(axis=1)
+        best_differ = differ[np.arange(len(best)), best]
+        union = np.maximum(on[drawn], sheet.counts[best])
+        good = best_differ <= MATCH_ALLOWANCE + MATCH_SHARE * union
+        codes = np.array([chr(code) for code in sheet.codes], dtype="<U1")
+        chars[drawn] = np.where(good, codes[best], UNREADABLE)
     return ["".join(chars[r * columns : (r + 1) * columns]) for r in range(rows)]
 
 

@@ -24,9 +24,7 @@ def location_lower_top(game):
 
 def read_location_rows(game, rows=6):
     place = harness.layout(game.size[0], game.size[1], game.style)
-    return screen_reader.read_rows(
-        game.screenshot(), str(harness.PLAIN_SHEET), place["text_left"], location_lower_top(game), rows
-    )
+    return game.read_grid(place["text_left"], location_lower_top(game), rows)
 
 
 def centred_column(text):

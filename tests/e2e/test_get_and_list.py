@@ -5,7 +5,6 @@ import unittest
 
 import harness
 import save_helpers as saves
-import screen_reader
 
 GOLD = 10
 GONE = 0
@@ -22,7 +21,7 @@ def weapon_name(row):
 
 def read_screen_top(game, rows):
     place = harness.layout(game.size[0], game.size[1], game.style)
-    return screen_reader.read_rows(game.screenshot(), str(harness.PLAIN_SHEET), place["text_left"], SCREEN_TOP, rows)
+    return game.read_grid(place["text_left"], SCREEN_TOP, rows)
 
 
 class GetAndListTest(unittest.TestCase):
@@ -42,6 +41,9 @@ class GetAndListTest(unittest.TestCase):
         game.key("y")
         game.wait_for_screen(lambda rows: "a Dagger" in rows[4], "the dagger offered", area="lower", rows=10)
         game.key("y")
+        # The panel stays on through the dialog: its weight counts once the
+        # dialog has gone.
+        game.wait_for_screen(lambda rows: "GET?" not in "".join(rows), "the dialog to go", area="lower", rows=10)
         _, _, weight, _ = saves.read_panel(game)
         # 192 gold weigh 12 instead of 10; the dagger 5.
         self.assertEqual(weight, saves.TRAVELLED_WEIGHT + 2 + 5)

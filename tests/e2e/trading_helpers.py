@@ -226,20 +226,24 @@ def lyric_mask(cell):
     return (blue >= 204) & (blue - red >= 30)
 
 
-def read_lyric_row(game, image=None):
+def read_lyric_row(game, image=None, mask=lyric_mask):
     """The lyric row (20 cells of the song font, between the status header
-    and the picture) as text; "?" for a cell that matches no glyph."""
-    image = game.screenshot() if image is None else image
-    pixels = np.asarray(image.convert("RGB")).astype(np.int32)
+    and the picture) as text; "?" for a cell that matches no glyph. mask
+    picks the glyph pixels of a cell by their colour."""
     width, height = LYRIC_CELL
     left = int((game.size[0] - 640) / 2)
     top = int((game.size[1] - 434) / 2) + 92
+    box = (left, top, left + width * LYRIC_COLUMNS, top + height)
+    if image is None:
+        pixels = game.pixels(box).astype(np.int32)
+    else:
+        pixels = np.asarray(image.convert("RGB").crop(box)).astype(np.int32)
     glyphs = _song_glyphs()
     counts = glyphs.sum(axis=1)
     text = ""
     for column in range(LYRIC_COLUMNS):
-        x = left + width * column
-        on = lyric_mask(pixels[top : top + height, x : x + width]).reshape(-1).astype(np.float32)
+        x = width * column
+        on = mask(pixels[:, x : x + width]).reshape(-1).astype(np.float32)
         if on.sum() < screen_reader.MATCH_ALLOWANCE:
             text += " "
             continue
