@@ -33,7 +33,7 @@ def view_box(size, style=0):
 
 
 def view_pixels(game):
-    return harness.pixels(game.screenshot(), view_box(game.size, game.style)).astype(np.int16)
+    return game.pixels(view_box(game.size, game.style)).astype(np.int16)
 
 
 def changed_share(before, after):
@@ -107,10 +107,27 @@ def show_position(game, tries=6):
     return wait_for_position(game)
 
 
-def press(game, key, times=1):
+# Steps that cannot yet leave the cell go in quicker: a step lost to a slow
+# frame (two keys in one frame count once) only leaves one more single
+# press to make, which the walk makes until the position changes.
+STEP_DELAY_MS = 50
+
+
+def press(game, key, times=1, delay_ms=KEY_DELAY_MS):
     # One xdotool run for all of them, with the pause between the keys.
-    game.key(*[key] * times, delay_ms=KEY_DELAY_MS)
-    time.sleep(KEY_DELAY_MS / 1000.0)
+    game.key(*[key] * times, delay_ms=delay_ms)
+    time.sleep(delay_ms / 1000.0)
+
+
+def press_steps_within_cell(game, key, offset):
+    """Presses key ("Up" or "Down") as often as it can go without leaving
+    the cell from offset, quickly; the presses short of the edge, one less
+    for rounding."""
+    room = 1.9 - offset if key == "Up" else offset - 0.1
+    safe = int(round(room / 0.1)) - 1
+    if safe > 0:
+        press(game, key, safe, STEP_DELAY_MS)
+    return max(safe, 0)
 
 
 def walk_one_cell(game, key="Up", limit=40):
@@ -123,18 +140,15 @@ def walk_one_cell(game, key="Up", limit=40):
     offset = float(OFFSET.search(rows[5]).group(1))
     # A press moves the offset in the cell by 0.1; the cell is left past 1.9
     # forward and below 0.1 backward. The presses short of that go at once,
-    # one less for rounding; then one at a time until the position changes.
-    room = 1.9 - offset if key == "Up" else offset - 0.1
-    safe = int(round(room / 0.1)) - 1
-    if safe > 0:
-        press(game, key, safe)
+    # then one at a time until the position changes.
+    safe = press_steps_within_cell(game, key, offset)
     for _ in range(limit):
         press(game, key)
         rows = game.read(rows=6)
         now = read_position(rows)
         if now is not None and now != start:
             return now
-    raise harness.HarnessError("%d presses of %s did not leave %r" % (limit + max(safe, 0), key, start))
+    raise harness.HarnessError("%d presses of %s did not leave %r" % (limit + safe, key, start))
 
 
 def wait_for_options(game):

@@ -1,9 +1,14 @@
-"""The city part of the whole-game walk: a character made through the
-screens, given a purse, a wound and a thirst by an edit of its saved file,
-goes round every kind of City place by jumps onto their cells ("T") and does
-each place's main thing; then it is saved, the game left through its menus,
-started again and the slot loaded, and the character is found as it was.
-Each step checks the screen and the saved file."""
+"""The city part of the whole-game walk, in three parts that run side by
+side, each starting where the one before leaves off. The shops: a character
+made through the screens, given a purse, a wound and a thirst by an edit of
+its saved file, goes round the City's healers, taverns and shops by jumps
+onto their cells ("T") and does each place's main thing. The bank and
+lodgings, from a fixture save of the character as the shops leave it; the
+sites, from one as the lodgings leave it: it joins a guild, casts its
+spell, crosses on the ferry and tries the Arena's gates, then it is saved,
+the game left through its menus, started again and the slot loaded, and the
+character is found as it was. Each step checks the screen and the saved
+file."""
 import re
 
 import creation_helpers as creation
@@ -61,15 +66,73 @@ GREEN_WIZARDS_ROW, FULL_MEMBER = 3, 0xFF
 HOVEL, SOUTH_GATE, WEST_GATE = (55, 3), (16, 12), (9, 7)
 
 
-def run(test):
-    """Walks the city part; test is the unittest.TestCase (for addCleanup)."""
-    City(test).walk()
+# What the shops leave (the healer, the tavern, the general store, a
+# clothing shop and a smithy): the clock, the purse, hit points, needs and
+# food packets, the healer's visit and the things bought; then what the bank
+# and the lodgings leave.
+AFTER_SHOPS = {
+    saves.MINUTE: 9, saves.HOUR: 10,
+    saves.GOLD: 193, saves.SILVER: 0, saves.COPPER: 6,
+    saves.HIT_POINTS: START_HIT_POINTS + HITS_BOUGHT, saves.MAX_HIT_POINTS: MAX_HIT_POINTS,
+    saves.THIRST: 12, saves.HUNGER: 2, saves.FOOD_PACKETS: NEW_SUPPLIES + 1,
+    HOVEL_STANDING: 5,
+    # The second healer's visit: day, hour and minute.
+    204: 12, 206: 10, 208: 1,
+}
+AFTER_LODGINGS = {
+    saves.MINUTE: 15, saves.HOUR: 13,
+    saves.GOLD: 175, saves.SILVER: 3, saves.COPPER: 5,
+    saves.HIT_POINTS: MAX_HIT_POINTS,
+    saves.THIRST: 6, saves.HUNGER: 6,
+    # A first donation over 30 coppers: the keeper's best standing.
+    HOVEL_STANDING: 4,
+    saves.ACCOUNT_OPEN: 1, saves.ACCOUNT_BALANCE: OPENED + DEPOSIT - WITHDRAWN,
+}
+JERKIN_ROW = 16  # of the clothing table
+
+
+def after_shops():
+    """The walk's character as the shops leave it, for the bank and lodgings
+    to start from: the guild fixture's day, level and alignment, with the
+    purse, healing, needs and goods that the shops gave."""
+    save = test_guilds.guild_character(NAME)
+    v = save.values
+    for position, value in AFTER_SHOPS.items():
+        v[position] = value
+    save.set_object_row(1, type=saves.CLOTHING, table_index=JERKIN_ROW, location=saves.CARRIED, extra=12)
+    save.set_object_row(2, type=saves.WEAPON, table_index=DAGGER, location=saves.CARRIED, extra=12)
+    v[saves.OBJECT_COUNT] = 3
+    return save
+
+
+def after_lodgings():
+    """The character as the bank and lodgings leave it, for the sites."""
+    save = after_shops()
+    for position, value in AFTER_LODGINGS.items():
+        save.values[position] = value
+    return save
+
+
+def run_shops(test):
+    """Walks the shops; test is the unittest.TestCase (for addCleanup)."""
+    City(test, "city-shops").shops()
+
+
+def run_lodgings(test):
+    """Walks the bank and lodgings from a fixture save of what the shops
+    leave."""
+    City(test, "city-lodgings").lodgings()
+
+
+def run_sites(test):
+    """Walks the sites from a fixture save of what the lodgings leave."""
+    City(test, "city-sites").sites()
 
 
 class City:
-    def __init__(self, test):
+    def __init__(self, test, part):
         self.test = test
-        self.steps = playthrough.Steps("city")
+        self.steps = playthrough.Steps(part)
         self.game = None
         self.worth = None
         self.save = None
@@ -102,7 +165,7 @@ class City:
 
     # --- the walk ------------------------------------------------------------
 
-    def walk(self):
+    def shops(self):
         steps = self.steps
         self.start()
         with steps.step("create a City character through the screens"):
@@ -119,6 +182,11 @@ class City:
             self.clothing_shop()
         with steps.step("buy at a smithy"):
             self.smithy()
+
+    def lodgings(self):
+        steps = self.steps
+        with steps.step("load the character as the shops leave it"):
+            self.load_fixture(after_shops())
         with steps.step("open an account at a bank, deposit and withdraw"):
             self.bank()
         with steps.step("order at the rathskeller"):
@@ -127,6 +195,11 @@ class City:
             self.inn()
         with steps.step("sleep at the hovel"):
             self.hovel()
+
+    def sites(self):
+        steps = self.steps
+        with steps.step("load the character as the bank and lodgings leave it"):
+            self.load_fixture(after_lodgings())
         with steps.step("join a guild and learn a spell"):
             self.guild()
         with steps.step("cast the spell"):
@@ -143,6 +216,13 @@ class City:
             self.save_leave_and_start_again()
         with steps.step("load the slot and find the character as it was"):
             self.load_and_compare()
+
+    def load_fixture(self, fixture):
+        _, self.game = saves.start_from_save(self.test.addCleanup, fixture, slot=SLOT)
+        self.steps.game = self.game
+        self.save = fixture
+        self.equal(maze_helpers.wait_for_position(self.game), saves.CITY_START)
+        self.purse_is(trade.worth_in_copper(fixture.coins()))
 
     def create(self):
         game = self.game
@@ -421,7 +501,7 @@ class City:
         self.purse_is(self.worth - HOVEL_DONATION)
         v = self.saved()
         # A first donation over 30 coppers: the keeper's best standing.
-        self.equal(v[HOVEL_STANDING], 4)
+        self.equal(v[HOVEL_STANDING], AFTER_LODGINGS[HOVEL_STANDING])
         healed = min(hit_points + 5 * hours, MAX_HIT_POINTS)
         self.check(hit_points <= v[saves.HIT_POINTS] <= healed, v[saves.HIT_POINTS])
 

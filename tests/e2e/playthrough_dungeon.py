@@ -1,7 +1,10 @@
-"""The dungeon part of the whole-game walk: a strong Dungeon character from a
-fixture save goes round every kind of Dungeon place (fountains on three
-levels, the sword in the marble, a guild hall, the chapel, the goblin king's
-hall and his lair, the oracle, the lift and the crypt), is saved, leaves the
+"""The dungeon part of the whole-game walk, in two halves that run side by
+side. Level 1: a strong Dungeon character from a fixture save drinks at the
+fountain, visits the chapel, takes the sword in the marble, joins a guild,
+defies the goblin king, wins his ring half at his lair and spends the goblin
+square. Below: a fixture save of the character as level 1 leaves it buys
+the oracle's wisdom and tries the lift on level 2, hears the ghost in the
+crypt on level 3, drinks at both levels' fountains, is saved, leaves the
 game through its menus, and is loaded as it was in a new run. Jumps are made
 with the maze's "T" prompt on a level and by an edited save between levels."""
 import encounter_helpers as encounters
@@ -125,10 +128,51 @@ def dungeon_character():
     return save
 
 
+# What level 1 leaves: the purse after the guild's dues and spell, the
+# experience of the fights, and the guild ring's charges.
+AFTER_LEVEL_ONE_COINS = (23, 3, 0)  # gold, silver, copper
+AFTER_LEVEL_ONE_EXPERIENCE, AFTER_LEVEL_ONE_RING_CHARGES = 413, 99
+THIEVES_RING = 3  # the guild ring's table index
+
+
+def after_level_one():
+    """The Dungeon character as level 1 leaves it, on level 2 south of the
+    oracle facing it near the cell's north edge, wounded and thirsty again:
+    a member of the Thieves Guild knowing Bewilder, with its ring, the sword
+    from the marble and the goblin king's ring half, the king slain and the
+    goblin square spent (each with its statistic's gain)."""
+    save = dungeon_character()
+    v = save.values
+    v[saves.GOLD], v[saves.SILVER], v[saves.COPPER] = AFTER_LEVEL_ONE_COINS
+    v[saves.EXPERIENCE] = AFTER_LEVEL_ONE_EXPERIENCE
+    v[STAMINA] += 1
+    v[SKILL] += 1
+    v[GUILD_FIRST_VISIT + THIEVES_ROW] = 1
+    v[GUILD_MEMBERSHIP + THIEVES_ROW] = FULL_MEMBER
+    v[GUILD_RING_CHARGES] = AFTER_LEVEL_ONE_RING_CHARGES
+    v[saves.KNOWN_SPELL_COUNT] = 1
+    v[saves.KNOWN_SPELLS], v[saves.KNOWN_SPELLS + 1] = BEWILDER, LEARNT_SKILL
+    v[GOBLIN_KING_MET] = v[GOBLIN_KING_DEFIED] = v[saves.GOBLIN_KING_SLAIN] = 1
+    v[saves.GOBLIN_FIGHT_PENDING] = 0
+    v[saves.FIXED_ENCOUNTER_DONE + GOBLIN_SQUARE_INDEX] = 1
+    for row, (kind, index, extra, cell) in enumerate(
+        (
+            (saves.WEAPON, MARBLE_SWORD_WEAPON, 12, MARBLE_SWORD),
+            (GUILD_RING, THIEVES_RING, 0, THIEVES_GUILD),
+            (QUEST_ITEM, GOBLIN_RING_HALF, 0, GOBLIN_LAIR),
+        ),
+        2,
+    ):
+        save.set_object_row(row, type=kind, table_index=index, extra=extra, location=saves.CARRIED, map_number=1,
+                            x=cell[0], y=cell[1])
+    v[saves.OBJECT_COUNT] = 5
+    return moved(save, 2, 32, SOUTH_OF_ORACLE, "1.8", {saves.HIT_POINTS: WOUNDED, saves.THIRST: THIRSTY})
+
+
 class DungeonWalk:
-    def __init__(self, test):
+    def __init__(self, test, part):
         self.test = test
-        self.steps = playthrough.Steps("dungeon")
+        self.steps = playthrough.Steps(part)
         self.game = None
 
     def check(self, condition, message):
@@ -166,7 +210,7 @@ class DungeonWalk:
         maze_helpers.press(game, "0")
         return said
 
-    def run(self):
+    def level_one(self):
         with self.steps.step("load the Dungeon character"):
             fixture = dungeon_character()
             self.start(save=fixture)
@@ -201,8 +245,15 @@ class DungeonWalk:
         with self.steps.step("fight the once-only goblin square"):
             self.fight_goblin_square()
 
+    def below(self):
+        with self.steps.step("load the character as level 1 leaves it, by the oracle on level 2"):
+            fixture = after_level_one()
+            self.start(save=fixture)
+            game = self.game
+            self.equal(maze_helpers.wait_for_position(game), SOUTH_OF_ORACLE)
+
         with self.steps.step("buy a wisdom of the oracle on level 2"):
-            self.buy_wisdom()
+            self.buy_wisdom(fixture)
 
         with self.steps.step("the lift's buttons and 0 to leave"):
             self.idle_menu(LIFT, "In the elevator you find three buttons.", "Which do you press?", LIFT_LINES, 11, "2")
@@ -383,12 +434,10 @@ class DungeonWalk:
         self.equal(saved.values[saves.FIXED_ENCOUNTER_DONE + GOBLIN_SQUARE_INDEX], 1)
         self.equal(saved.values[STAMINA], before.values[STAMINA] + 1, "the square's stamina")
 
-    def buy_wisdom(self):
+    def buy_wisdom(self, saved):
+        """From the cell south of the oracle, facing it near the cell's
+        north edge: a step in, an offering of gold and the wisdom."""
         game = self.game
-        saved = saves.SaveFile.read(game.save_path(SLOT))
-        # Wounded again, for level 2's fountain to leave so.
-        moved(saved, 2, 32, SOUTH_OF_ORACLE, "1.8", {saves.HIT_POINTS: WOUNDED, saves.THIRST: THIRSTY})
-        quest.reload_moved(game, SLOT, saved)
         rows = quest.step_into_place(game, "Up", 1, "You stand before the great and mighty")
         self.check(shows_centred(rows, 3, "Oracle. What will thee offer for"), rows[3])
         self.check(shows_centred(rows, 5, "words of wisdom?"), rows[5])
@@ -502,6 +551,12 @@ class DungeonWalk:
         self.leave_the_game()
 
 
-def run(test):
-    """Walks the dungeon part; test is the unittest.TestCase (for addCleanup)."""
-    DungeonWalk(test).run()
+def run_level_one(test):
+    """Walks level 1's sites; test is the unittest.TestCase (for addCleanup)."""
+    DungeonWalk(test, "dungeon-level-one").level_one()
+
+
+def run_below(test):
+    """Walks the sites below level 1 and the reload, from a fixture save of
+    what level 1 leaves."""
+    DungeonWalk(test, "dungeon-below").below()

@@ -22,10 +22,21 @@ def take_over(save, fixture, spans):
         save.values[first : first + count] = fixture.values[first : first + count]
 
 
+# What the walk answers a monster met at random, the first match counting: a
+# robber's demand is refused (yielding hands him the purse that the walk
+# checks) and the battle menu after it run from, a knight let pass, a
+# pauper heard out.
+ENCOUNTER_ANSWERS = (
+    ("Stand and deliver.", "n"),
+    ("Dost thou yield?", "y"),
+    ("pleads", "space"),
+)
+
+
 def flee_encounters(game, timeout=120.0):
-    """Ends whatever encounter is on the screen the quickest way, running
-    from every battle menu and answering every message, until the maze's
-    first information page is back."""
+    """Ends whatever encounter is on the screen the quickest way that keeps
+    the purse, running from every battle menu and answering every message,
+    until the maze's first information page is back."""
     deadline = time.monotonic() + timeout
     screen = encounters.read_screen(game)
     while time.monotonic() < deadline:
@@ -34,9 +45,8 @@ def flee_encounters(game, timeout=120.0):
             return
         if state[0] in ("menu", "message"):
             key = "0" if state[0] == "menu" else "space"
-            for words, answer in maze_helpers.ENCOUNTER_ANSWERS:
-                if state[0] == "message" and words in state[2]:
-                    key = answer
+            if state[0] == "message":
+                key = next((answer for words, answer in ENCOUNTER_ANSWERS if words in state[2]), key)
             game.key(key)
             changed = encounters.wait_for_change(game, state)
             screen = changed if changed is not None else encounters.read_screen(game)
@@ -46,13 +56,28 @@ def flee_encounters(game, timeout=120.0):
     raise harness.HarnessError("the encounter did not end within %.0f s" % timeout)
 
 
+def show_position(game, tries=6):
+    """Turns the debug panel on, running first from any encounter that comes
+    in the way (the keys would go to it); returns the position."""
+    for _ in range(tries):
+        flee_encounters(game)
+        position = maze_helpers.read_position(game.read(rows=6))
+        if position is not None:
+            return position
+        game.key("F12")
+        try:
+            return maze_helpers.wait_for_position(game, timeout=5)
+        except harness.HarnessError:
+            continue
+    return maze_helpers.wait_for_position(game)
+
+
 def save_past_encounters(game, slot, tries=4):
     """Turns the debug panel on and saves into slot, running first from
     any encounter that comes (a new character's stealth is low); returns
     the file read back."""
     for _ in range(tries):
-        flee_encounters(game)
-        maze_helpers.show_position(game)
+        show_position(game)
         try:
             return saves.save_to_slot(game, slot)
         except harness.HarnessError:
@@ -83,11 +108,7 @@ def step_into_place(game, key, row, text):
     """As quest_helpers.step_into_place, but the presses that cannot yet
     leave the cell (by the debug panel's offset) go at once."""
     rows = game.wait_for_screen(lambda rows: maze_helpers.OFFSET.search(rows[5]), "the offset", rows=6)
-    offset = float(maze_helpers.OFFSET.search(rows[5]).group(1))
-    room = 1.9 - offset if key == "Up" else offset - 0.1
-    safe = int(round(room / 0.1)) - 1
-    if safe > 0:
-        maze_helpers.press(game, key, safe)
+    maze_helpers.press_steps_within_cell(game, key, float(maze_helpers.OFFSET.search(rows[5]).group(1)))
     return quest.step_into_place(game, key, row, text)
 
 

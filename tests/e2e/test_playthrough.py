@@ -1,9 +1,10 @@
-"""The whole game as a player meets it, in one test: a City character made
-through the screens goes round every kind of City place, a Dungeon
-character from a fixture save round every kind of Dungeon site, and each is
-saved, the game quit, started again and the character loaded as it was.
-A failure names its step (see playthrough.py) and keeps that step's screen."""
-import threading
+"""The whole game as a player meets it, in walks that run side by side: a
+City character made through the screens goes round every kind of City
+place, a Dungeon character from a fixture save round every kind of Dungeon
+site, and each is saved, the game quit, started again and the character
+loaded as it was. Each walk is cut in parts; a later one starts from a
+fixture save of what the one before leaves. A failure names its step (see
+playthrough.py) and keeps that step's screen."""
 import unittest
 
 import playthrough_city
@@ -11,25 +12,22 @@ import playthrough_dungeon
 
 
 class PlaythroughTest(unittest.TestCase):
-    def test_the_whole_game(self):
-        # The two walks share nothing but the machine (each has its own X
-        # server, game and saves), so they go side by side.
-        failures = []
+    # The parts share nothing (each has its own X server, game and saves),
+    # so each is a test of its own.
+    def test_the_city_shops(self):
+        playthrough_city.run_shops(self)
 
-        def walk(part):
-            try:
-                part.run(self)
-            except BaseException as error:  # reported below, with the other walk's
-                failures.append((part.__name__, error))
+    def test_the_city_lodgings(self):
+        playthrough_city.run_lodgings(self)
 
-        walks = [threading.Thread(target=walk, args=(part,)) for part in (playthrough_city, playthrough_dungeon)]
-        for thread in walks:
-            thread.start()
-        for thread in walks:
-            thread.join()
-        if failures:
-            report = "\n".join("%s: %s" % (name, error) for name, error in failures)
-            raise AssertionError(report) from failures[0][1]
+    def test_the_city_sites(self):
+        playthrough_city.run_sites(self)
+
+    def test_the_dungeon_level_one(self):
+        playthrough_dungeon.run_level_one(self)
+
+    def test_the_dungeon_below(self):
+        playthrough_dungeon.run_below(self)
 
 
 if __name__ == "__main__":

@@ -86,7 +86,9 @@ class QuestSitesTest(unittest.TestCase):
             encounters.hide_debug_panel(game)
             upper, _ = encounters.step_until_encounter(game)
             self.assertTrue(encounters.header_at(upper, encounters.header_line(king)), upper[5])
-            seen, taken = quest.fight_and_take(game, "Goblin Ring Half")
+            # Once the half is taken, the horde that comes after the king is
+            # run from.
+            seen, taken = quest.fight_and_take(game, "Goblin Ring Half", menu_key=lambda taken: "0" if taken else "1")
             self.assertEqual(encounters.show_debug_panel(game), LAIR)
             if taken:
                 break
