@@ -168,16 +168,17 @@ constexpr int firstActiveSpellIntsSaved = 50;
 constexpr int automapSavedCells = saveBufferSize - SavePosition::automap;
 
 // The seven integers of an object row in their file order.
-std::int32_t* objectRowInts(ObjectRecord& row, int k) {
-    std::int32_t* const ints[objectRowWidth] = {
-        &row.extra, &row.tableIndex, &row.mapNumber, &row.location, &row.type, &row.x, &row.y};
-    return ints[k];
-}
+std::int32_t ObjectRecord::*const objectRowInts[objectRowWidth] = {
+    &ObjectRecord::extra,    &ObjectRecord::tableIndex, &ObjectRecord::mapNumber,
+    &ObjectRecord::location, &ObjectRecord::type,       &ObjectRecord::x,
+    &ObjectRecord::y};
+
+std::int32_t ActiveSpellRecord::*const activeSpellFields[4] = {
+    &ActiveSpellRecord::active, &ActiveSpellRecord::reserved, &ActiveSpellRecord::duration,
+    &ActiveSpellRecord::spellIndex};
 
 std::int32_t& activeSpellInt(int k) {
-    ActiveSpellRecord& row = activeSpells[k / 4];
-    std::int32_t* const ints[4] = {&row.active, &row.reserved, &row.duration, &row.spellIndex};
-    return *ints[k % 4];
+    return activeSpells[k / 4].*activeSpellFields[k % 4];
 }
 
 int activeSpellPosition(int k) {
@@ -206,7 +207,7 @@ template <typename Copy> void copyTables(Copy copy) {
     for (int r = 0; r < objectBufferSize; ++r) {
         for (int k = 0; k < objectRowWidth; ++k) {
             copy(SavePosition::objectBuffer + objectRowWidth * r + k,
-                 *objectRowInts(objectBuffer[r], k));
+                 objectBuffer[r].*objectRowInts[k]);
         }
     }
     for (int k = 0; k < activeSpellInts; ++k) {
@@ -547,39 +548,57 @@ bool readSaveFile(std::string_view text, SaveFileContents& out) {
     const char* p = text.data();
     const char* const end = p + text.size();
     SaveFileContents read;
+    // A line ends at a line feed or at the end of the text; nothing after the
+    // last line feed is a line.
+    for (int line = 0; line < 2; ++line) {
+        if (p == end) {
+            return false;
+        }
+        const char* const e = lineEnd(p, end);
+        const std::string_view value =
+            withoutCarriageReturn(std::string_view(p, static_cast<std::size_t>(e - p)));
+        if (line == 0) {
+            read.name = std::string(value);
+        } else {
+            read.cellOffset = parseSavedFloat(std::string(value));
+        }
+        p = e == end ? e : e + 1;
+    }
     // Every value is written before the file counts as whole: they need no
     // clearing first (clearing took a tenth of a load).
     const std::unique_ptr<std::int32_t[]> values(new std::int32_t[saveBufferSize]);
-    int lines = 0;
-    // A line ends at a line feed or at the end of the text; nothing after the
-    // last line feed is a line.
-    for (; lines < saveFileLineCount && p != end; ++lines) {
-        if (lines < 2) {
-            const char* const e = lineEnd(p, end);
-            const std::string_view line =
-                withoutCarriageReturn(std::string_view(p, static_cast<std::size_t>(e - p)));
-            if (lines == 0) {
-                read.name = std::string(line);
-            } else {
-                read.cellOffset = parseSavedFloat(std::string(line));
+    std::int32_t* const first = values.get();
+    int count = 0;
+    for (; count < saveBufferSize && p != end; ++count) {
+        // Most lines are one digit (the automap's flags, most counts): those
+        // are taken at once, with either line end.
+        const unsigned digit = static_cast<unsigned char>(p[0]) - unsigned{'0'};
+        if (digit <= 9 && end - p >= 2) {
+            if (p[1] == '\n') {
+                first[count] = static_cast<std::int32_t>(digit);
+                p += 2;
+                continue;
             }
-            p = e;
-        } else {
-            const ScannedInt scanned = scanSavedInt(p, end);
-            values[lines - 2] = scanned.value;
-            p = scanned.next;
-            if (p != end && *p != '\n') {
-                p = lineEnd(p, end);
+            if (p[1] == '\r' && end - p >= 3 && p[2] == '\n') {
+                first[count] = static_cast<std::int32_t>(digit);
+                p += 3;
+                continue;
             }
+        }
+        const ScannedInt scanned = scanSavedInt(p, end);
+        first[count] = scanned.value;
+        p = scanned.next;
+        if (p != end && *p != '\n') {
+            p = lineEnd(p, end);
         }
         if (p != end) {
             ++p; // the line feed
         }
     }
-    if (lines < saveFileLineCount) {
+    if (count < saveBufferSize) {
         return false;
     }
-    read.values.assign(values.get(), values.get() + saveBufferSize);
+    read.values.assign(first, first + saveBufferSize);
     out = std::move(read);
     return true;
 }

@@ -73,15 +73,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The second load takes the saved values straight from saveBuffer; the
     // text of a save is written and read by the same code on every input and
     // would double the time per input (a save is 24578 lines).
-    static std::vector<std::int32_t> once;
     fillSaveBuffer();
-    once.assign(saveBuffer, saveBuffer + saveBufferSize);
+    contents.values.assign(saveBuffer, saveBuffer + saveBufferSize);
     const std::string name = player.name;
     const float offset = player.cellOffset;
-    contents.values = once;
     applySaveFile(contents);
     fillSaveBuffer();
-    require(std::equal(once.begin(), once.end(), saveBuffer));
+    require(std::equal(contents.values.begin(), contents.values.end(), saveBuffer));
     require(player.name == name && player.cellOffset == offset);
 
     // Whatever was loaded, an hour of the clock (a new day when it strikes
