@@ -130,9 +130,9 @@ class Run:
             if self.slot is not None:
                 # Its last line: in the full view the logo covers the others.
                 self.game.wait_for_text(*harness.MAIN_MENU[-1], timeout=START_TIMEOUT)
-                # One key a frame: the load menu takes the digit only after "3".
+                # One key a frame: the load menu takes the digit once it shows.
                 self.press("3")
-                self.wait(0.5)
+                self.wait_for_text(saves.LOAD_MENU_TITLE)
                 self.press(str(self.slot))
         except harness.HarnessError as error:
             if self.game.alive():
@@ -143,6 +143,18 @@ class Run:
                 stairs_helpers.teleport(self.game, *self.place)
             except harness.HarnessError:
                 pass  # the keys go on from wherever the jump left the game
+
+    def wait_for_text(self, place):
+        """Waits, watching the frames, for (row, column, text) in the upper
+        area."""
+        row, column, text = place
+        deadline = time.monotonic() + LOAD_TIMEOUT
+        while self.game.alive() and time.monotonic() < deadline:
+            self.wait(0.1)
+            rows = self.game.read(rows=row + 1)
+            if rows[row][column - 1 : column - 1 + len(text)] == text:
+                return
+        raise harness.HarnessError("no %r within %.0f s" % (text, LOAD_TIMEOUT))
 
     def in_the_maze(self):
         """Waits, watching the frames through the game's loading, for the
