@@ -76,26 +76,40 @@ ENCOUNTER_ANSWERS = (
 )
 
 
+# An answered encounter moves on within a few frames; past this the key is
+# taken as lost, and the screen looked at again. An encounter ends within
+# this many of its screens.
+ANSWER_TIMEOUT = 8.0
+ENCOUNTER_SCREENS = 20
+
+
 def answer_any_encounter(game):
     """Ends an encounter that came while the clock ran (fleeing, yielding, or
-    reading its messages); True when one was on the screen."""
-    lower = "\n".join(game.read("lower", rows=10))
-    for words, key in ENCOUNTER_ANSWERS:
-        if words in lower:
-            press(game, key)
-            return True
-    if any("You encounter" in row or "You face" in row for row in game.read(rows=8)):
-        press(game, "space")
-        return True
-    return False
+    reading its messages): answers it and waits for its lower area to move
+    on. True when one was on the screen."""
+    image = game.screenshot()
+    lower = game.read("lower", rows=10, image=image)
+    text = "\n".join(lower)
+    key = next((key for words, key in ENCOUNTER_ANSWERS if words in text), None)
+    if key is None and any("You encounter" in row or "You face" in row for row in game.read(rows=8, image=image)):
+        key = "space"
+    if key is None:
+        return False
+    press(game, key)
+    try:
+        harness.wait_until(lambda: game.read("lower", rows=10) != lower, ANSWER_TIMEOUT, 0.1, "the encounter to move on")
+    except harness.HarnessError:
+        pass
+    return True
 
 
 def show_position(game, tries=6):
     """Turns the debug panel on and reads the position, ending any encounter
     that comes in the way first (the keys would go to it)."""
     for _ in range(tries):
-        while answer_any_encounter(game):
-            time.sleep(0.5)
+        for _ in range(ENCOUNTER_SCREENS):
+            if not answer_any_encounter(game):
+                break
         position = read_position(game.read(rows=6))
         if position is not None:
             return position

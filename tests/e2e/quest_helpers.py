@@ -79,17 +79,6 @@ def reload_moved(game, slot, save):
     saves.read_panel(game)
 
 
-def wait_for_clock(game, clock):
-    """Waits until the debug panel's clock reads clock ((hour, minute))."""
-    game.wait_for_screen(
-        lambda rows: saves.PANEL_TIME.search(rows[4])
-        and tuple(int(n) for n in saves.PANEL_TIME.search(rows[4]).groups()) == clock,
-        "the clock at %02d:%02d" % clock,
-        rows=6,
-        timeout=10,
-    )
-
-
 def read_paused_clock(game):
     """The debug panel's clock while the pause screen shows, else None."""
     image = game.screenshot()

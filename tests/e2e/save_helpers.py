@@ -211,12 +211,15 @@ class PrivateSavesGame(harness.Game):
         return (self.saves / SLOT_LIST).read_text().split("\n")[:10]
 
 
-def start_private_game(add_cleanup, ini=None, files=None, game_type=PrivateSavesGame):
+def start_private_game(add_cleanup, ini=None, files=None, game_type=PrivateSavesGame, xserver=None):
     """An XServer and a PrivateSavesGame (or game_type, a subclass taking
-    the same arguments), both ended by add_cleanup."""
-    x = harness.XServer()
-    add_cleanup(x.stop)
-    x.start()
+    the same arguments), both ended by add_cleanup; or only the game, on
+    xserver when one is given."""
+    x = xserver
+    if x is None:
+        x = harness.XServer()
+        add_cleanup(x.stop)
+        x.start()
     game = game_type(x, ini if ini is not None else harness.ini_text(), files)
     add_cleanup(game.stop)
     game.start()
@@ -252,14 +255,14 @@ def load_slot(game, slot):
     game.key(str(slot))
 
 
-def start_from_save(add_cleanup, save, ini=None, slot=FIXTURE_SLOT, game_type=PrivateSavesGame):
+def start_from_save(add_cleanup, save, ini=None, slot=FIXTURE_SLOT, game_type=PrivateSavesGame, xserver=None):
     """A PrivateSavesGame (or game_type) with save in slot, loaded from the
-    main menu; returns (xserver, game) once the maze shows the debug panel's
-    position."""
+    main menu (on xserver, or an X server of its own); returns (xserver,
+    game) once the maze shows the debug panel's position."""
     names = [""] * 10
     names[slot] = save.name
     files = {"save%d.txt" % slot: save.text(), SLOT_LIST: "\n".join(names) + "\n"}
-    x, game = start_private_game(add_cleanup, ini, files, game_type)
+    x, game = start_private_game(add_cleanup, ini, files, game_type, xserver)
     harness.wait_for_main_menu(game)
     load_slot(game, slot)
     read_panel(game)

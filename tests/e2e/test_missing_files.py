@@ -10,6 +10,7 @@ the screen, so that run only starts and leaves the title screen.
 import contextlib
 import unittest
 
+import harness
 import lodging_helpers as lodging
 import missing_file_helpers as missing
 import save_helpers as saves
@@ -85,10 +86,15 @@ def visit_guild_and_walk(game):
 
 class MissingFilesTest(unittest.TestCase):
     def sweep(self, cases, route):
+        # One X server for the sweep; a game of its own for each file.
+        x = harness.XServer()
+        self.addCleanup(x.stop)
+        x.start()
         for path, line in cases:
             with self.subTest(missing=path), contextlib.ExitStack() as cleanups:
                 _, game = saves.start_from_save(
-                    cleanups.callback, lodging.lodging_character("Wendel"), game_type=missing.game_type(path)
+                    cleanups.callback, lodging.lodging_character("Wendel"), game_type=missing.game_type(path),
+                    xserver=x
                 )
                 route(game)
                 self.assertEqual(missing.leave_the_game(game), 0)
