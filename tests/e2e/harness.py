@@ -164,6 +164,9 @@ class XServer:
         self.display = ":%s" % number
         wait_until(self._answers, START_TIMEOUT, 0.1, "Xvfb to answer")
         self.framebuffer = _map_framebuffer(pathlib.Path(self.framebuffer_dir) / "Xvfb_screen0", self.size)
+        # Both mappings outlive the file's name: gone now, it is never left
+        # behind by a test that is killed.
+        self._remove_framebuffer_dir()
         return self
 
     def _read_display_number(self, fd):
@@ -265,6 +268,9 @@ class XServer:
         _kill_group(self.process)
         self.process = None
         self.framebuffer = None
+        self._remove_framebuffer_dir()
+
+    def _remove_framebuffer_dir(self):
         if self.framebuffer_dir:
             shutil.rmtree(self.framebuffer_dir, ignore_errors=True)
             self.framebuffer_dir = None
