@@ -97,7 +97,9 @@ def answer_any_encounter(game):
         return False
     press(game, key)
     try:
-        harness.wait_until(lambda: game.read("lower", rows=10) != lower, ANSWER_TIMEOUT, 0.1, "the encounter to move on")
+        harness.wait_until(
+            lambda: game.read("lower", rows=10) != lower, ANSWER_TIMEOUT, 0.1, "the encounter to move on"
+        )
     except harness.HarnessError:
         pass
     return True
