@@ -15,8 +15,7 @@ void offerToMonster() {
     const std::int32_t choice = runInventoryPages(InventoryMode::offer);
     const bool good = choice >= firstCommodityCode && choice <= lastCommodityCode;
     const std::int32_t amount = good ? askItemAmount(InventoryMode::offer) : 0;
-    const std::int32_t pauperRoll =
-        good && amount > 0 && currentMonsterKind == MonsterRole::pauper ? randomBetween(0, 6) : 0;
+    const std::int32_t pauperRoll = offerNeedsPauperRoll(choice, amount) ? randomBetween(0, 6) : 0;
     settleOffer(choice, amount, pauperRoll);
 }
 

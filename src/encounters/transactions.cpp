@@ -282,6 +282,14 @@ void buyHealerPoisonCure() {
     letMonsterLeave();
 }
 
+bool offerNeedsPauperRoll(std::int32_t choice, std::int32_t amount) {
+    if (currentMonsterKind != MonsterRole::pauper || amount <= 0 || choice < firstCommodityCode ||
+        choice > lastCommodityCode) {
+        return false;
+    }
+    return *goodCountOfPileType(choice - firstCommodityCode + 1) > 0;
+}
+
 bool settleOffer(std::int32_t choice, std::int32_t amount, std::int32_t pauperRoll) {
     std::string message = "The " + frontName() + " leaves.";
     if (choice >= 0 && choice < objectBufferSize) {

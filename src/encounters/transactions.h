@@ -51,6 +51,10 @@ constexpr std::int32_t hailLineCount = 15;
 // only). False when nothing was offered: the transact menu stays and the
 // encounter goes on.
 bool settleOffer(std::int32_t choice, std::int32_t amount, std::int32_t pauperRoll);
+// True when settleOffer will read its pauperRoll: the pauper is given some
+// of a good the player carries. Only then is the draw taken, so a gift of
+// nothing leaves every later draw where it was.
+bool offerNeedsPauperRoll(std::int32_t choice, std::int32_t amount);
 
 // Wound healing for n hit points at a silver each; false (nothing done, the
 // healer's menu stays) when n is 0 or less.

@@ -158,6 +158,38 @@ TEST_F(TransactionScreens, AnOfferLeftAtNothingKeepsTheTransactMenu) {
     EXPECT_FALSE(encounterActive);
 }
 
+TEST_F(TransactionScreens, ThePaupersDrawIsTakenOnlyForAGoodCarried) {
+    struct Case {
+        std::int32_t kind;
+        std::int32_t foodPackets;
+        int draws;
+        std::string message;
+    };
+    const Case cases[] = {
+        {MonsterRole::pauper, 3, 1, ""},
+        {MonsterRole::pauper, 0, 0, "The Hermit leaves."},
+        {foe, 3, 0, "The Hermit leaves."},
+    };
+    for (const Case& c : cases) {
+        meet(c.kind);
+        player.foodPackets = c.foodPackets;
+        press({"1", "2", "RETURN"});
+        std::srand(77);
+        offerToMonster();
+        EXPECT_TRUE(scriptFinished());
+        const int next = std::rand();
+        std::srand(77);
+        for (int i = 0; i < c.draws; ++i) {
+            std::rand();
+        }
+        EXPECT_EQ(next, std::rand()) << c.kind << " carrying " << c.foodPackets;
+        if (!c.message.empty()) {
+            EXPECT_EQ(waiting(), std::vector<std::string>{c.message});
+        }
+        EXPECT_FALSE(encounterActive);
+    }
+}
+
 TEST_F(TransactionScreens, TreasureOpensThePickUpWhenSomethingWasLeft) {
     meet(foe);
     richLoot(monsterTable[foe]);
