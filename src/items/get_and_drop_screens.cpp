@@ -23,13 +23,13 @@ const std::vector<std::string> noKeys;
 const std::vector<std::string> getAnswers = {"Y", "N", "ESC"};
 const std::vector<std::string> listEnds = {"SPACE", "B"};
 
-// The maze with the text panel, in every screen mode: in the encounter mode
-// the maze frame leaves the panel out, so it is added here.
+// The maze with the text panel laid on, in every screen mode: over the
+// maze's own panel it darkens the full view as the inventory pages do, and
+// in an encounter, where the maze frame leaves its panel out, it is the
+// only one.
 void beginGetFrame() {
     beginMazeFrame();
-    if (player.screenMode == ScreenMode::encounter) {
-        drawFullViewTextPanel();
-    }
+    drawFullViewTextPanel();
 }
 
 void beginAmountFrame() {

@@ -1,0 +1,112 @@
+// The pick-up and amount dialogs in the full-view style: how dark their text
+// panel lies over the maze, beside the inventory pages'.
+#include <gtest/gtest.h>
+
+#include <SFML/OpenGL.hpp>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "items/get_and_drop.h"
+#include "items/item_screens.h"
+#include "items/object_buffer.h"
+#include "shell/settings.h"
+#include "shell/window.h"
+#include "support/picture_test_support.h"
+#include "support/scripted_events.h"
+#include "support/test_window.h"
+#include "world/map_data.h"
+#include "world/maze_renderer.h"
+#include "world/player_record.h"
+
+using picture_test::capturedFrame;
+using picture_test::captureFrame;
+using picture_test::solidImage;
+
+namespace {
+
+constexpr std::int32_t arenaPicture = 44;
+constexpr sf::Uint8 lit = 200;
+
+// An empty Arena maze whose background fills the whole window with one
+// grey, so that every panel laid over it shows.
+void standBeforeAGreyWall(std::int32_t screenMode) {
+    useTestWindow(DisplayMode::newArtFullView);
+    glViewport(0, 0, windowWidth, windowHeight);
+    backgroundTextures[arenaPicture].loadFromImage(solidImage(static_cast<unsigned>(windowWidth),
+                                                              static_cast<unsigned>(windowHeight),
+                                                              sf::Color(lit, lit, lit)));
+    player.screenMode = screenMode;
+    player.scenario = Scenario::arena;
+    player.zone = noZone;
+    player.textureSet = 3; // a set without a picture of its own
+    player.mapWidth = 0;
+    player.mapHeight = 0;
+    player.compasses = 0;
+    player.miniMapShown = false;
+    player.debugPanelShown = false;
+    player.alive = true;
+    player.x = 2;
+    player.y = 2;
+    player.mapNumber = 0;
+}
+
+class GetAndDropFrames : public testing::Test {
+  protected:
+    void SetUp() override { setFramePresentedHook(captureFrame); }
+    void TearDown() override {
+        setFramePresentedHook(nullptr);
+        backgroundTextures[arenaPicture] = sf::Texture();
+        player.screenMode = ScreenMode::maze;
+        player.scenario = Scenario::city;
+        useTestWindow(0);
+    }
+};
+
+} // namespace
+
+TEST_F(GetAndDropFrames, FullViewPanelLiesAsDarkAsTheInventoryPages) {
+    // One layer of black at alpha 128 halves the grey; two leave a quarter.
+    const int oneLayer = lit * 127 / 255;
+    const int twoLayers = oneLayer * 127 / 255;
+    struct Case {
+        const char* screen;
+        std::int32_t screenMode;
+        int grey;
+    };
+    const Case cases[] = {
+        {"inventory pages", ScreenMode::maze, twoLayers},
+        {"pick-up", ScreenMode::maze, twoLayers},
+        {"amount", ScreenMode::maze, twoLayers},
+        // The encounter's maze frame draws no panel of its own.
+        {"pick-up", ScreenMode::encounter, oneLayer},
+        {"amount", ScreenMode::encounter, oneLayer},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.screen) + " in mode " + std::to_string(c.screenMode));
+        standBeforeAGreyWall(c.screenMode);
+        player.objectCount = 0;
+        const std::string screen = c.screen;
+        if (screen == "pick-up") {
+            addCounterPileOnFloor(ObjectType::gold, 5);
+            scriptKeys({"ESC"});
+            pickUpObjectsHere();
+        } else if (screen == "amount") {
+            scriptKeys({"RETURN"});
+            askItemAmount(InventoryMode::drop);
+        } else {
+            scriptKeys({"ESC"});
+            runInventoryPages(InventoryMode::drop);
+        }
+        EXPECT_TRUE(scriptFinished());
+        // Inside the panel, right of every line of its text.
+        const sf::Color inside = capturedFrame().getPixel(static_cast<unsigned>(textLeft + 630),
+                                                          static_cast<unsigned>(lowerTextTop + 50));
+        EXPECT_NEAR(inside.r, c.grey, 2);
+        // Above the panel the wall keeps its own grey.
+        const sf::Color above = capturedFrame().getPixel(static_cast<unsigned>(textLeft + 630),
+                                                         static_cast<unsigned>(lowerTextTop - 20));
+        EXPECT_EQ(above.r, lit);
+    }
+    player.objectCount = 0;
+}
