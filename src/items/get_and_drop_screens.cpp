@@ -132,30 +132,33 @@ void showObjectBufferList() {
     const std::int32_t modeBefore = player.screenMode;
     player.screenMode = ScreenMode::objectList;
     const auto draw = [] {
+        // Column 0 lies left of the grid; in a 640-pixel window its letters
+        // would fall outside, so the list starts one column in.
+        constexpr std::int32_t left = 1;
         const std::int32_t count = player.objectCount;
-        drawScreenTopText(0, 0, "Buffer Index " + std::to_string(count) + " of 100");
-        drawScreenTopText(0, 2, "No");
-        drawScreenTopText(4, 2, "Typ ");
-        drawScreenTopText(8, 2, "Loc");
-        drawScreenTopText(12, 2, "X");
-        drawScreenTopText(15, 2, "Y");
-        drawScreenTopText(18, 2, "L");
-        drawScreenTopText(20, 2, "Item");
+        drawScreenTopText(left, 0, "Buffer Index " + std::to_string(count) + " of 100");
+        drawScreenTopText(left, 2, "No");
+        drawScreenTopText(left + 4, 2, "Typ ");
+        drawScreenTopText(left + 8, 2, "Loc");
+        drawScreenTopText(left + 12, 2, "X");
+        drawScreenTopText(left + 15, 2, "Y");
+        drawScreenTopText(left + 18, 2, "L");
+        drawScreenTopText(left + 20, 2, "Item");
         for (std::int32_t i = 0; i < count && i < objectBufferSize; ++i) {
             const ObjectRecord& object = objectBuffer[i];
             const std::int32_t row = i + 3;
-            drawScreenTopNumber(0, row, i);
-            drawScreenTopNumber(4, row, object.type);
-            drawScreenTopNumber(8, row, object.location);
-            drawScreenTopNumber(12, row, object.x);
-            drawScreenTopNumber(15, row, object.y);
-            drawScreenTopNumber(18, row, object.mapNumber);
-            drawScreenTopText(20, row,
+            drawScreenTopNumber(left, row, i);
+            drawScreenTopNumber(left + 4, row, object.type);
+            drawScreenTopNumber(left + 8, row, object.location);
+            drawScreenTopNumber(left + 12, row, object.x);
+            drawScreenTopNumber(left + 15, row, object.y);
+            drawScreenTopNumber(left + 18, row, object.mapNumber);
+            drawScreenTopText(left + 20, row,
                               object.type < 20 ? std::string("Volume item") : offeredObjectText(i));
         }
         const std::int32_t shown =
             count < 0 ? 0 : (count > objectBufferSize ? objectBufferSize : count);
-        drawScreenTopText(0, shown + 4, "(Press SPACE to continue)");
+        drawScreenTopText(left, shown + 4, "(Press SPACE to continue)");
     };
     holdScreen(beginFrame, draw, nullptr, {listEnds, false});
     player.screenMode = modeBefore;

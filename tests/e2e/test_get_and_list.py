@@ -52,14 +52,15 @@ class GetAndListTest(unittest.TestCase):
         harness.wait_until(lambda: "Index 5 of 100" in read_screen_top(game, 1)[0], harness.SCREEN_TIMEOUT,
                            0.2, "the object list")
         rows = read_screen_top(game, 10)
-        # The list starts at column 0, left of the columns read here (from 1):
-        # type at 4, location at 8, item at 20.
+        # The list starts at column 1, the first read here: type at 5,
+        # location at 9, item at 21.
         gold_row, dagger_row = rows[6], rows[7]
-        self.assertEqual(gold_row[3:10].split(), ["10", str(GONE)])
-        self.assertIn("Volume item", gold_row[19:])
-        self.assertEqual(dagger_row[3:10].split(), ["178", str(saves.CARRIED)])
-        self.assertIn("a Dagger", dagger_row[19:])
-        self.assertIn("Press SPACE to continue)", rows[9])
+        self.assertEqual(gold_row[:2], "3 ")
+        self.assertEqual(gold_row[4:11].split(), ["10", str(GONE)])
+        self.assertIn("Volume item", gold_row[20:])
+        self.assertEqual(dagger_row[4:11].split(), ["178", str(saves.CARRIED)])
+        self.assertIn("a Dagger", dagger_row[20:])
+        self.assertIn("(Press SPACE to continue)", rows[9])
         game.key("space")
         saves.read_panel(game)
 

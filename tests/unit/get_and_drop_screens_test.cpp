@@ -15,11 +15,13 @@
 namespace {
 
 // Rows 0 to 9 of the lower text area, rows 0 to 7 of the screen's top text
-// (from column 0, which the list uses) and the screen mode of every frame.
+// (as the window shows them, from column 1) and the screen mode of every
+// frame; leftOfTheGrid counts the top texts that start left of column 1.
 struct Shown {
     std::vector<std::string> lower;
     std::vector<std::string> top;
     std::int32_t screenMode;
+    int leftOfTheGrid;
 };
 
 std::vector<Shown>& shown() {
@@ -28,18 +30,17 @@ std::vector<Shown>& shown() {
 }
 
 void captureFrame() {
-    Shown frame{{}, {}, player.screenMode};
+    Shown frame{{}, {}, player.screenMode, 0};
     for (std::int32_t row = 0; row < 10; ++row) {
         frame.lower.push_back(trimmed(screenRowText(TextArea::lower, row)));
     }
-    frame.top.assign(8, std::string(48, ' '));
-    for (const ScreenTextEntry& entry : screenRecord()) {
-        if (entry.area == TextArea::screenTop && entry.row >= 0 && entry.row < 8) {
-            frame.top[entry.row].replace(entry.column, entry.text.size(), entry.text);
-        }
+    for (std::int32_t row = 0; row < 8; ++row) {
+        frame.top.push_back(trimmed(screenRowText(TextArea::screenTop, row)));
     }
-    for (std::string& row : frame.top) {
-        row = trimmed(row);
+    for (const ScreenTextEntry& entry : screenRecord()) {
+        if (entry.area == TextArea::screenTop && entry.column < 1) {
+            ++frame.leftOfTheGrid;
+        }
     }
     shown().push_back(frame);
 }
@@ -226,6 +227,8 @@ TEST_F(GetAndDropScreens, BufferListShowsEveryLiveRowUntilSpaceOrB) {
         EXPECT_EQ(top[4], "1   178 1   12 34 2 " + weaponTable[4].name);
         EXPECT_EQ(top[5], "2   176 10  2  2  0 " + potionTable[2].name);
         EXPECT_EQ(top[7], "(Press SPACE to continue)");
+        // Nothing starts left of the grid, where a 640-pixel window ends.
+        EXPECT_EQ(shown()[0].leftOfTheGrid, 0);
         EXPECT_EQ(shown()[0].screenMode, ScreenMode::objectList);
         EXPECT_EQ(player.screenMode, ScreenMode::maze);
     }
