@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 #include "encounters/encounter_group.h"
@@ -132,6 +134,64 @@ TEST(Combat, DamageAgainstEachArmourDie) {
     encounterGroup[0].armourDice[3] = sure(1);
     encounterGroup[0].armourDice[7] = sure(9);
     EXPECT_EQ(rollPlayerWeaponDamage(maceRow), 5 + 3);
+}
+
+TEST(Combat, AllElevenArmourRollsComeBeforeTheWeaponRolls) {
+    // Dice of several sides, so that which draw feeds which die shows.
+    constexpr std::int32_t weaponDice[weaponDamageTypes] = {0x26, 0, 0, 0,    0x18, 0,
+                                                            0x34, 0, 0, 0x1C, 0};
+    constexpr std::int32_t armourDice[weaponDamageTypes] = {0x13, 0, 0x25, 0,    0x12, 0,
+                                                            0xF0, 0, 0x1B, 0xFF, 0x0F};
+    const auto rollsRolled = [](std::int32_t byte) {
+        return byte > 0x0F && byte != 0xF0 && byte != 0xFF;
+    };
+    const auto roll = [](std::int32_t byte) {
+        std::int32_t sum = 0;
+        for (std::int32_t i = 0; i < (byte >> 4); ++i) {
+            sum += std::rand() % (byte & 0x0F) + 1;
+        }
+        return sum;
+    };
+    // The damage when the armour and weapon rolls are drawn in the given
+    // order (armour first, or each type's pair together).
+    const auto damageFor = [&](bool armourFirst) {
+        std::int32_t armour[weaponDamageTypes] = {};
+        std::int32_t weapon[weaponDamageTypes] = {};
+        for (int t = 0; t < weaponDamageTypes; ++t) {
+            armour[t] = rollsRolled(armourDice[t]) ? roll(armourDice[t]) : 0;
+            if (!armourFirst) {
+                weapon[t] = weaponDice[t] > 0x0F ? roll(weaponDice[t]) : 0;
+            }
+        }
+        std::int32_t total = 0;
+        for (int t = 0; t < weaponDamageTypes; ++t) {
+            if (armourFirst) {
+                weapon[t] = weaponDice[t] > 0x0F ? roll(weaponDice[t]) : 0;
+            }
+            if (armourDice[t] != 0xF0 && armourDice[t] != 0xFF) {
+                total += std::max(weapon[t] - armour[t], 0);
+            }
+        }
+        return total;
+    };
+
+    int ordersDiffer = 0;
+    for (unsigned seed = 1; seed <= 30; ++seed) {
+        meetFoes(1, 100);
+        std::copy(std::begin(weaponDice), std::end(weaponDice), weaponTable[maceRow].damageDice);
+        std::copy(std::begin(armourDice), std::end(armourDice), encounterGroup[0].armourDice);
+        std::srand(seed);
+        const std::int32_t damage = rollPlayerWeaponDamage(maceRow);
+        const int next = std::rand();
+        std::srand(seed);
+        EXPECT_EQ(damage, damageFor(true)) << seed;
+        // Nothing more is drawn than the dice: the 0xF0 byte is never rolled.
+        EXPECT_EQ(next, std::rand()) << seed;
+        std::srand(seed);
+        ordersDiffer += damageFor(false) != damage;
+    }
+    // The seeds are ones on which the other order would have shown.
+    EXPECT_GT(ordersDiffer, 5);
 }
 
 TEST(Combat, AHarmlessBlowSaysSoAndGivesNoExperience) {
