@@ -211,6 +211,38 @@ TEST_F(CityStore, ApparelShortPurseWaitsForSpaceAndTheListsShareTheirScroll) {
     EXPECT_EQ(carriedRowsOf(ObjectType::clothing, 2), 0);
 }
 
+TEST_F(CityStore, GearShortPurseAndApparelPurchaseEachEndOnAnyKey) {
+    player.silverCoins = 100;
+    player.objectCount = 0;
+    // The breastplate (127) agreed with 100 silvers, then "X"; the list
+    // again; apparel; the cap (12) agreed, then "Q"; the list again.
+    visit({"2", "1", "1", "X", "0", "3", "1", "1", "Q", "ESC"});
+
+    ASSERT_EQ(framesShowing("Thine eyes are bigger than thy purse!"), 1);
+    const CapturedFrame shortPurse = firstFrameShowing("Thine eyes are bigger");
+    EXPECT_EQ(trimmed(shortPurse[1]), " Thine eyes are bigger than thy purse!");
+    EXPECT_EQ(trimmed(shortPurse[9]), "            ( Press a key )");
+    EXPECT_EQ(player.storeGoodwill, 2);
+
+    ASSERT_EQ(framesShowing("Excellent decision"), 1);
+    const CapturedFrame purchase = firstFrameShowing("Excellent decision");
+    EXPECT_EQ(trimmed(purchase[1]), "           Excellent decision");
+    EXPECT_EQ(trimmed(purchase[9]), "");
+    EXPECT_EQ(player.silverCoins, 100 - 12);
+    EXPECT_EQ(carriedRowsOf(ObjectType::clothing, 1), 1);
+    EXPECT_EQ(carriedRowsOf(ObjectType::armour, 5), 0);
+
+    // Each screen goes back to the list its item came from.
+    for (const char* text : {"Thine eyes are bigger", "Excellent decision"}) {
+        std::size_t i = 0;
+        while (i < frames.size() && trimmed(frames[i][1]).find(text) == std::string::npos) {
+            ++i;
+        }
+        ASSERT_LT(i + 1, frames.size()) << text;
+        EXPECT_NE(frames[i + 1][0].find("What would you like?"), std::string::npos) << text;
+    }
+}
+
 TEST_F(CityStore, ThrownOutLowersGoodwillAndABargainRestoresIt) {
     player.storeGoodwill = 2;
     visit({"2", "1", "2", "5", "0", "RETURN", "2", "6", "0", "RETURN", "SPACE"});
