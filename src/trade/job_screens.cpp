@@ -1,5 +1,8 @@
 // The job screens shared by the banks, inns and taverns: the offer, the
 // check, the hours of work and the pay.
+#include <string>
+#include <vector>
+
 #include "shell/game_frames.h"
 #include "shell/number_format.h"
 #include "shell/place_kit.h"
@@ -37,26 +40,30 @@ std::string refusalText(const JobRecord& job) {
 } // namespace
 
 void runJobOffer(const JobRecord (&jobs)[3], JobOfferRecord& offer, JobPlace place) {
-    // The taverns' song plays on under the job screens.
-    const FrameStarter frame =
-        place == JobPlace::tavern ? beginTavernSongFrame : beginLocationFrame;
+    // The taverns' song plays on under the job screens, and like every
+    // tavern screen they take no answer from the window being closed.
+    const bool atTavern = place == JobPlace::tavern;
+    const FrameStarter frame = atTavern ? beginTavernSongFrame : beginLocationFrame;
+    const std::vector<std::string> ignored =
+        atTavern ? std::vector<std::string>{"QUIT"} : std::vector<std::string>{};
     shownPlace = place;
     shownJob = offeredJob(jobs, offer);
     shownOffer = &offer;
     if (shownJob == nullptr) {
-        waitForAnyKey(frame, drawNoOpening);
+        waitForAnyKey(frame, drawNoOpening, ignored);
         return;
     }
     if (!askYesNo(frame, drawOffer)) {
         return;
     }
     if (!meetsJobMinimum(*shownJob)) {
-        showUntilAnyKey(frame, 0, refusalText(*shownJob));
+        showUntilAnyKey(frame, 0, refusalText(*shownJob), pressAKeyFooter, ignored);
         return;
     }
     const std::int32_t total = jobTotalPay(offer);
     workHours(frame, 2, "WORKING", offer.hours);
     showUntilAnyKey(frame, 2,
-                    "The job is completed.@You have earned " + formatInt(total) + " coppers.");
+                    "The job is completed.@You have earned " + formatInt(total) + " coppers.",
+                    pressAKeyFooter, ignored);
     payForJob(offer, total);
 }

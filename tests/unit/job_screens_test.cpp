@@ -145,10 +145,12 @@ TEST_F(JobScreens, NoTurnsTheOfferDownAndChangesNothing) {
 }
 
 TEST_F(JobScreens, NoOpeningShowsItsLineWhereThePlaceWantsIt) {
+    // A closed window answers the bank's and the inn's screens like a key;
+    // a tavern screen ignores it.
     const struct {
         JobPlace place;
         std::int32_t row;
-        bool song;
+        bool tavern;
     } cases[] = {
         {JobPlace::bank, 2, false}, {JobPlace::inn, 1, false}, {JobPlace::tavern, 1, true}};
     for (const auto& c : cases) {
@@ -158,16 +160,40 @@ TEST_F(JobScreens, NoOpeningShowsItsLineWhereThePlaceWantsIt) {
             JobOfferRecord offer = {index, 3, 10};
             frames.clear();
             const std::int32_t songFrames = songFrameCount;
-            scriptKeys({"", "Q"});
+            scriptKeys(c.tavern ? std::vector<std::string>{"", "QUIT", "Q"}
+                                : std::vector<std::string>{"", "QUIT"});
             runJobOffer(innJobTable, offer, c.place);
             EXPECT_TRUE(scriptFinished());
-            ASSERT_EQ(frames.size(), 2u);
+            const std::size_t shown = c.tavern ? 3 : 2;
+            ASSERT_EQ(frames.size(), shown);
             EXPECT_EQ(trimmed(frames[1][0]), "      I'm sorry but there are no");
             EXPECT_EQ(words(frames[1][c.row]), "job openings at the moment.");
             EXPECT_EQ(words(frames[1][9]), "( Press a key )");
-            EXPECT_EQ(songFrameCount - songFrames, c.song ? 2 : 0);
+            EXPECT_EQ(songFrameCount - songFrames, c.tavern ? 3 : 0);
         }
     }
+}
+
+TEST_F(JobScreens, AtATavernTheRefusalAndThePayOutlastAClosedWindow) {
+    JobOfferRecord offer = {0, 3, 40}; // Bouncer
+    player.strength = 21;
+    scriptKeys({"Y", "QUIT", "SPACE"});
+    runJobOffer(tavernJobTable, offer, JobPlace::tavern);
+    EXPECT_TRUE(scriptFinished());
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_EQ(words(frames[2][0]), "You will need more Strength");
+    EXPECT_EQ(offer.jobIndex, 0);
+
+    player.strength = 22;
+    frames.clear();
+    scriptKeys({"Y", "QUIT", "QUIT", "SPACE"});
+    runJobOffer(tavernJobTable, offer, JobPlace::tavern);
+    EXPECT_TRUE(scriptFinished());
+    EXPECT_EQ(hoursWorked.size(), 3u);
+    ASSERT_EQ(frames.size(), 1u + 3u + 3u);
+    EXPECT_EQ(words(frames.back()[2]), "The job is completed.");
+    EXPECT_EQ(player.copperCoins, 4 + 120);
+    EXPECT_EQ(offer.jobIndex, noJobOpening);
 }
 
 TEST_F(JobScreens, ASecondApplicationAfterThePayFindsNoOpening) {

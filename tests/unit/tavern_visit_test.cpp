@@ -317,10 +317,15 @@ TEST_F(TavernVisit, TheBoothSilencesTheSongAndF1RestartsItAtTheEntrance) {
     expectBackOnTheStreet();
 }
 
-TEST_F(TavernVisit, TheJobOfferReturnsToTheEntrance) {
+TEST_F(TavernVisit, TheJobOfferIgnoresQuitAndReturnsToTheEntrance) {
     tavernJobOffers[flamingDragon] = {noJobOpening, 0, 0};
-    visit({"4", "SPACE", "down"});
-    EXPECT_TRUE(anyFrameSays("job openings at the moment."));
+    visit({"4", "QUIT", "SPACE", "down"});
+    // A closed window is no key on the job screens either.
+    EXPECT_EQ(std::count_if(frames.begin(), frames.end(),
+                            [](const CapturedFrame& f) {
+                                return frameSays(f, "job openings at the moment.");
+                            }),
+              2);
     EXPECT_TRUE(frameSays(frames.back(), "Welcome Stranger!"));
     expectBackOnTheStreet();
 }
