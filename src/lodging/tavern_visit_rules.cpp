@@ -27,6 +27,8 @@ std::int32_t raised(std::int32_t value, std::int64_t by) {
     return clampToInt(value + by);
 }
 
+constexpr std::size_t rowColumns = 40;
+
 constexpr std::int32_t regularStanding = 3;
 constexpr std::int32_t thirstForFreeDrink = 56;
 constexpr std::int32_t hungerForFreeMeal = 96;
@@ -70,11 +72,16 @@ std::string roundReaction(std::int32_t standing, const std::string& playerName) 
         return "The patrons go up to the bar.";
     }
     if (standing <= 5) {
-        // Broken in two: a row holds 40 characters.
+        // Broken in two: a row holds rowColumns characters.
         return "You have won yourself some@friends, Adventurer.";
     }
     if (standing == 6) {
         return "All the patrons applaud your generosity!";
+    }
+    // One row when the name leaves it room, else the name on a row of its own.
+    const std::string toast = "A toast to our friend, " + playerName + ".";
+    if (toast.size() <= rowColumns) {
+        return toast;
     }
     return "A toast to our friend,@" + playerName + ".";
 }

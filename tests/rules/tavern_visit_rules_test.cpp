@@ -92,21 +92,26 @@ TEST(TavernVisitRules, AFifthServingReplacesTheFirstNameInItsSlot) {
 TEST(TavernVisitRules, PatronsReactByTheRaisedStanding) {
     const struct {
         std::int32_t standing;
+        const char* name;
         const char* text;
     } cases[] = {
-        {0, "A few people take up your offer."},
-        {2, "A few people take up your offer."},
-        {3, "The patrons go up to the bar."},
-        {-1, "The patrons go up to the bar."},
-        {INT_MIN, "The patrons go up to the bar."},
-        {4, "You have won yourself some@friends, Adventurer."},
-        {5, "You have won yourself some@friends, Adventurer."},
-        {6, "All the patrons applaud your generosity!"},
-        {7, "A toast to our friend,@Brynn."},
-        {INT_MAX, "A toast to our friend,@Brynn."},
+        {0, "Brynn", "A few people take up your offer."},
+        {2, "Brynn", "A few people take up your offer."},
+        {3, "Brynn", "The patrons go up to the bar."},
+        {-1, "Brynn", "The patrons go up to the bar."},
+        {INT_MIN, "Brynn", "The patrons go up to the bar."},
+        {4, "Brynn", "You have won yourself some@friends, Adventurer."},
+        {5, "Brynn", "You have won yourself some@friends, Adventurer."},
+        {6, "Brynn", "All the patrons applaud your generosity!"},
+        {7, "Brynn", "A toast to our friend, Brynn."},
+        {INT_MAX, "Brynn", "A toast to our friend, Brynn."},
+        // The toast breaks only where it would pass the 40th column.
+        {7, "Bartholomew Sixx", "A toast to our friend, Bartholomew Sixx."},
+        {7, "Bartholomew Sixxy", "A toast to our friend,@Bartholomew Sixxy."},
+        {7, "Ysolde of the Long Roads", "A toast to our friend,@Ysolde of the Long Roads."},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(roundReaction(c.standing, "Brynn"), c.text) << c.standing;
+        EXPECT_EQ(roundReaction(c.standing, c.name), c.text) << c.standing << " " << c.name;
     }
 }
 

@@ -223,14 +223,16 @@ TEST_F(TavernVisit, RoundsForTheHouseRaiseTheStandingAndThePatronsReact) {
     EXPECT_TRUE(anyFrameSays("A round for the house will cost"));
     EXPECT_TRUE(anyFrameSays("80 coppers."));
     EXPECT_TRUE(anyFrameSays("Dost thou still wish to buy? (Y or N)"));
-    // The longer texts run past the 40 columns; their last words are shown.
+    // The friends' line is broken in two; its last words are shown. The
+    // toast to a short name fits one row.
     const std::vector<std::string> shown =
         messagesShown({"The patrons go up to the bar.", "friends, Adventurer.",
-                       "All the patrons applaud your generosity!", "Brynn.",
+                       "All the patrons applaud your generosity!", "A toast to our friend, Brynn.",
                        "I'm sorry you have not the funds."});
     const std::vector<std::string> expected = {
         "The patrons go up to the bar.", "friends, Adventurer.",
-        "All the patrons applaud your generosity!", "Brynn.", "I'm sorry you have not the funds."};
+        "All the patrons applaud your generosity!", "A toast to our friend, Brynn.",
+        "I'm sorry you have not the funds."};
     // Rounds two and three give the same text, so it shows once in a row.
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(player.copperCoins, 0);
