@@ -33,8 +33,6 @@ enum class TavernState {
     drinkList = 3,
     dishList = 7,
     jobOffer = 11,
-    closed = 20,
-    membershipOffer = 21,
     roundOffer = 30,
 };
 
@@ -75,13 +73,6 @@ void showTavernMessage(const std::string& text) {
 
 void showShortPurse() {
     showUntilSpace(beginTavernSongFrame, 3, "I'm sorry... You have not the funds.");
-}
-
-// The door
-
-void offerMembership() {
-    state = runTavernMembershipOffer(beginTavernSongFrame, tavern) ? TavernState::entrance
-                                                                   : TavernState::leave;
 }
 
 // The entrance
@@ -254,13 +245,6 @@ void offerRound() {
 
 void runState() {
     switch (state) {
-    case TavernState::membershipOffer:
-        offerMembership();
-        break;
-    case TavernState::closed:
-        showTavernClosed(beginTavernSongFrame, tavern);
-        state = TavernState::leave;
-        break;
     case TavernState::entrance:
         welcome();
         break;
@@ -286,17 +270,6 @@ void runState() {
     }
 }
 
-TavernState admission() {
-    switch (tavernAdmission(tavern, player.hour)) {
-    case TavernAdmission::membershipOffer:
-        return TavernState::membershipOffer;
-    case TavernAdmission::entrance:
-        return TavernState::entrance;
-    default:
-        return TavernState::closed;
-    }
-}
-
 } // namespace
 
 void runTavern() {
@@ -313,7 +286,9 @@ void runTavern() {
     lyricName.clear();
     listScroll = 0;
     tavernSongPlayer.setLoop(false);
-    state = admission();
+    // The door: the members' dues or the closed screen may end the visit.
+    state = runTavernAdmission(beginTavernSongFrame, tavern) ? TavernState::entrance
+                                                             : TavernState::leave;
     while (state != TavernState::leave) {
         runState();
     }

@@ -354,6 +354,31 @@ TEST_F(TavernVisit, AClubLetsInAPayingMemberAtAnyHour) {
     EXPECT_EQ(tavernTable[mistyMountain].dues, 0);
 }
 
+TEST_F(TavernVisit, AClubTurnedDownOrUnpaidSendsThePlayerBackToTheStreet) {
+    const struct {
+        const char* what;
+        std::int32_t copper;
+        std::vector<std::string> keys;
+    } cases[] = {
+        {"a No", 3000, {"QUIT", "N"}},
+        {"one copper short", 2999, {"Y", "QUIT", "SPACE"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        atTavern(mistyMountain);
+        player.hour = 12; // within its hours: only the dues keep the door
+        player.copperCoins = c.copper;
+        frames.clear();
+        visit(c.keys);
+        EXPECT_TRUE(frameSays(frames.front(), "To enter you must become a member."));
+        EXPECT_EQ(anyFrameSays("I'm sorry... You have not the funds."), c.copper < 3000);
+        EXPECT_FALSE(anyFrameSays("Welcome Stranger!"));
+        EXPECT_EQ(player.copperCoins, c.copper);
+        EXPECT_EQ(tavernTable[mistyMountain].dues, 3000);
+        expectBackOnTheStreet();
+    }
+}
+
 TEST_F(TavernVisit, TheBuildingsCellsAreSeenOnEntry) {
     atTavern(happyHunter);
     player.hour = 3;
