@@ -41,6 +41,9 @@ std::int32_t tavern = 0;
 TavernState state = TavernState::leave;
 TavernSeat seat = TavernSeat::none;
 bool songStarted = false;
+// False while the picked song's file could not be opened: F1 then has
+// nothing to restart.
+bool songOpened = false;
 std::string lyricName;
 TavernOnTable onTable;
 PlaceVisit visit;
@@ -78,6 +81,9 @@ void showShortPurse() {
 // The entrance
 
 void restartSong() {
+    if (!songOpened) {
+        return;
+    }
     tavernSongPlayer.stop();
     loadLyricScript(lyricName);
     tavernSongPlayer.play();
@@ -87,7 +93,7 @@ void restartSong() {
 void pickSong() {
     const TavernSong song = tavernSong(randomBetween(1, 5), player.musicSetB);
     lyricName = song.lyricScript;
-    startPlaceSong(visit, {&tavernSongPlayer, song.musicFile, song.lyricScript});
+    songOpened = startPlaceSong(visit, {&tavernSongPlayer, song.musicFile, song.lyricScript});
     songStarted = true;
 }
 
@@ -283,6 +289,7 @@ void runTavern() {
     onTable = TavernOnTable{};
     seat = TavernSeat::none;
     songStarted = false;
+    songOpened = false;
     lyricName.clear();
     listScroll = 0;
     tavernSongPlayer.setLoop(false);

@@ -33,9 +33,9 @@ PlaceVisit enterPlace(std::int32_t picture, const std::vector<PlaceCell>& seenCe
     return visit;
 }
 
-void startPlaceSong(PlaceVisit& visit, const PlaceSong& song) {
+bool startPlaceSong(PlaceVisit& visit, const PlaceSong& song) {
     if (song.stream == nullptr) {
-        return;
+        return false;
     }
     // A missing file leaves the place silent; the stream reports it, and
     // playing a stream that never opened would report it a second time.
@@ -45,6 +45,7 @@ void startPlaceSong(PlaceVisit& visit, const PlaceSong& song) {
         song.stream->play();
     }
     visit.song = song.stream;
+    return opened;
 }
 
 void leavePlace(const PlaceVisit& visit) {

@@ -96,7 +96,8 @@ constexpr std::int32_t keepPicture = 0;
 PlaceVisit enterPlace(std::int32_t picture, const std::vector<PlaceCell>& seenCells = {},
                       const PlaceSong* song = nullptr);
 // Starts a song later in the visit (after a first frame, say); leaving stops it.
-void startPlaceSong(PlaceVisit& visit, const PlaceSong& song);
+// False when the music file could not be opened (the place stays silent).
+bool startPlaceSong(PlaceVisit& visit, const PlaceSong& song);
 // Stops the visit's song and steps back onto the cell the player came from.
 void leavePlace(const PlaceVisit& visit);
 // Stops the visit's song and sets the player down at (x, y) on the maze, for

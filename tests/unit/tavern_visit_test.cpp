@@ -4,10 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <SFML/Audio/Music.hpp>
+#include <SFML/System/Err.hpp>
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <iostream>
 #include <iterator>
+#include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "lodging/lodging.h"
@@ -316,6 +321,68 @@ TEST_F(TavernVisit, TheBoothSilencesTheSongAndF1RestartsItAtTheEntrance) {
     EXPECT_EQ(songOnFrames[2], sf::Music::Stopped);
     EXPECT_TRUE(frameShows(frames[2], 0, 7, "You are in a private booth."));
     EXPECT_TRUE(frameShows(frames[2], 3, 7, "A smokey torch  A few nuts"));
+    expectBackOnTheStreet();
+}
+
+namespace {
+
+// Runs the test from an empty folder, where no song, script or picture of
+// the game can be opened, with SFML's and the game's error lines kept.
+class FromAFolderWithoutTheGame {
+  public:
+    FromAFolderWithoutTheGame()
+        : gameFolder_(std::filesystem::current_path()),
+          empty_(std::filesystem::temp_directory_path() /
+                 ("qvz-tavern-" + std::to_string(::getpid()))),
+          sfmlErrors_(sf::err().rdbuf(sfml_.rdbuf())), gameErrors_(std::cerr.rdbuf(game_.rdbuf())) {
+        std::filesystem::create_directories(empty_);
+        std::filesystem::current_path(empty_);
+    }
+    ~FromAFolderWithoutTheGame() {
+        std::filesystem::current_path(gameFolder_);
+        std::filesystem::remove_all(empty_);
+        sf::err().rdbuf(sfmlErrors_);
+        std::cerr.rdbuf(gameErrors_);
+    }
+    std::string sfmlReports() const { return sfml_.str(); }
+    std::string gameReports() const { return game_.str(); }
+
+  private:
+    std::filesystem::path gameFolder_;
+    std::filesystem::path empty_;
+    std::ostringstream sfml_;
+    std::ostringstream game_;
+    std::streambuf* sfmlErrors_;
+    std::streambuf* gameErrors_;
+};
+
+std::size_t timesSaid(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+TEST_F(TavernVisit, F1WithASongThatWouldNotOpenRestartsNothingAndReportsNothingMore) {
+    std::string sfml;
+    std::string game;
+    {
+        const FromAFolderWithoutTheGame folder;
+        visit({"F1", "F1", "0"});
+        sfml = folder.sfmlReports();
+        game = folder.gameReports();
+    }
+    // The song and its script are each reported once, on the first frame.
+    EXPECT_EQ(timesSaid(sfml, ".ogg"), 1u) << sfml;
+    EXPECT_EQ(timesSaid(sfml, "Failed to play"), 0u) << sfml;
+    EXPECT_EQ(timesSaid(game, "lyrics file could not be loaded"), 1u) << game;
+    ASSERT_EQ(songOnFrames.size(), 3u);
+    for (const sf::Music::Status status : songOnFrames) {
+        EXPECT_EQ(status, sf::Music::Stopped);
+    }
     expectBackOnTheStreet();
 }
 
