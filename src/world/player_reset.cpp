@@ -123,3 +123,9 @@ void resetPlayer() {
     // After the position: the robe is put down on the player's square.
     runCharacterResetHooks();
 }
+
+void resetPlayerForLoad() {
+    const bool storyTold = player.cryptStoryTold;
+    resetPlayer();
+    player.cryptStoryTold = storyTold;
+}

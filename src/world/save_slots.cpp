@@ -98,7 +98,7 @@ bool loadCharacter(std::int32_t slot) {
     }
     // Fields the file does not keep take a new character's values, not the
     // last character's.
-    resetPlayer();
+    resetPlayerForLoad();
     applySaveFile(contents);
     return true;
 }

@@ -585,9 +585,10 @@ TEST_F(SaveFolder, LoadStartsFromANewCharacterRecord) {
     EXPECT_EQ(player.clothingShopStanding[14], 2);
     EXPECT_EQ(player.openedDoorCount, 0);
     EXPECT_EQ(player.openedDoors[5].side, 0);
-    // A find taken earlier in the run is not found again by loading.
+    // A find taken and a story heard earlier in the run are not given again
+    // by loading.
     EXPECT_TRUE(player.floorObjectTaken[2]);
-    EXPECT_FALSE(player.cryptStoryTold);
+    EXPECT_TRUE(player.cryptStoryTold);
     EXPECT_EQ(knownSpells[20].spellIndex, noSpell);
 }
 
