@@ -193,8 +193,10 @@ constexpr std::int32_t listGoBack = -1;
 constexpr std::int32_t listLeave = -2;
 
 // Rows from scroll to scroll + 5 with the digits 1 to 6 in blue, "}" above
-// and "{" below while there is more; "up" and "down" move the scroll by one
-// (kept for the caller). Returns the row picked, listGoBack or listLeave.
+// while there is more and "{" below until the last row is on the last line
+// (so always on a list of fewer than six rows); "up" and "down" move the
+// scroll by one (kept for the caller). Returns the row picked, listGoBack or
+// listLeave.
 std::int32_t runPriceList(const PriceList& list, const std::vector<PriceRow>& rows,
                           std::int32_t& scroll);
 

@@ -11,8 +11,14 @@ constexpr std::int32_t firstListRow = 2;
 constexpr std::int32_t unitColumn = 34;
 constexpr std::int32_t digitColumn = 2;
 
+// The scroll that shows the last row on the last line; below 0 for a list
+// shorter than the screen, which then never reaches it and keeps its "{".
+std::int32_t scrollMaximum(const std::vector<PriceRow>& rows) {
+    return static_cast<std::int32_t>(rows.size()) - listRowsShown;
+}
+
 std::int32_t lastScroll(const std::vector<PriceRow>& rows) {
-    return std::max<std::int32_t>(0, static_cast<std::int32_t>(rows.size()) - listRowsShown);
+    return std::max<std::int32_t>(0, scrollMaximum(rows));
 }
 
 std::int32_t rowsOnScreen(const std::vector<PriceRow>& rows, std::int32_t scroll) {
@@ -43,7 +49,7 @@ void drawList(const PriceList& list, const std::vector<PriceRow>& rows, std::int
     if (scroll > 0) {
         drawText(digitColumn, firstListRow - 1, "}");
     }
-    if (scroll < lastScroll(rows)) {
+    if (scroll != scrollMaximum(rows)) {
         drawText(digitColumn, firstListRow + listRowsShown, "{");
     }
     setNormalTextColour();

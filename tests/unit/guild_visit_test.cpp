@@ -345,6 +345,29 @@ TEST_F(GuildVisit, TheThievesListStopsBeforeItsLastSpell) {
     EXPECT_FALSE(anyFrameSays("Super Vision"));
 }
 
+TEST_F(GuildVisit, AThreeSpellListShowsItsDownArrowButDoesNotMove) {
+    player.guildMembership[blueWizards] = GuildMembership::associate;
+    at(blueWizards);
+    visit({"A", "3", "down", "4", "ESC", "0", "A"});
+    std::vector<CapturedFrame> lists;
+    for (const CapturedFrame& f : frames) {
+        if (f[0].find("Which spell would you like to learn?") != std::string::npos) {
+            lists.push_back(f);
+        }
+    }
+    ASSERT_EQ(lists.size(), 3u);
+    for (const CapturedFrame& f : lists) {
+        // Columns count from 1: the arrows stand in column 2. The maximum is
+        // -3, never the position, so "{" stays.
+        EXPECT_EQ(f[8].substr(0, 2), " {");
+        EXPECT_EQ(trimmed(f[1]), "");
+        EXPECT_NE(f[2].find("Healing"), std::string::npos);
+        EXPECT_NE(f[4].find("Shield"), std::string::npos);
+        EXPECT_EQ(f[5].find("silvers"), std::string::npos) << f[5];
+    }
+    EXPECT_EQ(player.knownSpellCount, 0);
+}
+
 TEST_F(GuildVisit, PracticeTakesFourHoursAnd100SilversForOnePoint) {
     player.guildMembership[blueWizards] = GuildMembership::associate;
     at(blueWizards);
