@@ -111,10 +111,15 @@ bool ringCarried() {
     return isQuestItemCarried(QuestItem::guildRing) == 1;
 }
 
-// The carried ring if any, else a new one on the square, made a carried
-// guild ring bearing the guild's name.
-void giveRing(bool reuseCarried) {
-    std::int32_t row = reuseCarried ? findCarriedQuestItem(QuestItem::guildRing) : noObjectRow;
+enum class RingGift { joining, replacement };
+
+// Joining takes over the carried ring if any and names it after the guild; a
+// replacement is a new ring on the square that keeps the name it had, "Guild
+// Ring" in a new run until the next full joining. Either is made a carried
+// guild ring.
+void giveRing(RingGift gift) {
+    const bool joining = gift == RingGift::joining;
+    std::int32_t row = joining ? findCarriedQuestItem(QuestItem::guildRing) : noObjectRow;
     if (row < 0 || row >= objectBufferSize) {
         row = addQuestItemOnFloor(QuestItem::guildRing);
     }
@@ -124,7 +129,7 @@ void giveRing(bool reuseCarried) {
     objectBuffer[row].type = 201;
     objectBuffer[row].location = ObjectLocation::carried;
     const std::int32_t item = objectBuffer[row].tableIndex;
-    if (item >= 0 && item < questItemKindCount) {
+    if (joining && item >= 0 && item < questItemKindCount) {
         questItemTable[item].name = ringName(currentGuild);
     }
 }
@@ -178,20 +183,24 @@ void greeting() {
     screen = memberMenu();
 }
 
-void runMemberMenu(const std::string& firstLine, Screen onFirst) {
+// The locker is a full member's: an associate's menu has no row 6.
+void runMemberMenu(const std::string& firstLine, Screen onFirst, bool withLocker) {
     static Screen firstChoice = Screen::leave;
     firstChoice = onFirst;
-    const PlaceMenu menu = {
+    PlaceMenu menu = {
         beginSongFrame,
         TextArea::lower,
         {{"1", 8, 1, firstLine, "", [] { return goTo(firstChoice); }},
          {"2", 8, 2, "(2) Have curses removed", "", [] { return goTo(Screen::curses); }},
          {"3", 8, 3, "(3) Learn Guild spells", "", [] { return goTo(Screen::spellList); }},
          {"4", 8, 4, "(4) Practice Guild spells", "", [] { return goTo(Screen::practice); }},
-         {"5", 8, 5, "(5) Resign from the Guild", "", [] { return goTo(Screen::resignation); }},
-         {"6", 8, 6, "(6) Check your Guild Locker", "", [] { return goTo(Screen::locker); }},
-         {"0", 8, 7, "(0) Leave", "", [] { return goTo(Screen::farewell); }}},
+         {"5", 8, 5, "(5) Resign from the Guild", "", [] { return goTo(Screen::resignation); }}},
         nullptr};
+    if (withLocker) {
+        menu.rows.push_back(
+            {"6", 8, 6, "(6) Check your Guild Locker", "", [] { return goTo(Screen::locker); }});
+    }
+    menu.rows.push_back({"0", 8, 7, "(0) Leave", "", [] { return goTo(Screen::farewell); }});
     runMenu(menu);
 }
 
@@ -313,7 +322,7 @@ void fullDues() {
                     "<<< Press any key to continue >>>");
     payCoins(0, guild.fullDues, 0);
     joinInFull(player, currentGuild);
-    giveRing(true);
+    giveRing(RingGift::joining);
     screen = Screen::fullMenu;
 }
 
@@ -368,7 +377,7 @@ void ringReplacement() {
         return;
     }
     payCoins(0, ringReplacementPrice, 0);
-    giveRing(false);
+    giveRing(RingGift::replacement);
     player.guildRingCharges = maxRingCharges;
 }
 
@@ -443,9 +452,9 @@ void runScreen() {
     case Screen::fullMenu:
         return runMemberMenu(ringCarried() ? "(1) Charge your Guild Ring"
                                            : "(1) Replace your Guild Ring",
-                             ringCarried() ? Screen::ringCharges : Screen::ringReplacement);
+                             ringCarried() ? Screen::ringCharges : Screen::ringReplacement, true);
     case Screen::associateMenu:
-        return runMemberMenu("(1) Apply for full membership", Screen::fullDues);
+        return runMemberMenu("(1) Apply for full membership", Screen::fullDues, false);
     case Screen::ringCharges:
         return ringCharges();
     case Screen::ringReplacement:

@@ -280,6 +280,29 @@ TEST_F(GuildVisit, ALostRingIsReplacedForItsPriceOrNotAtAll) {
     EXPECT_EQ(player.silverCoins, 0);
     EXPECT_EQ(isQuestItemCarried(QuestItem::guildRing), 1);
     EXPECT_EQ(player.guildRingCharges, 99);
+    // A replacement is not a joining: as in a new run, the ring keeps its
+    // plain name.
+    EXPECT_EQ(questItemTable[QuestItem::guildRing].name, "Guild Ring");
+}
+
+TEST_F(GuildVisit, OnlyAFullMemberHasALocker) {
+    const struct {
+        std::int32_t membership;
+        std::vector<std::string> keys;
+        bool locker;
+    } cases[] = {
+        {GuildMembership::full, {"A", "6", "0", "0", "A"}, true},
+        // "6" is not on an associate's menu.
+        {GuildMembership::associate, {"A", "6", "0", "A"}, false},
+    };
+    for (const auto& c : cases) {
+        player.guildMembership[thieves] = c.membership;
+        visit(c.keys);
+        EXPECT_EQ(anyFrameSays("(6) Check your Guild Locker"), c.locker) << c.membership;
+        EXPECT_EQ(anyFrameSays("You are at your locker."), c.locker) << c.membership;
+        EXPECT_TRUE(anyFrameSays("(5) Resign from the Guild")) << c.membership;
+        EXPECT_TRUE(anyFrameSays("(0) Leave")) << c.membership;
+    }
 }
 
 TEST_F(GuildVisit, CursesCostNothingAndDownDoesNothingInTheMenus) {
