@@ -10,24 +10,25 @@ const char* const wisdoms[oracleWisdomTotal] = {
     "in chains. A key of silver will@open the cell and set the captive free.@@"
     "<<< Press SPACE to continue >>>",
     // 2: the ring the oracle asks for
-    "Bring me the ring the goblins and@trolls fight over. The goblin king@"
-    "and the troll king each hold a half.@The smithy on the second level@"
-    "can forge the halves into one.@@<<< Press SPACE to continue >>>",
+    "Bring me the ring the goblins and@trolls fight over. Each king holds@"
+    "half of it on the first level: the@goblin king in the far west of his@"
+    "warrens, the troll king in the caves@of the south-east. The smithy on the@"
+    "second level can forge them into one.@@<<< Press SPACE to continue >>>",
     // 3 to 7: hints for the Dungeon's other quests
     "A dead king walks his crypt and@waits to tell his tale. Hear him out@"
     "and he will give you a piece of the@staff he carried in life.@@"
     "<<< Press SPACE to continue >>>",
-    "The boatman of the river asks little:@two coppers, offered when the bells@"
-    "ring midnight. Pay him anything else@and the river takes you where it will.@@"
-    "<<< Press SPACE to continue >>>",
+    "On the second level the hall of@echoes ends in a wall of dark stone@"
+    "that is no wall at all. Walk on@through it: a blade of the far east@"
+    "waits in the niche beyond.@@<<< Press SPACE to continue >>>",
     "Not every fountain gives the same@gift. The waters of the first level@"
     "heal the body; those below it only@quench the thirst.@@"
     "<<< Press SPACE to continue >>>",
     "Look well at the floors of the deep.@A blade sleeps in black marble, and@"
     "a rod of blue-violet quartz waits@for a hand bold enough to lift it.@@"
     "<<< Press SPACE to continue >>>",
-    "The pieces of a broken staff lie@scattered through the deep. Gather@"
-    "every one you find and keep them@close: they are worth more together.@@"
+    "Before the dead king's crypt a friend@has left you a note, and with it a@"
+    "stone that tells you where you stand.@Use it whenever you are lost.@@"
     "<<< Press SPACE to continue >>>",
     // 8
     "A mirror is proof against a stony stare@@@@<<< Press SPACE to continue >>>",

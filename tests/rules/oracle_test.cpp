@@ -2,10 +2,12 @@
 // gold it burns, the ring's reward, the wisdom count and the texts' widths.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "encounters/combat.h"
 #include "guilds/oracle_rules.h"
@@ -145,6 +147,34 @@ TEST(OracleRules, WisdomsComeInOrderAndTheCountStopsAtTen) {
                  "A mirror is proof against a stony stare@@@@<<< Press SPACE to continue >>>");
     EXPECT_EQ(oracleWisdomText(-1), nullptr);
     EXPECT_EQ(oracleWisdomText(10), nullptr);
+}
+
+// The ring's wisdom says where each half is held; the hints lead to the
+// Dungeon's own quests, not to the City.
+TEST(OracleRules, TheRingsWisdomAndTheHintsPointIntoTheDungeon) {
+    const struct {
+        std::int32_t wisdom;
+        std::vector<std::string> says;
+    } cases[] = {
+        {1,
+         {"goblin king", "troll king", "first level", "far west", "south-east",
+          "smithy on the second level"}},
+        {2, {"crypt", "piece of the staff"}},
+        {3, {"second level", "hall of echoes", "no wall"}},
+        {4, {"first level", "heal"}},
+        {5, {"black marble", "quartz"}},
+        {6, {"crypt", "note", "stone"}},
+    };
+    for (const auto& c : cases) {
+        std::string text = oracleWisdomText(c.wisdom);
+        std::replace(text.begin(), text.end(), '@', ' ');
+        for (const std::string& words : c.says) {
+            EXPECT_NE(text.find(words), std::string::npos) << c.wisdom << ": " << words;
+        }
+        for (const char* city : {"boatman", "ferry", "river", "City"}) {
+            EXPECT_EQ(text.find(city), std::string::npos) << c.wisdom << ": " << city;
+        }
+    }
 }
 
 TEST(OracleRules, EveryWisdomFitsTheScreenAndEndsWithItsFooter) {
