@@ -180,6 +180,40 @@ TEST_F(KingsHall, RefusingTheHalfKeepsItAndArmsTheFight) {
     EXPECT_TRUE(player.goblinKingMet);
 }
 
+// Coming back still carrying the refused half, the hall opens at the choice
+// screen, as it does whenever the wanted half is carried, so the greeting's
+// threat is not shown: the entry rule wins over the greeting. The threat
+// greets a defier who comes back without the half.
+TEST_F(KingsHall, RefusedHalfStillCarriedReopensAtTheChallengeNotTheThreatAsTheEntryRuleSays) {
+    atTrollKing();
+    const std::int32_t half = carryQuestItem(1);
+    visit(runTrollKing, {"2", "SPACE"});
+    ASSERT_TRUE(player.trollFightPending);
+    // The lair fight has not been fought yet; the fight stays armed.
+    visit(runTrollKing, {"X", "RETURN", "SPACE"});
+    ASSERT_EQ(frames.size(), 3u);
+    // One silent frame of the defied choice, left on whatever the key.
+    for (const std::string& row : frames[0]) {
+        EXPECT_EQ(words(row), "");
+    }
+    for (std::size_t f = 1; f < frames.size(); ++f) {
+        EXPECT_EQ(words(frames[f][2]), "Foul friend to Goblins!");
+        EXPECT_EQ(words(frames[f][4]), "Prepare to die.");
+    }
+    EXPECT_EQ(objectBuffer[half].location, ObjectLocation::carried);
+    EXPECT_TRUE(player.trollKingDefied);
+    EXPECT_TRUE(player.trollFightPending);
+    EXPECT_FALSE(player.trollRingHalfGiven);
+    EXPECT_EQ(player.x, 56);
+    EXPECT_EQ(player.y, 58);
+
+    // Once the half is gone the greeting comes back, with the threat.
+    setObjectLocation(half, ObjectLocation::gone);
+    visit(runTrollKing, {"SPACE", "X", "SPACE"});
+    EXPECT_EQ(words(frames[0][2]), "Art thou back again, Goblin-face?");
+    EXPECT_EQ(words(frames[0][4]), "Thou'll not escape this time!");
+}
+
 TEST_F(KingsHall, SlainKingsHallArmsTheHordeOnSpaceOnly) {
     atTrollKing();
     player.trollKingMet = true;
