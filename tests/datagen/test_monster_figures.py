@@ -1,0 +1,171 @@
+"""Checks that every monster kind shows a figure of its own family in the
+classic style: the kind's animation range, through the game's step table,
+shows only sheet frames whose figure stands for that family."""
+import pathlib
+import re
+import sys
+import unittest
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+DATAGEN = ROOT / "tools" / "datagen"
+sys.path.insert(0, str(DATAGEN))
+
+import gen_37_encounters as sheet  # noqa: E402
+import gen_39_monsters as monsters  # noqa: E402
+
+# What each kind looks like: its name (to keep the table in step with the
+# source) and the family of figure that may stand for it.
+KIND_FIGURES = {
+    0: ("Phantom", "ghost"),
+    1: ("Robber", "rogue"),
+    2: ("Giant Rat", "rat"),
+    3: ("Cave Spider", "spider"),
+    4: ("Skeleton", "skeleton"),
+    5: ("Ghoul", "walking dead"),
+    6: ("Goblin", "goblin"),
+    7: ("Troll", "troll"),
+    8: ("Nobody", "commoner"),
+    9: ("Giant Bat", "bat"),
+    10: ("Thug", "rogue"),
+    11: ("Wandering Healer", "healer"),
+    12: ("Knight", "soldier"),
+    13: ("Pauper", "commoner"),
+    14: ("Nobleman", "gentry"),
+    15: ("Hobgoblin", "goblin"),
+    16: ("Kobold", "goblin"),
+    17: ("Mercenary", "soldier"),
+    18: ("Watchman", "soldier"),
+    19: ("Deep Horror", "deep horror"),
+    20: ("Drunkard", "commoner"),
+    21: ("Partisan", "soldier"),
+    22: ("Zombie", "walking dead"),
+    23: ("Wererat", "wererat"),
+    24: ("Harpy", "harpy"),
+    25: ("Cultist", "cultist"),
+    26: ("Footpad", "rogue"),
+    27: ("Ghost", "ghost"),
+    28: ("Wight", "ghost"),
+    29: ("Temple Guardian", "construct"),
+    30: ("Giant Beetle", "beetle"),
+    31: ("Ogre", "giant"),
+    32: ("Rabid Dog", "dog"),
+    33: ("Minotaur", "minotaur"),
+    34: ("Werewolf", "wolf-man"),
+    35: ("Vampire Bat", "bat"),
+    36: ("Gargoyle", "gargoyle"),
+    37: ("Night Stalker", "rogue"),
+    38: ("Slime", "slime"),
+    39: ("Basilisk", "reptile"),
+    40: ("Orc", "orc"),
+    41: ("Brigand", "rogue"),
+    42: ("Imp", "demon"),
+    43: ("Wraith", "ghost"),
+    44: ("Cutthroat", "rogue"),
+    45: ("Banshee", "ghost"),
+    46: ("Gnoll", "wolf-man"),
+    47: ("Cave Bear", "bear"),
+    48: ("Hellhound", "dog"),
+    49: ("Giant Scorpion", "scorpion"),
+    50: ("Pickpocket", "rogue"),
+    51: ("Street Urchin", "commoner"),
+    52: ("Iron Golem", "construct"),
+    53: ("Sellsword", "soldier"),
+    54: ("Manticore", "chimera"),
+    55: ("Mirror Image", "mirror image"),
+    56: ("Dwarf", "dwarf"),
+    57: ("Wisp", "wisp"),
+    58: ("Bog Hag", "hag"),
+    59: ("Wyvern", "dragon"),
+    60: ("Chimera", "chimera"),
+    61: ("Dark Elf", "dark elf"),
+    62: ("Cockatrice", "reptile"),
+    63: ("Serpent", "serpent"),
+    64: ("Hydra", "hydra"),
+    65: ("Stone Giant", "giant"),
+    66: ("Ettin", "giant"),
+    67: ("Spectre", "ghost"),
+    68: ("Lesser Demon", "demon"),
+    69: ("Dragonling", "dragon"),
+    70: ("Goblin King", "crowned king"),
+    71: ("Troll King", "crowned king"),
+    72: ("Town Crier", "commoner"),
+    73: ("Alley Cat", "cat"),
+    74: ("Street Dog", "dog"),
+    75: ("Merchant", "gentry"),
+    76: ("Farmer", "commoner"),
+    77: ("Washerwoman", "commoner"),
+    78: ("City Guard", "soldier"),
+    79: ("Sewer Rat", "rat"),
+    80: ("Drunken Sailor", "commoner"),
+    81: ("Grave Robber", "rogue"),
+    82: ("Lamplighter", "commoner"),
+    83: ("Carthorse", "horse"),
+}
+
+
+def game_table(path, name):
+    """The rows of a constant table of the game's source, as tuples."""
+    text = (ROOT / path).read_text(encoding="utf-8")
+    body = text[text.index(name) :]
+    body = body[body.index("= {") + 3 : body.index("};")]
+    body = re.sub(r"//[^\n]*", "", body)
+    return [tuple(int(v) for v in row.split(",")) for row in re.findall(r"\{([-\d,\s]+)\}", body)]
+
+
+STEPS = game_table("src/encounters/encounter_animation.cpp", "encounterAnimationSteps[")
+RANGES = game_table("src/encounters/monster_table.cpp", "monsterAnimationRanges[")
+
+
+def figure_of(frame):
+    return sheet.run_of(frame)[0][2]
+
+
+def frames_of(animation):
+    first, last = RANGES[animation]
+    return sorted({STEPS[step][2] for step in range(first, last + 1)})
+
+
+def wrong_figures(source):
+    """Each kind whose range, as the built file gives it, shows a figure of
+    another family: kind -> (name, family, families shown)."""
+    image = monsters.build(monsters.parse(source))
+    wrong = {}
+    for kind, (name, family) in KIND_FIGURES.items():
+        shown = {figure_of(frame) for frame in frames_of(image[monsters.OFFSETS[kind] + 29])}
+        if shown != {family}:
+            wrong[kind] = (name, family, sorted(shown))
+    return wrong
+
+
+class MonsterFigures(unittest.TestCase):
+    def test_the_tables_are_the_games(self):
+        self.assertEqual(len(STEPS), 124)  # 123 steps and the end row
+        self.assertEqual(STEPS[29], (154, 9, 30, 20))
+        self.assertEqual(len(RANGES), 44)
+        self.assertEqual((RANGES[9], RANGES[43]), ((117, 122), (100, 103)))
+        kinds = monsters.parse(monsters.SOURCE.read_text(encoding="utf-8"))
+        names = {kind: k["name"] for kind, k in kinds.items()}
+        self.assertEqual(names, {kind: name for kind, (name, _) in KIND_FIGURES.items()})
+
+    def test_every_kind_shows_a_figure_of_its_family(self):
+        self.assertEqual(wrong_figures(monsters.SOURCE.read_text(encoding="utf-8")), {})
+        # Every family drawn on the sheet stands for some kind.
+        drawn = {family for _, _, family, _ in sheet.SPRITES}
+        self.assertEqual(drawn, {family for _, family in KIND_FIGURES.values()})
+
+    def test_a_range_showing_another_family_is_named(self):
+        source = monsters.SOURCE.read_text(encoding="utf-8")
+        # The alley cat pointed at the gentry's range, the carthorse at the bear's.
+        for kind, animation, shown in ((73, 14, ["gentry"]), (83, 28, ["bear"])):
+            with self.subTest(kind=kind):
+                start = source.index("\nkind %d\n" % kind)
+                end = source.index("\nanimation: ", start)
+                line_end = source.index("\n", end + 1)
+                broken = source[:end] + "\nanimation: %d" % animation + source[line_end:]
+                wrong = wrong_figures(broken)
+                self.assertEqual(list(wrong), [kind])
+                self.assertEqual(wrong[kind][2], shown)
+
+
+if __name__ == "__main__":
+    unittest.main()
