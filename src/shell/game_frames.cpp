@@ -46,9 +46,10 @@ void beginEncounterFrame() {
 
 void beginLocationFrame() {
     clearScreenRecord();
+    closeFrame2dDrawing();
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
-    gameWindow.pushGLStates();
+    openFrame2dDrawing();
     gameWindow.draw(locationPictureSprite);
     drawStatusHeader();
 }

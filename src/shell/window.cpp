@@ -202,14 +202,46 @@ void initOpenGlView() {
     glMatrixMode(GL_MODELVIEW);
 }
 
+namespace {
+// Whether the frame now being drawn has saved the OpenGL state for its 2D
+// drawing. A screen may present once more after the screens it opened have
+// presented theirs: the state is restored only as often as it was saved.
+bool frameStatesSaved = false;
+} // namespace
+
+void openFrame2dDrawing() {
+    if (!frameStatesSaved) {
+        gameWindow.pushGLStates();
+        frameStatesSaved = true;
+    }
+}
+
+void closeFrame2dDrawing() {
+    if (frameStatesSaved) {
+        gameWindow.popGLStates();
+        frameStatesSaved = false;
+    }
+}
+
+bool frame2dDrawingOpen() {
+    return frameStatesSaved;
+}
+
 void beginFrame() {
     clearScreenRecord();
+    closeFrame2dDrawing();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    gameWindow.pushGLStates();
+    openFrame2dDrawing();
 }
 
 void presentFrame() {
-    gameWindow.popGLStates();
+    if (!frameStatesSaved) {
+        // Nothing was begun since the last present: the window keeps the
+        // picture it shows instead of swapping in an undrawn buffer.
+        keepPresentedFrame();
+        return;
+    }
+    closeFrame2dDrawing();
     if (framePresentedHook != nullptr) {
         framePresentedHook();
     }

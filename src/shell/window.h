@@ -33,7 +33,17 @@ void createGameWindow();
 void initOpenGlView();
 void computeScreenLayout();
 void beginFrame();
+// Ends the frame: restores the OpenGL state its start saved and shows it. A
+// present with no frame begun since the last one shows nothing new (as
+// keepPresentedFrame) and restores nothing.
 void presentFrame();
+// A frame's 2D drawing saves the OpenGL state once (the frame starters open
+// it after the 3D view) and presentFrame restores it. A frame starter closes
+// what a frame left open before it draws, so the maze always starts from the
+// 3D state and each frame saves and restores once.
+void openFrame2dDrawing();
+void closeFrame2dDrawing();
+bool frame2dDrawingOpen();
 // Ends a frame that would draw the same picture again: nothing is drawn or
 // swapped (the window still shows the last frame presented, and the screen
 // record still holds its text), the frame hook runs as for any frame, and

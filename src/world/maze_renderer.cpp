@@ -375,10 +375,12 @@ void drawMazeBackground() {
 
 void renderMazeFrame() {
     clearScreenRecord();
+    // A frame left open holds SFML's 2D state, which would skew the view.
+    closeFrame2dDrawing();
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     // The view draws the background behind itself.
     drawMazeView();
     // The header, compass and text of the frame follow in 2D.
-    gameWindow.pushGLStates();
+    openFrame2dDrawing();
 }

@@ -1,0 +1,173 @@
+// Each frame saves the OpenGL state once and its present restores it once,
+// also where a fight's menu presents its frame, opens screens that present
+// their own, and the fight's loop then presents again.
+#include <gtest/gtest.h>
+
+#include <SFML/OpenGL.hpp>
+#include <SFML/System/Err.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "encounters/encounter_group.h"
+#include "encounters/encounter_loop.h"
+#include "encounters/monster_table.h"
+#include "encounters/weapon_table.h"
+#include "shell/game_frames.h"
+#include "shell/input.h"
+#include "shell/window.h"
+#include "support/maze_walk_fixture.h"
+#include "world/player_record.h"
+
+namespace {
+
+// SFML's own reports ("An internal OpenGL call failed ...") and the error
+// flag GL keeps, over one stretch of frames.
+class GlFailures {
+  public:
+    GlFailures() : saved(sf::err().rdbuf(reports.rdbuf())) {
+        while (glGetError() != GL_NO_ERROR) {
+        }
+    }
+    ~GlFailures() { sf::err().rdbuf(saved); }
+    GlFailures(const GlFailures&) = delete;
+    GlFailures& operator=(const GlFailures&) = delete;
+
+    std::string seen() {
+        std::string text = reports.str();
+        for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError()) {
+            text += "glGetError " + std::to_string(error) + "\n";
+        }
+        return text;
+    }
+
+  private:
+    std::ostringstream reports;
+    std::streambuf* saved;
+};
+
+GLint glInteger(GLenum name) {
+    GLint value = -1;
+    glGetIntegerv(name, &value);
+    return value;
+}
+
+// Nothing saved is left on the stacks between frames.
+void expectStacksAtRest() {
+    EXPECT_FALSE(frame2dDrawingOpen());
+    EXPECT_EQ(glInteger(GL_ATTRIB_STACK_DEPTH), 0);
+    EXPECT_EQ(glInteger(GL_CLIENT_ATTRIB_STACK_DEPTH), 0);
+    EXPECT_EQ(glInteger(GL_MODELVIEW_STACK_DEPTH), 1);
+    EXPECT_EQ(glInteger(GL_PROJECTION_STACK_DEPTH), 1);
+}
+
+sf::Keyboard::Key keyOf(const std::string& name) {
+    for (int k = 0; k < sf::Keyboard::KeyCount; ++k) {
+        if (keyNameOf(static_cast<sf::Keyboard::Key>(k)) == name) {
+            return static_cast<sf::Keyboard::Key>(k);
+        }
+    }
+    ADD_FAILURE() << "no key " << name;
+    return sf::Keyboard::Unknown;
+}
+
+// One poll per key; "" is a frame without one.
+void scriptFight(const std::vector<std::string>& keys) {
+    std::vector<std::vector<sf::Event>> steps;
+    for (const std::string& key : keys) {
+        steps.push_back(key.empty() ? std::vector<sf::Event>{}
+                                    : std::vector<sf::Event>{keyPressEvent(keyOf(key))});
+    }
+    scriptSteps(steps);
+    setScriptExhaustionLimit(40);
+}
+
+class FrameStates : public maze_walk::MazeWalkTest {
+  protected:
+    void SetUp() override {
+        MazeWalkTest::SetUp();
+        emptyHanded();
+        player.hitPoints = 100;
+        player.silverCoins = 50;
+    }
+    void TearDown() override { player.screenMode = ScreenMode::maze; }
+
+    // A kind that never lands a blow.
+    static void kind(std::int32_t row, const std::string& name, std::int32_t alignment) {
+        MonsterRecord& record = monsterTable[row];
+        record = MonsterRecord{};
+        record.name = name;
+        record.pluralName = name + "s";
+        record.slainText = "falls";
+        record.alignment = alignment;
+        record.hitPoints = 100;
+        record.baseHitPoints = 100;
+        record.intelligence = 10;
+        record.wisdom = 10;
+        record.skill = 0;
+    }
+};
+
+} // namespace
+
+TEST_F(FrameStates, AFightsScreensOverItsFrameRestoreOnlyWhatWasSaved) {
+    struct Case {
+        const char* what;
+        std::int32_t scenario;
+        std::int32_t kindRow;
+        const char* name;
+        std::int32_t alignment;
+        std::vector<std::string> keys;
+        const char* shownOnTheWay;
+    };
+    const Case cases[] = {
+        {"use", Scenario::city, 20, "Rat", 50, {"U", "ESC", "", "0"}, "USE"},
+        {"drop", Scenario::city, 20, "Rat", 50, {"D", "ESC", "", "0"}, "DROP"},
+        {"offer",
+         Scenario::city,
+         20,
+         "Rat",
+         200,
+         {"4", "", "1", "ESC", "", "SPACE", "SPACE"},
+         "ESC to exit"},
+        {"heal amount",
+         Scenario::dungeon,
+         11,
+         "Healer",
+         200,
+         {"4", "", "4", "", "1", "5", "RETURN", "", "SPACE", "SPACE"},
+         "Cure how many hits"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        player.scenario = c.scenario;
+        player.screenMode = ScreenMode::encounter;
+        kind(c.kindRow, c.name, c.alignment);
+        maze_walk::shownFrames().clear();
+        GlFailures failures;
+        scriptFight(c.keys);
+        runEncounter(c.kindRow, 1);
+        EXPECT_GT(maze_walk::framesShowing(c.shownOnTheWay), 0);
+        EXPECT_FALSE(encounterActive);
+        EXPECT_EQ(failures.seen(), "");
+        expectStacksAtRest();
+    }
+}
+
+TEST_F(FrameStates, AFrameBegunOverAnOpenOneStartsFromTheViewsState) {
+    GlFailures failures;
+    beginLocationFrame();
+    // The maze frame begun over it closes the location frame's 2D drawing
+    // before the view: one save, one restore.
+    beginMazeFrame();
+    EXPECT_EQ(glInteger(GL_ATTRIB_STACK_DEPTH), 1);
+    presentFrame();
+    expectStacksAtRest();
+    // A second present has nothing to restore.
+    presentFrame();
+    beginFrame();
+    beginFrame();
+    presentFrame();
+    EXPECT_EQ(failures.seen(), "");
+    expectStacksAtRest();
+}
