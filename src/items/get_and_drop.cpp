@@ -1,10 +1,10 @@
 #include "items/get_and_drop.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "items/item_tables.h"
 #include "items/object_buffer.h"
+#include "shell/counts.h"
 #include "world/player_record.h"
 
 namespace {
@@ -22,13 +22,6 @@ bool isPileType(std::int32_t type) {
 
 std::int32_t rowsInUse() {
     return std::clamp<std::int32_t>(player.objectCount, 0, objectBufferSize);
-}
-
-// Counts saturate instead of wrapping.
-std::int32_t saturatingAdd(std::int32_t a, std::int32_t b) {
-    const std::int64_t sum = static_cast<std::int64_t>(a) + b;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 } // namespace
@@ -116,27 +109,37 @@ GoodsDrop dropGoodsHere(std::int32_t code, std::int32_t amount) {
     if (amount <= 0 || held <= 0) {
         return GoodsDrop::nothing;
     }
-    const std::int32_t moved = std::min(amount, held);
+    const std::int32_t wanted = std::min(amount, held);
     const std::int32_t pile = findFloorPileHere(type);
-    if (pile != noPileHere) {
-        objectBuffer[pile].extra = saturatingAdd(objectBuffer[pile].extra, moved);
-    } else if (addCounterPileOnFloor(type, moved) == noObjectRow) {
-        // Every row holds a carried object: the goods stay with the player.
-        return GoodsDrop::noRoom;
+    if (pile == noPileHere) {
+        if (addCounterPileOnFloor(type, wanted) == noObjectRow) {
+            // Every row holds a carried object: the goods stay with the player.
+            return GoodsDrop::noRoom;
+        }
+        held -= wanted;
+        return GoodsDrop::dropped;
     }
-    held -= moved;
-    return GoodsDrop::dropped;
+    const std::int32_t moved = moveUpTo(held, objectBuffer[pile].extra, wanted);
+    if (moved == 0) {
+        return GoodsDrop::pileFull;
+    }
+    return moved < wanted ? GoodsDrop::partly : GoodsDrop::dropped;
 }
 
-void takeObject(std::int32_t row) {
+bool takeObject(std::int32_t row) {
     if (row < 0 || row >= rowsInUse()) {
-        return;
+        return true;
     }
     ObjectRecord& object = objectBuffer[row];
-    if (std::int32_t* count = goodCountOfPileType(object.type)) {
-        *count = saturatingAdd(*count, std::max(object.extra, 0));
-        object.location = ObjectLocation::gone;
-    } else {
+    std::int32_t* count = goodCountOfPileType(object.type);
+    if (count == nullptr) {
         object.location = ObjectLocation::carried;
+        return true;
     }
+    moveUpTo(object.extra, *count, object.extra);
+    if (object.extra > 0) {
+        return false;
+    }
+    object.location = ObjectLocation::gone;
+    return true;
 }

@@ -21,15 +21,18 @@ bool liesHere(std::int32_t row);
 
 // Puts a row on the player's square and empties every slot that held it.
 void dropObjectHere(std::int32_t row);
-// How a drop of goods ended.
-enum class GoodsDrop { dropped, nothing, noRoom };
+// How a drop of goods ended: all of it, nothing asked for or held, no row
+// for a new pile, part of it or none because the pile here is at the int
+// limit (the rest stays with the player).
+enum class GoodsDrop { dropped, nothing, noRoom, partly, pileFull };
 // Moves up to amount of the good (code 1000 to 1011) from the player's count
 // onto the pile here, or a new pile. With no row free for a new pile nothing
 // moves.
 GoodsDrop dropGoodsHere(std::int32_t code, std::int32_t amount);
 // Takes the row: a pile into the player's counts (then gone), anything else
-// carried. The encumbrance test is the caller's.
-void takeObject(std::int32_t row);
+// carried. The encumbrance test is the caller's. A pile takes only what the
+// count can still hold; false when some of it stays on the floor.
+bool takeObject(std::int32_t row);
 
 // Screens
 void showCannotCarryMore();

@@ -79,10 +79,9 @@ bool offerObject(std::int32_t row) {
     if (key == "Y") {
         // The weight before taking decides, so one more always fits until
         // the player is immobilized.
-        if (describeEncumbrance() == "Immobilized!") {
+        // A count at its limit leaves the rest of the pile where it lies.
+        if (describeEncumbrance() == "Immobilized!" || !takeObject(row)) {
             showCannotCarryMore();
-        } else {
-            takeObject(row);
         }
     }
     return true;
@@ -123,8 +122,19 @@ void showMessageBox(const std::string& text) {
 }
 
 void dropCounterPile(std::int32_t mode, std::int32_t code) {
-    if (dropGoodsHere(code, askItemAmount(mode)) == GoodsDrop::noRoom) {
+    switch (dropGoodsHere(code, askItemAmount(mode))) {
+    case GoodsDrop::noRoom:
         showMessageBox("There is no room to lay@anything more down.@@Nothing was dropped.");
+        break;
+    case GoodsDrop::pileFull:
+        showMessageBox("The pile here can hold@no more.@@Nothing was dropped.");
+        break;
+    case GoodsDrop::partly:
+        showMessageBox("The pile here can hold@no more.@@You keep the rest.");
+        break;
+    case GoodsDrop::dropped:
+    case GoodsDrop::nothing:
+        break;
     }
 }
 

@@ -1,9 +1,9 @@
 #include "items/guild_locker.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "items/get_and_drop.h"
+#include "shell/counts.h"
 #include "world/player_record.h"
 
 namespace {
@@ -26,22 +26,6 @@ std::int32_t& playerCount(std::int32_t code) {
 
 std::int32_t& lockerSlot(std::int32_t code) {
     return player.guildLocker[code - firstCommodityCode];
-}
-
-// Moves the smaller of amount and the source from source to destination,
-// and no more than the destination can hold, so nothing wraps or vanishes.
-std::int32_t moveCount(std::int32_t& source, std::int32_t& destination, std::int32_t amount) {
-    if (amount <= 0 || source <= 0) {
-        return 0;
-    }
-    const std::int64_t room = std::int64_t{std::numeric_limits<std::int32_t>::max()} - destination;
-    const std::int64_t moved = std::min({std::int64_t{amount}, std::int64_t{source}, room});
-    if (moved <= 0) {
-        return 0;
-    }
-    source -= static_cast<std::int32_t>(moved);
-    destination += static_cast<std::int32_t>(moved);
-    return static_cast<std::int32_t>(moved);
 }
 
 } // namespace
@@ -72,9 +56,9 @@ std::int32_t depositLimit(std::int32_t code) {
 }
 
 std::int32_t moveFromLocker(std::int32_t code, std::int32_t amount) {
-    return isLockerGood(code) ? moveCount(lockerSlot(code), playerCount(code), amount) : 0;
+    return isLockerGood(code) ? moveUpTo(lockerSlot(code), playerCount(code), amount) : 0;
 }
 
 std::int32_t moveToLocker(std::int32_t code, std::int32_t amount) {
-    return isLockerGood(code) ? moveCount(playerCount(code), lockerSlot(code), amount) : 0;
+    return isLockerGood(code) ? moveUpTo(playerCount(code), lockerSlot(code), amount) : 0;
 }

@@ -1,9 +1,12 @@
 // The amount dialogs of the guild locker and of the ring-charge sale, over
 // the guild's song frame.
+#include <algorithm>
 #include <string>
 
+#include "items/get_and_drop.h"
 #include "items/guild_locker.h"
 #include "items/item_screens.h"
+#include "shell/place_kit.h"
 #include "shell/prompts.h"
 #include "shell/song_frame.h"
 #include "shell/text_console.h"
@@ -22,6 +25,18 @@ std::int32_t askLockerAmount(const std::string& prompt, std::int32_t limit) {
     return runDigitPrompt(text, {beginSongFrame, 2, 10, 5, true, drawAmountHelp});
 }
 
+// A move that stopped at the destination's int limit says so; the rest
+// stays where it was.
+std::int32_t moveAndTell(std::int32_t (*move)(std::int32_t, std::int32_t), std::int32_t code,
+                         std::int32_t amount, std::int32_t sourceBefore, const char* fullText) {
+    const std::int32_t moved = move(code, amount);
+    const bool lockerGood = code >= firstCommodityCode && code <= lastCommodityCode;
+    if (lockerGood && moved < std::min(amount, sourceBefore)) {
+        showUntilSpace(beginSongFrame, 2, fullText);
+    }
+    return moved;
+}
+
 } // namespace
 
 std::int32_t askWithdrawAmount(std::int32_t code) {
@@ -29,7 +44,9 @@ std::int32_t askWithdrawAmount(std::int32_t code) {
 }
 
 std::int32_t withdrawFromLocker(std::int32_t code) {
-    return moveFromLocker(code, askWithdrawAmount(code));
+    const std::int32_t amount = askWithdrawAmount(code);
+    return moveAndTell(moveFromLocker, code, amount, withdrawalLimit(code),
+                       "You can carry no more of that.");
 }
 
 std::int32_t askDepositAmount(std::int32_t code) {
@@ -37,5 +54,7 @@ std::int32_t askDepositAmount(std::int32_t code) {
 }
 
 std::int32_t depositToLocker(std::int32_t code) {
-    return moveToLocker(code, askDepositAmount(code));
+    const std::int32_t amount = askDepositAmount(code);
+    return moveAndTell(moveToLocker, code, amount, depositLimit(code),
+                       "The locker can hold no more of that.");
 }

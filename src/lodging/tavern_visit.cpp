@@ -218,6 +218,11 @@ TavernState orderFrom(const Record (&table)[N], const std::int32_t (&menu)[taver
         showShortPurse();
         return listState;
     }
+    // What comes with the order must have room before it is paid for.
+    if (!canTakeOrder(player, chosen)) {
+        showTavernMessage("Thou canst carry no more!");
+        return listState;
+    }
     showUntilSpace(beginTavernSongFrame, 3, "Right away!");
     payCoins(0, 0, price);
     serve(player, chosen);

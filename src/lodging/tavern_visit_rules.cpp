@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "shell/counts.h"
 #include "shell/number_format.h"
 #include "world/player_record.h"
 
@@ -53,6 +54,14 @@ void serveDish(PlayerRecord& who, const DishRecord& dish) {
     who.hunger = lowered(who.hunger, dish.hungerSatisfied);
     who.foodTally = raised(who.foodTally, std::int64_t{dish.hungerSatisfied} * 2);
     who.foodPackets = raised(who.foodPackets, dish.foodPackets);
+}
+
+bool canTakeOrder(const PlayerRecord& who, const DrinkRecord& drink) {
+    return fitsInto(who.waterFlasks, drink.waterFlasks);
+}
+
+bool canTakeOrder(const PlayerRecord& who, const DishRecord& dish) {
+    return fitsInto(who.foodPackets, dish.foodPackets);
 }
 
 void putOnTable(TavernOnTable& table, const std::string& name) {

@@ -22,6 +22,10 @@ void serveDrink(PlayerRecord& who, const DrinkRecord& drink);
 // hunger it satisfies, packets up.
 void serveDish(PlayerRecord& who, const DishRecord& dish);
 
+// True when the flasks or packets an order hands over fit into the counts.
+bool canTakeOrder(const PlayerRecord& who, const DrinkRecord& drink);
+bool canTakeOrder(const PlayerRecord& who, const DishRecord& dish);
+
 // The last four names served, replaced slot by slot in turn.
 struct TavernOnTable {
     std::string names[4];

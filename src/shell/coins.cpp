@@ -1,5 +1,6 @@
 #include "shell/coins.h"
 
+#include "shell/counts.h"
 #include "world/player_record.h"
 
 namespace {
@@ -11,6 +12,11 @@ std::int64_t worthInCopper(std::int64_t gold, std::int64_t silver, std::int64_t 
 bool canAfford(std::int32_t gold, std::int32_t silver, std::int32_t copper) {
     return worthInCopper(player.goldCoins, player.silverCoins, player.copperCoins) >=
            worthInCopper(gold, silver, copper);
+}
+
+bool purseCanTake(std::int64_t gold, std::int64_t silver, std::int64_t copper) {
+    return fitsInto(player.goldCoins, gold) && fitsInto(player.silverCoins, silver) &&
+           fitsInto(player.copperCoins, copper);
 }
 
 // Lower coins go first; a larger coin is broken only when they run out, and

@@ -88,14 +88,31 @@ void drawPolicy() {
     drawText(5, 6, "approximately " + formatFloat(terms.failureRate) + "% per day.");
 }
 
+const char* const gladToServe = "We are glad to be of service.";
+const char* const insufficientFunds = "You have insufficient funds.";
+const char* const purseFull = "Your purse cannot hold so many coins.";
+
 // Asks for the amount and puts it in; a 0 changes nothing.
 void depositAsked(std::int32_t kind) {
     const std::int32_t amount = promptAmount("Deposit how much (in coppers)?", PromptKind::bank);
     if (amount == 0) {
         return;
     }
-    message(depositIntoAccount(shownAccount(kind), amount) ? "We are glad to be of service."
-                                                           : "You have insufficient funds.");
+    const Deposit deposit = depositIntoAccount(shownAccount(kind), amount);
+    switch (deposit.result) {
+    case DepositResult::deposited:
+        message(gladToServe);
+        break;
+    case DepositResult::partly:
+        message("Only " + formatInt(deposit.taken) + " coppers would fit in.");
+        break;
+    case DepositResult::accountFull:
+        message("Nothing could be deposited: it is full.");
+        break;
+    case DepositResult::shortPurse:
+        message(insufficientFunds);
+        break;
+    }
 }
 
 // The kind picked when its account is in the state the action needs; -1
@@ -126,10 +143,16 @@ bool openAccount() {
 
 bool closeAccountChosen() {
     const std::int32_t kind = pickAccount(AccountScreen::close, true, "Already closed.");
-    if (kind >= 0) {
-        message("This account is now closed.");
-        closeAccount(shownAccount(kind));
+    if (kind < 0) {
+        return true;
     }
+    // The balance must fit into the purse before the account can close.
+    if (!purseCanTakeCoppers(accountBalanceOf(shownAccount(kind)))) {
+        message(purseFull);
+        return true;
+    }
+    message("This account is now closed.");
+    closeAccount(shownAccount(kind));
     return true;
 }
 
@@ -147,9 +170,19 @@ bool makeWithdrawal() {
         return true;
     }
     const std::int32_t amount = promptAmount("Withdraw how much (in coppers)?", PromptKind::bank);
-    if (amount != 0) {
-        message(withdrawFromAccount(shownAccount(kind), amount) ? "We are glad to be of service."
-                                                                : "You have insufficient funds.");
+    if (amount == 0) {
+        return true;
+    }
+    switch (withdrawFromAccount(shownAccount(kind), amount)) {
+    case WithdrawalResult::paid:
+        message(gladToServe);
+        break;
+    case WithdrawalResult::shortBalance:
+        message(insufficientFunds);
+        break;
+    case WithdrawalResult::purseFull:
+        message(purseFull);
+        break;
     }
     return true;
 }
@@ -217,8 +250,13 @@ void drawNothingToAppraise() {
 bool appraise() {
     const std::string key = waitForAnswer(beginLocationFrame, drawAppraisalWelcome, {"1", "2"});
     const AppraisalPiece piece = key == "1" ? AppraisalPiece::gem : AppraisalPiece::jewel;
-    if (!takePieceToAppraise(piece)) {
+    if (piecesCarried(piece) <= 0) {
         waitForAnswer(beginLocationFrame, drawNothingToAppraise, {"SPACE"});
+        return true;
+    }
+    // The piece stays with the player when its gold could not be carried.
+    if (!takePieceToAppraise(piece)) {
+        message("Your purse can hold no more gold.");
         return true;
     }
     appraisalWorth = rollAppraisal(piece);

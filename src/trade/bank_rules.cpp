@@ -4,11 +4,15 @@
 #include <cstdint>
 
 #include "shell/coins.h"
+#include "shell/counts.h"
 #include "shell/random.h"
 #include "trade/trade.h"
 #include "world/player_record.h"
 
 namespace {
+
+constexpr std::int32_t highestGemValue = 13;
+constexpr std::int32_t highestJewelValue = 39;
 
 std::int32_t saturated(std::int64_t value) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
@@ -56,40 +60,59 @@ void creditCoppersAsCoins(std::int32_t amount) {
     }
 }
 
-bool depositIntoAccount(std::int32_t account, std::int32_t amount) {
-    if (!validAccount(account) || amount < 0 || !canAfford(0, 0, amount)) {
-        return false;
-    }
-    std::int32_t& balance = player.accountBalance[account];
-    const std::int64_t room = std::int64_t{INT32_MAX} - balance;
-    const std::int32_t taken = saturated(std::min<std::int64_t>(amount, room));
-    player.accountOpen[account] = 1;
-    payCoins(0, 0, taken);
-    balance = saturated(std::int64_t{balance} + taken);
-    return true;
+bool purseCanTakeCoppers(std::int32_t amount) {
+    return amount <= 0 || purseCanTake(amount / 100, (amount % 100) / 10, amount % 10);
 }
 
-bool withdrawFromAccount(std::int32_t account, std::int32_t amount) {
+Deposit depositIntoAccount(std::int32_t account, std::int32_t amount) {
+    if (!validAccount(account) || amount < 0 || !canAfford(0, 0, amount)) {
+        return {DepositResult::shortPurse, 0};
+    }
+    std::int32_t& balance = player.accountBalance[account];
+    const std::int32_t taken = std::min(amount, roomIn(balance));
+    if (taken == 0 && amount > 0) {
+        return {DepositResult::accountFull, 0};
+    }
+    player.accountOpen[account] = 1;
+    payCoins(0, 0, taken);
+    balance += taken;
+    return {taken == amount ? DepositResult::deposited : DepositResult::partly, taken};
+}
+
+WithdrawalResult withdrawFromAccount(std::int32_t account, std::int32_t amount) {
     if (!validAccount(account) || amount < 0 || amount > player.accountBalance[account]) {
-        return false;
+        return WithdrawalResult::shortBalance;
+    }
+    if (!purseCanTakeCoppers(amount)) {
+        return WithdrawalResult::purseFull;
     }
     player.accountBalance[account] -= amount;
     creditCoppersAsCoins(amount);
-    return true;
+    return WithdrawalResult::paid;
 }
 
-void closeAccount(std::int32_t account) {
-    if (!validAccount(account)) {
-        return;
+bool closeAccount(std::int32_t account) {
+    if (!validAccount(account) || !purseCanTakeCoppers(player.accountBalance[account])) {
+        return false;
     }
     player.accountOpen[account] = 0;
     creditCoppersAsCoins(player.accountBalance[account]);
     player.accountBalance[account] = 0;
+    return true;
+}
+
+std::int32_t piecesCarried(AppraisalPiece piece) {
+    return piece == AppraisalPiece::gem ? player.gems : player.jewels;
+}
+
+bool purseCanTakeAppraisal(AppraisalPiece piece) {
+    return fitsInto(player.goldCoins,
+                    piece == AppraisalPiece::gem ? highestGemValue : highestJewelValue);
 }
 
 bool takePieceToAppraise(AppraisalPiece piece) {
     std::int32_t& count = piece == AppraisalPiece::gem ? player.gems : player.jewels;
-    if (count <= 0) {
+    if (count <= 0 || !purseCanTakeAppraisal(piece)) {
         return false;
     }
     --count;

@@ -23,6 +23,7 @@ const std::vector<PlaceCell> storeCells = {{45, 3}, {46, 3}, {45, 4}, {46, 4}, {
 
 const char* const outOfStockText = "I'm sorry, but I seem to be out of@@stock in that particular "
                                    "item.  I@@expect my next shipment tomorrow.";
+const char* const purseFullText = "Thy purse can hold no more coins!";
 const char* const checkFundsText = "Thou would be wise to check thy funds@@BEFORE purchasing!";
 
 enum class StoreScreen { mainMenu, provisions, battleGear, apparel, exchange, leave };
@@ -112,6 +113,16 @@ void sellProvision(const StoreProvision& provision) {
         }
         if (quantity == 0) {
             return;
+        }
+        // Nothing is sold that the player's count could not take.
+        const std::int32_t room = provisionRoom(provision);
+        if (room == 0) {
+            showStoreMessage(std::string("Thou canst carry no more ") + provision.word + "!");
+            return;
+        }
+        if (quantity > room) {
+            showStoreMessage("Thou canst carry only " + formatInt(room) + " more.");
+            continue;
         }
         provisionSentence = provisionTotalSentence(provision, quantity);
         if (waitForAnswer(beginLocationFrame, drawSaleConfirmation, {"1", "2"}) == "2") {
@@ -260,6 +271,10 @@ void exchangeForCoins(const GoodsExchange& exchange) {
         showUntilSpace(beginLocationFrame, 2, "You have only " + formatInt(held) + "!");
         return;
     }
+    if (!purseCanTakeExchange(exchange, quantity)) {
+        showUntilSpace(beginLocationFrame, 2, purseFullText);
+        return;
+    }
     const GoldAndSilver paid = goodsExchangeValue(exchange, quantity);
     showUntilSpace(beginLocationFrame, 2,
                    "Here is " + formatInt(paid.gold) + " gold and " + formatInt(paid.silver) +
@@ -278,6 +293,11 @@ void exchangeSilverAndCopper() {
         return;
     }
     const bool enough = canExchangeCoins();
+    // No fee is taken for gold the purse could not hold.
+    if (enough && !goldHasRoom()) {
+        showUntilSpace(beginLocationFrame, 1, purseFullText);
+        return;
+    }
     showUntilSpace(beginLocationFrame, 1,
                    enough ? "It's done." : "HA!  You haven't even the silver@to pay me!");
     if (enough) {

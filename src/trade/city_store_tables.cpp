@@ -7,6 +7,7 @@
 #include "items/item_tables.h"
 #include "items/object_buffer.h"
 #include "shell/coins.h"
+#include "shell/counts.h"
 #include "shell/number_format.h"
 #include "shell/random.h"
 
@@ -97,9 +98,13 @@ std::string provisionTotalSentence(const StoreProvision& provision, std::int32_t
            " silvers.";
 }
 
+std::int32_t provisionRoom(const StoreProvision& provision) {
+    return roomIn(player.*provision.field);
+}
+
 bool buyProvision(const StoreProvision& provision, std::int32_t quantity) {
     const std::int32_t total = provisionTotal(provision, quantity);
-    if (!canAfford(0, total, 0)) {
+    if (!canAfford(0, total, 0) || quantity > provisionRoom(provision)) {
         return false;
     }
     payCoins(0, total, 0);
@@ -122,11 +127,20 @@ GoldAndSilver goodsExchangeValue(const GoodsExchange& exchange, std::int32_t qua
     return {saturated(silvers / 10), saturated(silvers % 10)};
 }
 
-void exchangeGoods(const GoodsExchange& exchange, std::int32_t quantity) {
+bool purseCanTakeExchange(const GoodsExchange& exchange, std::int32_t quantity) {
+    const GoldAndSilver paid = goodsExchangeValue(exchange, quantity);
+    return purseCanTake(paid.gold, paid.silver, 0);
+}
+
+bool exchangeGoods(const GoodsExchange& exchange, std::int32_t quantity) {
+    if (!purseCanTakeExchange(exchange, quantity)) {
+        return false;
+    }
     const GoldAndSilver paid = goodsExchangeValue(exchange, quantity);
     addSaturated(player.*exchange.goods, -static_cast<std::int64_t>(quantity));
     addSaturated(player.goldCoins, paid.gold);
     addSaturated(player.silverCoins, paid.silver);
+    return true;
 }
 
 std::int64_t purseWorthInSilver() {
@@ -137,24 +151,34 @@ bool canExchangeCoins() {
     return purseWorthInSilver() >= coinExchangeFee;
 }
 
-void exchangeCoinsForGold() {
+bool goldHasRoom() {
+    return roomIn(player.goldCoins) > 0;
+}
+
+bool exchangeCoinsForGold() {
+    if (!goldHasRoom()) {
+        return false;
+    }
     payCoins(0, coinExchangeFee, 0);
     // Paying whole gold coins' worth out of silver and copper, lower coins
     // first as payCoins does, worked in 64 bits so a rich purse cannot wrap.
     const std::int64_t copper = player.copperCoins;
     const std::int64_t silver = player.silverCoins;
-    const std::int64_t wholeSilvers = silver + copper / 10;
-    const std::int64_t golds = wholeSilvers / 10;
+    const std::int64_t golds =
+        std::min<std::int64_t>((silver + copper / 10) / 10, roomIn(player.goldCoins));
     if (golds <= 0) {
-        return;
+        return true;
     }
     const std::int64_t paidInCopper = golds * 100;
-    addSaturated(player.goldCoins, golds);
+    player.goldCoins += static_cast<std::int32_t>(golds);
     if (paidInCopper <= copper) {
-        player.copperCoins = saturated(copper - paidInCopper);
-        return;
+        player.copperCoins = static_cast<std::int32_t>(copper - paidInCopper);
+        return true;
     }
-    const std::int64_t left = silver * 10 + copper - paidInCopper; // below 100
-    player.silverCoins = saturated(left / 10);
-    player.copperCoins = saturated(left % 10);
+    // The coppers run out: whole silvers pay the rest, the change in copper.
+    const std::int64_t rest = paidInCopper - copper;
+    const std::int64_t silversBroken = (rest + 9) / 10;
+    player.silverCoins = static_cast<std::int32_t>(silver - silversBroken);
+    player.copperCoins = static_cast<std::int32_t>(silversBroken * 10 - rest);
+    return true;
 }

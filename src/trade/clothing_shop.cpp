@@ -6,6 +6,7 @@
 #include "items/item_tables.h"
 #include "items/object_buffer.h"
 #include "shell/coins.h"
+#include "shell/counts.h"
 #include "shell/game_frames.h"
 #include "shell/place_kit.h"
 #include "shell/prompts.h"
@@ -88,10 +89,13 @@ void offerCompass() {
                         "something@you can afford!");
         return;
     }
-    showShopMessage("Right away!");
-    if (player.compasses < INT32_MAX) {
-        ++player.compasses;
+    // Paid for, the compass must have somewhere to go.
+    if (!fitsInto(player.compasses, 1)) {
+        showShopMessage("Thou canst carry no more compasses!");
+        return;
     }
+    showShopMessage("Right away!");
+    ++player.compasses;
     payCoins(0, compassPriceInSilver, 0);
 }
 

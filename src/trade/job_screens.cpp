@@ -60,6 +60,12 @@ void runJobOffer(const JobRecord (&jobs)[3], JobOfferRecord& offer, JobPlace pla
         showUntilAnyKey(frame, 0, refusalText(*shownJob), pressAKeyFooter, ignored);
         return;
     }
+    // No work is done for pay the purse could not hold; the offer stays.
+    if (!canTakeJobPay(offer)) {
+        showUntilAnyKey(frame, 1, "Your purse could not hold@the pay for this job.",
+                        pressAKeyFooter, ignored);
+        return;
+    }
     const std::int32_t total = jobTotalPay(offer);
     workHours(frame, 2, "WORKING", offer.hours);
     showUntilAnyKey(frame, 2,

@@ -4,6 +4,7 @@
 
 #include "lodging/inn_tables.h"
 #include "lodging/lodging.h"
+#include "shell/counts.h"
 #include "shell/random.h"
 #include "trade/trade.h"
 #include "world/player_record.h"
@@ -95,6 +96,10 @@ bool meetsJobMinimum(const JobRecord& job) {
 std::int32_t jobTotalPay(const JobOfferRecord& offer) {
     const std::int64_t total = std::int64_t{offer.hours} * offer.payPerHour;
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(total, 0, INT32_MAX));
+}
+
+bool canTakeJobPay(const JobOfferRecord& offer) {
+    return fitsInto(player.copperCoins, jobTotalPay(offer));
 }
 
 void payForJob(JobOfferRecord& offer, std::int32_t total) {

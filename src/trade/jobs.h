@@ -46,6 +46,8 @@ std::int32_t jobStatValue(const JobRecord& job);
 bool meetsJobMinimum(const JobRecord& job);
 // The whole job's pay, hours x pay per hour, saturating.
 std::int32_t jobTotalPay(const JobOfferRecord& offer);
+// True when the copper coins can take the whole job's pay.
+bool canTakeJobPay(const JobOfferRecord& offer);
 // The pay added to the copper coins alone (saturating) and the offer gone.
 void payForJob(JobOfferRecord& offer, std::int32_t total);
 

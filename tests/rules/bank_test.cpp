@@ -67,11 +67,11 @@ TEST(BankRules, CoppersArePaidOutAsGoldSilverAndCopper) {
 
 TEST(BankRules, DepositOpensTakesCoinsAndSaturatesAtTheLimit) {
     setPurse(0, 0, 500);
-    EXPECT_FALSE(depositIntoAccount(4, 501));
+    EXPECT_EQ(depositIntoAccount(4, 501).result, DepositResult::shortPurse);
     EXPECT_FALSE(accountIsOpen(4));
     EXPECT_EQ(player.copperCoins, 500);
 
-    EXPECT_TRUE(depositIntoAccount(4, 500));
+    EXPECT_EQ(depositIntoAccount(4, 500).result, DepositResult::deposited);
     EXPECT_TRUE(accountIsOpen(4));
     EXPECT_EQ(player.accountBalance[4], 500);
     EXPECT_EQ(worthInCopper(), 0);
@@ -79,17 +79,19 @@ TEST(BankRules, DepositOpensTakesCoinsAndSaturatesAtTheLimit) {
     // Only what still fits under the limit leaves the purse.
     player.accountBalance[4] = INT32_MAX - 10;
     setPurse(1, 0, 0);
-    EXPECT_TRUE(depositIntoAccount(4, 100));
+    const Deposit partly = depositIntoAccount(4, 100);
+    EXPECT_EQ(partly.result, DepositResult::partly);
+    EXPECT_EQ(partly.taken, 10);
     EXPECT_EQ(player.accountBalance[4], INT32_MAX);
     EXPECT_EQ(worthInCopper(), 90);
 
     // Indices outside the nine accounts are never read or written.
-    EXPECT_FALSE(depositIntoAccount(9, 10));
-    EXPECT_FALSE(depositIntoAccount(-1, 10));
+    EXPECT_EQ(depositIntoAccount(9, 10).result, DepositResult::shortPurse);
+    EXPECT_EQ(depositIntoAccount(-1, 10).result, DepositResult::shortPurse);
     EXPECT_FALSE(accountIsOpen(9));
     EXPECT_EQ(accountBalanceOf(-3), 0);
-    EXPECT_FALSE(withdrawFromAccount(9, 1));
-    closeAccount(12);
+    EXPECT_EQ(withdrawFromAccount(9, 1), WithdrawalResult::shortBalance);
+    EXPECT_FALSE(closeAccount(12));
     EXPECT_EQ(worthInCopper(), 90);
 }
 
@@ -97,17 +99,17 @@ TEST(BankRules, WithdrawalsAndClosingPayOutWhatTheBalanceHolds) {
     player.accountOpen[7] = 1;
     player.accountBalance[7] = 300;
     setPurse(0, 0, 0);
-    EXPECT_FALSE(withdrawFromAccount(7, 301));
+    EXPECT_EQ(withdrawFromAccount(7, 301), WithdrawalResult::shortBalance);
     EXPECT_EQ(player.accountBalance[7], 300);
-    EXPECT_TRUE(withdrawFromAccount(7, 300));
+    EXPECT_EQ(withdrawFromAccount(7, 300), WithdrawalResult::paid);
     EXPECT_EQ(player.accountBalance[7], 0);
     EXPECT_TRUE(accountIsOpen(7));
     EXPECT_EQ(purse(), (Purse{3, 0, 0}));
 
     // A negative balance from a damaged save lends nothing and pays nothing.
     player.accountBalance[7] = -40;
-    EXPECT_FALSE(withdrawFromAccount(7, 1));
-    closeAccount(7);
+    EXPECT_EQ(withdrawFromAccount(7, 1), WithdrawalResult::shortBalance);
+    EXPECT_TRUE(closeAccount(7));
     EXPECT_FALSE(accountIsOpen(7));
     EXPECT_EQ(player.accountBalance[7], 0);
     EXPECT_EQ(purse(), (Purse{3, 0, 0}));

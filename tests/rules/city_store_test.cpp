@@ -96,11 +96,12 @@ TEST(CityStoreTables, BuyingAProvisionPaysAndHandsOverOrChangesNothing) {
     EXPECT_EQ(player.torches, 3);
     EXPECT_EQ(storeProvisionStock[torches.stockSlot], stock - 2);
 
-    // A count at the end of the int stays there.
+    // A count at the end of the int takes no more, and nothing is paid.
     setPurse(1, 0, 0);
     player.torches = INT32_MAX;
-    EXPECT_TRUE(buyProvision(torches, 1));
+    EXPECT_FALSE(buyProvision(torches, 1));
     EXPECT_EQ(player.torches, INT32_MAX);
+    EXPECT_EQ(player.goldCoins, 1);
 }
 
 TEST(CityStoreTables, GemsAndJewelsPayInGoldAndSilver) {
@@ -126,12 +127,12 @@ TEST(CityStoreTables, GemsAndJewelsPayInGoldAndSilver) {
         EXPECT_EQ(player.silverCoins, 2 + c.silver);
         EXPECT_EQ(player.copperCoins, 3);
     }
-    // A purse at the end of the int takes the gold without wrapping.
+    // A purse that cannot take the value keeps the goods.
     setPurse(INT32_MAX, 0, 0);
     player.gems = 999999;
-    exchangeGoods(gemExchange, 999999);
+    EXPECT_FALSE(exchangeGoods(gemExchange, 999999));
     EXPECT_EQ(player.goldCoins, INT32_MAX);
-    EXPECT_EQ(player.gems, 0);
+    EXPECT_EQ(player.gems, 999999);
 }
 
 TEST(CityStoreTables, CoinExchangeTakesTheFeeThenMakesGold) {
@@ -165,13 +166,13 @@ TEST(CityStoreTables, CoinExchangeTakesTheFeeThenMakesGold) {
 }
 
 TEST(CityStoreTables, CoinExchangeOfARichPurseDoesNotWrap) {
-    setPurse(INT32_MAX, INT32_MAX, INT32_MAX);
+    setPurse(0, INT32_MAX, INT32_MAX);
     EXPECT_TRUE(canExchangeCoins());
-    exchangeCoinsForGold();
-    EXPECT_EQ(player.goldCoins, INT32_MAX);
-    EXPECT_GE(player.silverCoins, 0);
-    EXPECT_LT(player.silverCoins, 10);
-    EXPECT_GE(player.copperCoins, 0);
+    EXPECT_TRUE(exchangeCoinsForGold());
+    // 11 silvers paid from copper, then every whole gold's worth.
+    const std::int64_t worth = std::int64_t{INT32_MAX} * 10 + INT32_MAX - 110;
+    EXPECT_EQ(player.goldCoins, worth / 100);
+    EXPECT_EQ(std::int64_t{player.silverCoins} * 10 + player.copperCoins, worth % 100);
 }
 
 } // namespace

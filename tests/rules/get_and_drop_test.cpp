@@ -143,10 +143,13 @@ TEST_F(GetAndDrop, TakingAPileFeedsItsCountAndTakingAnObjectCarriesIt) {
     takeObject(potion);
     EXPECT_EQ(objectBuffer[potion].location, ObjectLocation::carried);
 
-    // Counts saturate.
+    // A count near its limit takes what fits; the rest stays on the floor.
     player.copperCoins = std::numeric_limits<std::int32_t>::max() - 1;
-    takeObject(addCounterPileOnFloor(ObjectType::copper, 50));
+    const std::int32_t pile = addCounterPileOnFloor(ObjectType::copper, 50);
+    EXPECT_FALSE(takeObject(pile));
     EXPECT_EQ(player.copperCoins, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(objectBuffer[pile].extra, 49);
+    EXPECT_EQ(objectBuffer[pile].location, ObjectLocation::onFloor);
 }
 
 TEST_F(GetAndDrop, OfferedNames) {

@@ -230,6 +230,49 @@ TEST_F(BankVisit, RefusalsChangeNothing) {
     }
 }
 
+TEST_F(BankVisit, AFullAccountOrPurseSaysSoAndKeepsTheCoins) {
+    const struct {
+        const char* what;
+        std::int32_t gold, balance;
+        std::vector<std::string> keys;
+        const char* message;
+        std::int64_t purseAfter, balanceAfter;
+    } cases[] = {
+        {"deposit into a full account", 5, INT32_MAX, join({{"3", "2"}, amountKeys("300")}),
+         "Nothing could be deposited: it is full.", 500, INT32_MAX},
+        {"deposit beyond what fits", 5, INT32_MAX - 40, join({{"3", "2"}, amountKeys("300")}),
+         "Only 40 coppers would fit in.", 460, INT32_MAX},
+        {"withdraw into a full purse", INT32_MAX, 5000, join({{"4", "2"}, amountKeys("300")}),
+         "Your purse cannot hold so many coins.", std::int64_t{INT32_MAX} * 100, 5000},
+        {"close into a full purse", INT32_MAX, 5000, join({{"2", "2"}}),
+         "Your purse cannot hold so many coins.", std::int64_t{INT32_MAX} * 100, 5000},
+        {"appraise with the gold full", INT32_MAX, 80, join({{"7", "1"}}),
+         "Your purse can hold no more gold.", std::int64_t{INT32_MAX} * 100, 80},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetPlayer();
+        player.placeId = 37;
+        player.goldCoins = c.gold;
+        player.silverCoins = 0;
+        player.copperCoins = 0;
+        player.gems = 1;
+        player.accountOpen[1] = 1;
+        player.accountBalance[1] = c.balance;
+        frames.clear();
+        visit(join({c.keys, {"SPACE", "0"}}));
+        const CapturedFrame* shown = frameShowing(c.message);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(words((*shown)[2]), c.message);
+        EXPECT_EQ(frameShowing("We are glad to be of service."), nullptr);
+        EXPECT_EQ(frameShowing("This account is now closed."), nullptr);
+        EXPECT_EQ(purseInCopper(), c.purseAfter);
+        EXPECT_EQ(player.accountBalance[1], c.balanceAfter);
+        EXPECT_EQ(player.accountOpen[1], 1);
+        EXPECT_EQ(player.gems, 1);
+    }
+}
+
 TEST_F(BankVisit, AnAmountOfZeroAndTheZeroKeyGoBackToTheMenu) {
     player.accountOpen[2] = 1;
     player.accountBalance[2] = 60;
