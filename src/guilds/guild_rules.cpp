@@ -1,6 +1,7 @@
 #include "guilds/guild_rules.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "world/game_types.h"
 #include "world/player_record.h"
@@ -240,11 +241,15 @@ bool knowsSpell(const PlayerRecord& r, std::int32_t spellIndex) {
                        [&](const KnownSpellRecord& k) { return k.spellIndex == spellIndex; });
 }
 
+bool spellBookHasRoom(const PlayerRecord& r) {
+    return knownSpellRowsInUse(r) < savedKnownSpellRows;
+}
+
 bool addKnownSpell(PlayerRecord& r, std::int32_t spellIndex) {
-    const std::int32_t rows = knownSpellRowsInUse(r);
-    if (spellIndex < 0 || spellIndex >= spellCount || rows >= knownSpellRows) {
+    if (spellIndex < 0 || spellIndex >= spellCount || !spellBookHasRoom(r)) {
         return false;
     }
+    const std::int32_t rows = knownSpellRowsInUse(r);
     knownSpells[rows] = {spellIndex, newSpellSkill};
     r.knownSpellCount = rows + 1;
     return true;
@@ -252,6 +257,9 @@ bool addKnownSpell(PlayerRecord& r, std::int32_t spellIndex) {
 
 void practiseKnownSpell(const PlayerRecord& r, std::int32_t knownRow) {
     if (knownRow >= 0 && knownRow < knownSpellRowsInUse(r)) {
-        knownSpells[knownRow].skillPercent += 1;
+        std::int32_t& skill = knownSpells[knownRow].skillPercent;
+        if (skill < INT32_MAX) {
+            ++skill;
+        }
     }
 }

@@ -68,8 +68,10 @@ std::int32_t spellListMaximum(std::int32_t guild, std::int32_t spellsTaught);
 // The known-spell rows in use, bounded by the table whatever was loaded.
 std::int32_t knownSpellRowsInUse(const PlayerRecord& record);
 bool knowsSpell(const PlayerRecord& record, std::int32_t spellIndex);
+// False once every row a save keeps is in use.
+bool spellBookHasRoom(const PlayerRecord& record);
 // Enters the spell at 40 percent; false (nothing changed) when the index is
-// no spell or the table is full.
+// no spell or the spell book has no room.
 bool addKnownSpell(PlayerRecord& record, std::int32_t spellIndex);
-// One hour block of practice: the skill grows by one, without bound.
+// One practice: the skill grows by one, held at the int's top.
 void practiseKnownSpell(const PlayerRecord& record, std::int32_t knownRow);

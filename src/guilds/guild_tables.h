@@ -7,6 +7,9 @@
 constexpr int spellCount = 35;
 constexpr int guildCount = 14;
 constexpr int knownSpellRows = 40;
+// The rows a save keeps: a spell learnt past them would be lost, so the
+// spell book holds no more.
+constexpr int savedKnownSpellRows = 35;
 // A new character's reset marks this many rows of knownSpells empty.
 constexpr int knownSpellRowsReset = 36;
 // The spell index of an empty knownSpells row.

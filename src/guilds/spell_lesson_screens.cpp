@@ -51,6 +51,13 @@ bool learn(std::int32_t slot) {
         showUntilKey("You have already learnt that spell!");
         return true;
     }
+    // Refused before any money moves: a spell the save cannot keep would be
+    // paid for and lost.
+    if (!spellBookHasRoom(player)) {
+        showUntilSpace(beginSongFrame, 2, "Your spell book has no room@for another spell.",
+                       pressSpaceFooter);
+        return false;
+    }
     if (addKnownSpell(player, offer.spellIndex)) {
         payCoins(0, offer.price, 0);
         showUntilKey("It is done!");

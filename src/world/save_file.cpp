@@ -389,8 +389,9 @@ void settleCharacter() {
 // hit points in the very pass that finds the character dead. No game comes
 // near a billion in any of them (a level adds at most the stamina), so that
 // bound keeps every real value and leaves every step room inside the int.
+constexpr std::int32_t counterLimit = 1000000000;
+
 void settleCounters() {
-    constexpr std::int32_t counterLimit = 1000000000;
     PlayerRecord& q = player;
     for (std::int32_t* counter :
          {&q.hunger,         &q.thirst,        &q.foodTally,       &q.intoxication,
@@ -422,13 +423,24 @@ void settleObjects() {
     }
 }
 
+// The rows in use that name a spell move up over those that do not, so the
+// count is the spells the character can cast; the rest are empty.
 void settleSpells() {
-    clampTo(player.knownSpellCount, 0, savedKnownSpellRows);
-    for (int r = 0; r < knownSpellRows; ++r) {
-        KnownSpellRecord& row = knownSpells[r];
-        if (r >= player.knownSpellCount || row.spellIndex < 0 || row.spellIndex >= spellCount) {
-            row.spellIndex = noSpell;
+    const std::int32_t rowsInUse = std::clamp(player.knownSpellCount, 0, savedKnownSpellRows);
+    std::int32_t kept = 0;
+    for (int r = 0; r < rowsInUse; ++r) {
+        const KnownSpellRecord row = knownSpells[r];
+        if (row.spellIndex >= 0 && row.spellIndex < spellCount) {
+            knownSpells[kept++] = row;
         }
+    }
+    player.knownSpellCount = kept;
+    for (int r = kept; r < knownSpellRows; ++r) {
+        knownSpells[r].spellIndex = noSpell;
+    }
+    // Practice is a counter like the others.
+    for (KnownSpellRecord& row : knownSpells) {
+        clampTo(row.skillPercent, -counterLimit, counterLimit);
     }
     player.activeSpellIndex = inRangeOr(player.activeSpellIndex, 0, activeSpellCount - 1, 0);
     for (ActiveSpellRecord& row : activeSpells) {

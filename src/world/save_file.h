@@ -16,7 +16,7 @@ constexpr int saveFileLineCount = saveBufferSize + 2;
 // Where the tables lie in the block.
 namespace SavePosition {
 enum : int {
-    knownSpells = 232,       // 35 rows of spellIndex, skillPercent
+    knownSpells = 232,       // savedKnownSpellRows of spellIndex, skillPercent
     firstActiveSpells = 302, // activeSpells integers 0 to 49
     objectBuffer = 400,      // 100 rows of seven
     smithStock = 1200,
@@ -27,7 +27,6 @@ enum : int {
     automap = 4097            // flag c of layer m at 4097 + 4096m + c
 };
 }
-constexpr int savedKnownSpellRows = 35;
 
 // Positions no field fills keep what the last load read, so a save writes
 // them back unchanged.

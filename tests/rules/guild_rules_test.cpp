@@ -173,7 +173,7 @@ TEST(GuildRules, SpellListsHoldTheGuildsSpellsInIndexOrder) {
     EXPECT_EQ(buildGuildSpellList(noGuild), 0);
 }
 
-TEST(GuildRules, LearnedSpellsEnterAt40AndPracticeAddsOneWithoutBound) {
+TEST(GuildRules, LearnedSpellsEnterAt40AndPracticeAddsOnePastAHundred) {
     EXPECT_FALSE(knowsSpell(player, 13));
     ASSERT_TRUE(addKnownSpell(player, 13));
     ASSERT_TRUE(addKnownSpell(player, 28));
@@ -190,6 +190,34 @@ TEST(GuildRules, LearnedSpellsEnterAt40AndPracticeAddsOneWithoutBound) {
     practiseKnownSpell(player, -1);
     EXPECT_FALSE(addKnownSpell(player, spellCount));
     EXPECT_FALSE(addKnownSpell(player, -1));
+}
+
+TEST(GuildRules, PracticeHoldsTheSkillAtTheIntsTop) {
+    ASSERT_TRUE(addKnownSpell(player, 13));
+    const struct {
+        std::int32_t before, after;
+    } cases[] = {{INT_MAX - 1, INT_MAX}, {INT_MAX, INT_MAX}, {-5, -4}};
+    for (const auto& c : cases) {
+        knownSpells[0].skillPercent = c.before;
+        practiseKnownSpell(player, 0);
+        EXPECT_EQ(knownSpells[0].skillPercent, c.after) << c.before;
+    }
+}
+
+// Every spell there is fills the rows a save keeps; a row more would be lost
+// on the next save.
+TEST(GuildRules, TheSpellBookHoldsNoMoreThanASaveKeeps) {
+    static_assert(savedKnownSpellRows <= knownSpellRows);
+    for (std::int32_t spell = 0; spell < savedKnownSpellRows; ++spell) {
+        EXPECT_TRUE(spellBookHasRoom(player)) << spell;
+        ASSERT_TRUE(addKnownSpell(player, spell % spellCount)) << spell;
+    }
+    EXPECT_EQ(player.knownSpellCount, savedKnownSpellRows);
+    EXPECT_FALSE(spellBookHasRoom(player));
+    const KnownSpellRecord past = knownSpells[savedKnownSpellRows];
+    EXPECT_FALSE(addKnownSpell(player, 13));
+    EXPECT_EQ(player.knownSpellCount, savedKnownSpellRows);
+    EXPECT_EQ(knownSpells[savedKnownSpellRows].spellIndex, past.spellIndex);
 }
 
 TEST(GuildRules, AKnownSpellCountFromABadFileStaysInsideTheTable) {

@@ -15,6 +15,9 @@
 #include <unistd.h>
 #include <vector>
 
+#include "guilds/guild_rules.h"
+#include "guilds/guild_tables.h"
+#include "items/spell_casting.h"
 #include "world/clock.h"
 #include "world/player_record.h"
 #include "world/save_file.h"
@@ -139,6 +142,79 @@ TEST(SaveBounds, ValuesAtTheirLimitsLetTheClockRun) {
     EXPECT_EQ(saveBuffer[83], billion + 2);
     EXPECT_EQ(saveBuffer[38], INT32_MAX);
     EXPECT_EQ(saveBuffer[46], -billion - 29);
+}
+
+// Row r of knownSpells at 232 + 2r (the index) and 233 + 2r (the skill).
+void setSpellLines(std::vector<std::string>& lines, int row, const char* spell, const char* skill) {
+    lines.at(2 + 232 + 2 * row) = spell;
+    lines.at(2 + 233 + 2 * row) = skill;
+}
+
+// A skill practised to the int's top, and skills from a damaged file, come
+// back within the bound of the other counters and still take practice.
+TEST(SaveBounds, SpellSkillsLoadWithinTheCounterBound) {
+    ASSERT_TRUE(addKnownSpell(player, SpellIndex::healing));
+    knownSpells[0].skillPercent = INT32_MAX - 1;
+    practiseKnownSpell(player, 0);
+    practiseKnownSpell(player, 0);
+    fillSaveBuffer();
+    EXPECT_EQ(saveBuffer[233], INT32_MAX);
+    load(saveFileText());
+    ASSERT_EQ(player.knownSpellCount, 1);
+    EXPECT_EQ(knownSpells[0].skillPercent, billion);
+    EXPECT_EQ(castMenuLine(0), "Healing 1000000000%");
+    practiseKnownSpell(player, 0);
+    EXPECT_EQ(knownSpells[0].skillPercent, billion + 1);
+
+    std::vector<std::string> lines = saveLines();
+    lines.at(2 + 158) = "4";
+    setSpellLines(lines, 0, "13", "99999999999999999999");
+    setSpellLines(lines, 1, "28", "-2147483648");
+    setSpellLines(lines, 2, "4", "2147483647");
+    setSpellLines(lines, 3, "16", "101");
+    load(joined(lines));
+    ASSERT_EQ(player.knownSpellCount, 4);
+    const std::int32_t want[] = {billion, -billion, billion, 101};
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ(knownSpells[row].skillPercent, want[row]) << row;
+    }
+}
+
+// Rows that name no spell are dropped and the rest move up; the count is
+// what is left. Rows past the count are not in use, whatever they hold.
+TEST(SaveBounds, KnownSpellsKeepEveryRowThatNamesASpell) {
+    std::vector<std::string> lines = saveLines();
+    lines.at(2 + 158) = "6";
+    setSpellLines(lines, 0, "13", "50");
+    setSpellLines(lines, 1, "999", "60");
+    setSpellLines(lines, 2, "28", "70");
+    setSpellLines(lines, 3, "-1", "80");
+    setSpellLines(lines, 4, "4", "90");
+    setSpellLines(lines, 5, "255", "5");
+    setSpellLines(lines, 6, "16", "77");
+    load(joined(lines));
+    const KnownSpellRecord want[] = {{13, 50}, {28, 70}, {4, 90}};
+    ASSERT_EQ(player.knownSpellCount, 3);
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(knownSpells[row].spellIndex, want[row].spellIndex) << row;
+        EXPECT_EQ(knownSpells[row].skillPercent, want[row].skillPercent) << row;
+    }
+    for (int row = 3; row < knownSpellRows; ++row) {
+        EXPECT_EQ(knownSpells[row].spellIndex, noSpell) << row;
+    }
+    EXPECT_EQ(castableRows().size(), 3u);
+
+    // A count past the rows a save keeps (as an older game could write)
+    // comes back as the rows the file holds.
+    for (int row = 0; row < knownSpellRows; ++row) {
+        knownSpells[row] = {row % spellCount, 40 + row};
+    }
+    player.knownSpellCount = 36;
+    fillSaveBuffer();
+    load(saveFileText());
+    ASSERT_EQ(player.knownSpellCount, savedKnownSpellRows);
+    EXPECT_EQ(knownSpells[savedKnownSpellRows - 1].skillPercent, 40 + savedKnownSpellRows - 1);
+    EXPECT_EQ(castableRows().size(), std::size_t{savedKnownSpellRows});
 }
 
 // The hand-written scan reads a line exactly as strtoll does, saturated to

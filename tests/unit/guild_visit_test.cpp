@@ -357,6 +357,23 @@ TEST_F(GuildVisit, ASpellIsLearnedForExactly42SilversOnce) {
     EXPECT_EQ(player.silverCoins, 100);
 }
 
+// A book full to the rows a save keeps (here the same spell over and over,
+// as a damaged file may leave it) takes no spell more and no money.
+TEST_F(GuildVisit, AFullSpellBookRefusesBeforeThePurseIsTouched) {
+    player.guildMembership[blueWizards] = GuildMembership::associate;
+    at(blueWizards);
+    for (std::int32_t row = 0; row < savedKnownSpellRows; ++row) {
+        knownSpells[row] = {0, 40};
+    }
+    player.knownSpellCount = savedKnownSpellRows;
+    visit({"A", "3", "1", "A", "SPACE", "0", "A"});
+    EXPECT_TRUE(anyFrameSays("Your spell book has no room"));
+    EXPECT_FALSE(anyFrameSays("It is done!"));
+    EXPECT_EQ(player.knownSpellCount, savedKnownSpellRows);
+    EXPECT_EQ(player.silverCoins, 1000);
+    EXPECT_FALSE(knowsSpell(player, 13));
+}
+
 TEST_F(GuildVisit, TheThievesListStopsBeforeItsLastSpell) {
     player.guildMembership[thieves] = GuildMembership::associate;
     std::vector<std::string> keys = {"A", "3"};

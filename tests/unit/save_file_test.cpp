@@ -629,9 +629,14 @@ TEST_F(SaveFolder, HandEditedValuesLoadAsNoneOrClamped) {
         {{{lineOf(80), "1"}, {lineOf(81), "32"}},
          [] { return !player.fixedEncounter && player.fixedEncounterSquare == 0; },
          "square"},
-        {{{lineOf(158), "99"}}, [] { return player.knownSpellCount == 35; }, "spell count"},
+        {{{lineOf(158), "99"}}, [] { return player.knownSpellCount == 2; }, "spell count"},
         {{{lineOf(159), "50"}}, [] { return player.activeSpellIndex == 0; }, "active index"},
-        {{{lineOf(232), "40"}}, [] { return knownSpells[0].spellIndex == noSpell; }, "spell"},
+        {{{lineOf(232), "40"}},
+         [] {
+             return player.knownSpellCount == 1 && knownSpells[0].spellIndex == 34 &&
+                    knownSpells[1].spellIndex == noSpell;
+         },
+         "spell"},
         {{{lineOf(1633), "35"}}, [] { return activeSpells[12].active == 0; }, "active spell"},
         {{{lineOf(59), "-5"}}, [] { return player.goldCoins == 0; }, "negative gold"},
         {{{lineOf(59), "99999999999999"}}, [] { return player.goldCoins == INT_MAX; }, "huge"},
