@@ -2,6 +2,7 @@
 // what it takes from the purse and what the player has afterwards.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -306,6 +307,72 @@ TEST_F(CityStore, CoinsBecomeGoldForAFeeOrTheKeeperLaughs) {
         EXPECT_GT(framesShowing(c.answer), 0);
         EXPECT_EQ(player.goldCoins, c.goldAfter);
         EXPECT_EQ(player.silverCoins, c.silverAfter);
+    }
+}
+
+TEST_F(CityStore, AFullCountOrPurseIsToldAndPaysNothing) {
+    const struct {
+        const char* what;
+        std::int32_t gold, food, gems;
+        std::vector<std::string> keys;
+        const char* message;
+        std::int32_t goldAfter, silverAfter, foodAfter, gemsAfter;
+    } cases[] = {
+        {"9 food packets with food full",
+         0,
+         INT32_MAX,
+         0,
+         {"1", "1", "9", "RETURN", "SPACE", "0", "0"},
+         "Thou canst carry no more food packets!",
+         0,
+         200,
+         INT32_MAX,
+         0},
+        {"5 food packets with room for 2",
+         0,
+         INT32_MAX - 2,
+         0,
+         {"1", "1", "5", "RETURN", "SPACE", "2", "RETURN", "1", "SPACE", "0", "0"},
+         "Thou canst carry only 2 more.",
+         0,
+         188,
+         INT32_MAX,
+         0},
+        {"100 gems with gold full",
+         INT32_MAX,
+         0,
+         100,
+         {"4", "1", "1", "0", "0", "RETURN", "SPACE", "0", "0"},
+         "Thy purse can hold no more coins!",
+         INT32_MAX,
+         200,
+         0,
+         100},
+        {"the coin exchange with gold full",
+         INT32_MAX,
+         0,
+         0,
+         {"4", "3", "Y", "SPACE", "0", "0"},
+         "Thy purse can hold no more coins!",
+         INT32_MAX,
+         200,
+         0,
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        player.goldCoins = c.gold;
+        player.silverCoins = 200;
+        player.foodPackets = c.food;
+        player.gems = c.gems;
+        visit(c.keys);
+        EXPECT_EQ(framesShowing(c.message), 1);
+        EXPECT_EQ(framesShowing("Here is"), 0);
+        EXPECT_EQ(framesShowing("It's done."), 0);
+        EXPECT_EQ(player.goldCoins, c.goldAfter);
+        EXPECT_EQ(player.silverCoins, c.silverAfter);
+        EXPECT_EQ(player.foodPackets, c.foodAfter);
+        EXPECT_EQ(player.gems, c.gemsAfter);
     }
 }
 

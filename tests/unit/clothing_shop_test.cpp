@@ -1,6 +1,7 @@
 // The clothing shops driven by scripted keys and read back from the screen.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,21 @@ TEST_F(ClothingShopVisit, CompassCostsFiveSilversAndEndsTheVisit) {
         EXPECT_TRUE(offered);
         EXPECT_TRUE(messageShown);
     }
+}
+
+TEST_F(ClothingShopVisit, NoCompassIsSoldToAFullCount) {
+    player.copperCoins = 50;
+    player.compasses = INT32_MAX;
+    frames.clear();
+    visit({"N", "Y", "SPACE"});
+    EXPECT_EQ(player.compasses, INT32_MAX);
+    EXPECT_EQ(player.copperCoins, 50);
+    bool refused = false;
+    for (const CapturedFrame& f : frames) {
+        refused |= f[1].find("Thou canst carry no more compasses!") != std::string::npos;
+        EXPECT_EQ(f[1].find("Right away!"), std::string::npos);
+    }
+    EXPECT_TRUE(refused);
 }
 
 TEST_F(ClothingShopVisit, CompassOfferNamesItsPrice) {

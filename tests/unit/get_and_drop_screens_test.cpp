@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,44 @@ TEST_F(GetAndDropScreens, DroppingGoodsAsksHowManyAndAFullBufferKeepsThem) {
     EXPECT_EQ(player.objectCount, objectBufferSize);
     ASSERT_EQ(shown().size(), 3u);
     EXPECT_EQ(words(shown()[2].lower[4]), "Nothing was dropped.");
+}
+
+TEST_F(GetAndDropScreens, APileAtItsLimitTakesOrGivesOnlyWhatFits) {
+    const struct {
+        std::int32_t pile;
+        const char* last;
+        std::int32_t goldAfter;
+    } drops[] = {{INT32_MAX, "Nothing was dropped.", 1000},
+                 {INT32_MAX - 400, "You keep the rest.", 600}};
+    for (const auto& c : drops) {
+        SCOPED_TRACE(c.last);
+        player.objectCount = 0;
+        player.goldCoins = 1000;
+        const std::int32_t row = lay(ObjectType::gold, 0, c.pile);
+        shown().clear();
+        scriptKeys({"1", "0", "0", "0", "RETURN", "Z"});
+        dropCounterPile(InventoryMode::drop, 1009);
+        EXPECT_TRUE(scriptFinished());
+        ASSERT_FALSE(shown().empty());
+        EXPECT_EQ(words(shown().back().lower[1]), "The pile here can hold");
+        EXPECT_EQ(words(shown().back().lower[4]), c.last);
+        EXPECT_EQ(player.goldCoins, c.goldAfter);
+        EXPECT_EQ(objectBuffer[row].extra, INT32_MAX);
+    }
+
+    // Taking a pile the count cannot hold leaves the rest lying here.
+    player.objectCount = 0;
+    player.copperCoins = 100;
+    const std::int32_t pile = lay(ObjectType::copper, 0, INT32_MAX);
+    shown().clear();
+    scriptKeys({"Y", "SPACE"});
+    pickUpObjectsHere();
+    EXPECT_TRUE(scriptFinished());
+    ASSERT_EQ(shown().size(), 2u);
+    EXPECT_EQ(words(shown()[1].lower[2]), "You cannot carry any more!");
+    EXPECT_EQ(player.copperCoins, INT32_MAX);
+    EXPECT_EQ(objectBuffer[pile].extra, 100);
+    EXPECT_EQ(objectBuffer[pile].location, ObjectLocation::onFloor);
 }
 
 TEST_F(GetAndDropScreens, MessageBoxEndsOnAnyKey) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,34 @@ TEST_F(GuildLockerScreens, AnEmptySlotShowsLimitZeroAndMovesNothing) {
     EXPECT_EQ(shown()[0].songFrames, before + 1);
     EXPECT_EQ(player.torches, 6);
     EXPECT_EQ(player.guildLocker[2], 0);
+}
+
+TEST_F(GuildLockerScreens, ACountAtItsLimitTakesWhatFitsAndSaysSo) {
+    const struct {
+        bool withdrawal;
+        std::int32_t code, held, locker;
+        std::int32_t moved, heldAfter, lockerAfter;
+        const char* message;
+    } cases[] = {
+        {true, 1002, INT32_MAX, 40, 0, INT32_MAX, 40, "You can carry no more of that."},
+        {false, 1011, 50, INT32_MAX - 20, 20, 30, INT32_MAX,
+         "The locker can hold no more of that."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        std::int32_t& held = c.code == 1002 ? player.torches : player.copperCoins;
+        std::int32_t& slot = player.guildLocker[c.code - 1000];
+        held = c.held;
+        slot = c.locker;
+        shown().clear();
+        scriptKeys({"5", "0", "RETURN", "SPACE"});
+        EXPECT_EQ(c.withdrawal ? withdrawFromLocker(c.code) : depositToLocker(c.code), c.moved);
+        EXPECT_TRUE(scriptFinished());
+        EXPECT_EQ(held, c.heldAfter);
+        EXPECT_EQ(slot, c.lockerAfter);
+        ASSERT_FALSE(shown().empty());
+        EXPECT_EQ(words(shown().back().lower[2]), c.message);
+    }
 }
 
 TEST_F(GuildLockerScreens, TheEntryTakesSixDigitsAndBackspace) {

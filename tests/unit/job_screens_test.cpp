@@ -3,6 +3,7 @@
 // pay, and the no-opening screen of each kind of place.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -121,6 +122,23 @@ TEST_F(JobScreens, TooLittleOfTheAttributeIsRefusedAndTheOfferStays) {
         EXPECT_EQ(player.copperCoins, 4);
         EXPECT_TRUE(hoursWorked.empty());
     }
+}
+
+TEST_F(JobScreens, PayThePurseCouldNotHoldIsRefusedBeforeAnyWork) {
+    JobOfferRecord offer = {0, 4, 36}; // Guard: 144 coppers
+    player.strength = 15;
+    player.copperCoins = INT32_MAX - 100;
+    player.hour = 10;
+    scriptKeys({"Y", "SPACE"});
+    runJobOffer(bankJobTable, offer, JobPlace::bank);
+    EXPECT_TRUE(scriptFinished());
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(words(frames[1][1]), "Your purse could not hold");
+    EXPECT_EQ(words(frames[1][2]), "the pay for this job.");
+    EXPECT_EQ(offer.jobIndex, 0);
+    EXPECT_EQ(player.hour, 10);
+    EXPECT_EQ(player.copperCoins, INT32_MAX - 100);
+    EXPECT_TRUE(hoursWorked.empty());
 }
 
 TEST_F(JobScreens, NoTurnsTheOfferDownAndChangesNothing) {

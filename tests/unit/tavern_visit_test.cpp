@@ -6,6 +6,7 @@
 #include <SFML/Audio/Music.hpp>
 #include <SFML/System/Err.hpp>
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
@@ -203,6 +204,30 @@ TEST_F(TavernVisit, AShortPurseIsRefusedWithoutChargeAndEscLeavesFromTheList) {
     EXPECT_EQ(player.hunger, 30);
     EXPECT_EQ(player.thirst, 30);
     expectBackOnTheStreet();
+}
+
+TEST_F(TavernVisit, AnOrderWhoseFlasksOrPacketsCannotBeCarriedIsRefusedWithoutCharge) {
+    const struct {
+        std::vector<std::string> keys;
+        std::int32_t flasks, packets;
+    } cases[] = {
+        {{"1", "1", "3", "SPACE", "ESC"}, INT32_MAX, 2},     // a Water Flask
+        {{"1", "2", "2", "SPACE", "ESC"}, 2, INT32_MAX - 1}, // Leg of Dragon brings two
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys[1]);
+        player.waterFlasks = c.flasks;
+        player.foodPackets = c.packets;
+        frames.clear();
+        visit(c.keys);
+        EXPECT_TRUE(anyFrameSays("Thou canst carry no more!"));
+        EXPECT_FALSE(anyFrameSays("Right away!"));
+        EXPECT_EQ(player.copperCoins, 1000);
+        EXPECT_EQ(player.waterFlasks, c.flasks);
+        EXPECT_EQ(player.foodPackets, c.packets);
+        EXPECT_EQ(player.hunger, 30);
+        expectBackOnTheStreet();
+    }
 }
 
 TEST_F(TavernVisit, LongPricesKeepABlankBeforeCoppers) {
