@@ -37,12 +37,11 @@ bool isCarriedQuestItem(const ObjectRecord& object, std::int32_t n) {
            object.tableIndex == n;
 }
 
-std::int32_t carriedRowCount() {
-    const std::int32_t count = rowsInUse();
-    return static_cast<std::int32_t>(
-        std::count_if(objectBuffer, objectBuffer + count, [](const ObjectRecord& object) {
-            return object.location == ObjectLocation::carried;
-        }));
+// A quest object dropped or declined must stay where it can be found again:
+// nothing else in the world would ever hand it out a second time.
+bool survivesCompaction(const ObjectRecord& object) {
+    return object.location == ObjectLocation::carried ||
+           (object.location == ObjectLocation::onFloor && isQuestObject(object));
 }
 
 std::int32_t appendObject(std::int32_t type, std::int32_t tableIndex, std::int32_t location,
@@ -117,6 +116,18 @@ std::int32_t findCarriedQuestItem(std::int32_t n) {
     return found;
 }
 
+bool isQuestObject(const ObjectRecord& object) {
+    switch (object.type) {
+    case ObjectType::questItem:
+    case ObjectType::guildRing:
+        return true;
+    case ObjectType::weapon:
+        return object.tableIndex == katanaWeapon || object.tableIndex == marbleSwordWeapon;
+    default:
+        return false;
+    }
+}
+
 void compactObjectBuffer() {
     if (rowsInUse() >= compactionThreshold) {
         compactObjectBufferNow();
@@ -129,7 +140,7 @@ void compactObjectBufferNow() {
     std::int32_t newRow[objectBufferSize];
     std::int32_t next = 0;
     for (std::int32_t row = 0; row < count; ++row) {
-        if (objectBufferScratch[row].location == ObjectLocation::carried) {
+        if (survivesCompaction(objectBufferScratch[row])) {
             objectBuffer[next] = objectBufferScratch[row];
             newRow[row] = next++;
         } else {
@@ -138,20 +149,28 @@ void compactObjectBufferNow() {
     }
     // A slot follows its object to the new row. A slot that named a row that
     // was not carried (only a damaged save can do that) would otherwise name
-    // some other object afterwards, so it is emptied.
+    // some other object afterwards, or hold one lying on the floor, so it is
+    // emptied.
     for (std::int32_t* slot : equipSlots()) {
         if (*slot >= 0 && *slot < count) {
-            *slot = newRow[*slot] >= 0 ? newRow[*slot] : noObjectRow;
+            const bool carried = objectBufferScratch[*slot].location == ObjectLocation::carried;
+            *slot = carried ? newRow[*slot] : noObjectRow;
         }
     }
     player.objectCount = next;
+}
+
+std::int32_t rowsCompactionKeeps() {
+    const std::int32_t count = rowsInUse();
+    return static_cast<std::int32_t>(
+        std::count_if(objectBuffer, objectBuffer + count, survivesCompaction));
 }
 
 bool canAddObject() {
     if (rowsInUse() < compactionThreshold) {
         return true;
     }
-    return carriedRowCount() < objectBufferSize;
+    return rowsCompactionKeeps() < objectBufferSize;
 }
 
 std::int32_t addPotionOnFloor(std::int32_t kind) {

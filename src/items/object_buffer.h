@@ -65,12 +65,18 @@ std::int32_t findFloorPileHere(std::int32_t type);
 std::int32_t isQuestItemCarried(std::int32_t n);
 // The highest such row, or 255.
 std::int32_t findCarriedQuestItem(std::int32_t n);
-// From 98 rows in use: keeps only the carried rows, in order, and renumbers
-// the equipment slots.
+// The objects the world holds only one of: the quest items, the guild ring
+// and the two blades of the Dungeon's floor finds.
+bool isQuestObject(const ObjectRecord& object);
+// From 98 rows in use: keeps the carried rows and the quest objects lying on
+// the floor, in order, and renumbers the equipment slots. Everything else on
+// the floor and every row gone is dropped.
 void compactObjectBuffer();
 // The same whatever the count: for a caller about to add several rows that
 // must all survive (a slain monster's treasure).
 void compactObjectBufferNow();
+// The rows a compaction would leave in use: the least the buffer can hold.
+std::int32_t rowsCompactionKeeps();
 // True when an adder would find a row to write, after compacting if needed.
 // Sellers ask before they take the money.
 bool canAddObject();

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "encounters/weapon_table.h"
+#include "guilds/crypt_rules.h"
 #include "items/carried_weight.h"
+#include "items/get_and_drop.h"
 #include "items/item_tables.h"
 #include "items/object_buffer.h"
 #include "world/new_character.h"
@@ -214,6 +217,127 @@ TEST_F(ObjectBufferTest, CarriedQuestItemsAndTheGuildRing) {
     objectBuffer[stone2].location = ObjectLocation::carried;
     EXPECT_EQ(findCarriedQuestItem(QuestItem::mapStone), stone2);
     EXPECT_EQ(isQuestItemCarried(QuestItem::reforgedRing), 0);
+}
+
+// How each kind of quest object comes to lie on the player's square: left
+// by a slain king or a floor find and declined, or carried and dropped.
+std::int32_t questOnFloor(std::int32_t type, std::int32_t kind, bool dropped) {
+    std::int32_t row = noObjectRow;
+    if (type == ObjectType::weapon) {
+        row = addWeaponOnFloor(kind);
+    } else if (kind == QuestItem::staffPiece) {
+        EXPECT_EQ(giveStaffPiece(), StaffPieceGift::given);
+        row = findCarriedQuestItem(kind);
+    } else {
+        row = addQuestItemOnFloor(kind);
+        objectBuffer[row].type = type;
+    }
+    if (dropped) {
+        setObjectLocation(row, ObjectLocation::carried);
+        dropObjectHere(row);
+    }
+    return row;
+}
+
+// A quest object lying on the floor when the buffer fills is never swept
+// away: whichever adder compacts, it stays on its square among the carried
+// rows, in its old order, and can still be picked up.
+TEST_F(ObjectBufferTest, QuestObjectsOnTheFloorOutliveEveryCompaction) {
+    struct Case {
+        const char* what;
+        std::int32_t type;
+        std::int32_t kind;
+        bool dropped;
+    };
+    const Case cases[] = {
+        {"goblin half declined at his lair", ObjectType::questItem, QuestItem::goblinRingHalf,
+         false},
+        {"troll half dropped", ObjectType::questItem, QuestItem::trollRingHalf, true},
+        {"joined ring dropped", ObjectType::questItem, QuestItem::reforgedRing, true},
+        {"staff piece dropped", ObjectType::questItem, QuestItem::staffPiece, true},
+        {"guild ring dropped", ObjectType::guildRing, QuestItem::guildRing, true},
+        {"quartz rod declined", ObjectType::questItem, QuestItem::amethystRod, false},
+        {"note's stone declined", ObjectType::questItem, QuestItem::mapStone, false},
+        {"marble sword declined", ObjectType::weapon, marbleSwordWeapon, false},
+        {"katana dropped", ObjectType::weapon, katanaWeapon, true},
+    };
+    std::int32_t (*const adders[])() = {
+        [] { return addPotionOnFloor(1); },   [] { return addArmourCarried(1); },
+        [] { return addClothingCarried(1); }, [] { return addQuestItemOnFloor(4); },
+        [] { return addWeaponOnFloor(1); },   [] { return addCounterPileOnFloor(10, 5); },
+    };
+    for (const Case& c : cases) {
+        for (auto add : adders) {
+            SCOPED_TRACE(c.what);
+            player.objectCount = 0;
+            fillWithFloorPotions(97);
+            carry(10, ObjectType::armour, 13);
+            carry(60, ObjectType::clothing, 12);
+            objectBuffer[30].location = ObjectLocation::gone;
+            player.bodyArmour = 10;
+            player.clothing[1] = 60;
+            const std::int32_t laid = questOnFloor(c.type, c.kind, c.dropped);
+            ASSERT_EQ(laid, 97);
+
+            EXPECT_EQ(add(), 3);
+            EXPECT_EQ(player.objectCount, 4);
+            EXPECT_EQ(objectBuffer[0].type, ObjectType::armour);
+            EXPECT_EQ(objectBuffer[1].type, ObjectType::clothing);
+            EXPECT_EQ(player.bodyArmour, 0);
+            EXPECT_EQ(player.clothing[1], 1);
+            const ObjectRecord& kept = objectBuffer[2];
+            EXPECT_EQ(kept.type, c.type);
+            EXPECT_EQ(kept.tableIndex, c.kind);
+            EXPECT_TRUE(liesHere(2));
+
+            // Another compaction, and the player walking off and back.
+            fillWithFloorPotions(98);
+            compactObjectBuffer();
+            player.x = 11;
+            EXPECT_FALSE(liesHere(2));
+            player.x = 10;
+            ASSERT_TRUE(liesHere(2));
+            EXPECT_TRUE(takeObject(2));
+            EXPECT_EQ(objectBuffer[2].location, ObjectLocation::carried);
+            if (c.type != ObjectType::weapon) {
+                EXPECT_EQ(findCarriedQuestItem(c.kind), 2);
+            }
+        }
+    }
+}
+
+// Only quest objects on the floor are kept: a half handed over is gone, and
+// an ordinary blade and a pile on the floor are swept away as before.
+TEST_F(ObjectBufferTest, CompactionStillDropsWhatIsGoneAndOrdinaryFloorObjects) {
+    addQuestItemOnFloor(QuestItem::trollRingHalf);
+    setObjectLocation(0, ObjectLocation::gone);
+    addWeaponOnFloor(67);
+    addCounterPileOnFloor(ObjectType::gold, 3);
+    addWeaponOnFloor(katanaWeapon);
+    fillWithFloorPotions(98);
+    compactObjectBuffer();
+    ASSERT_EQ(player.objectCount, 1);
+    EXPECT_EQ(objectBuffer[0].tableIndex, katanaWeapon);
+}
+
+// The rows kept on the floor count against the room: with the buffer full of
+// carried rows and quest objects, every adder refuses and nothing is lost.
+TEST_F(ObjectBufferTest, KeptFloorRowsLimitTheRoom) {
+    for (std::int32_t row = 0; row < 98; ++row) {
+        carry(row, ObjectType::armour, 0);
+    }
+    player.objectCount = 98;
+    addQuestItemOnFloor(QuestItem::goblinRingHalf);
+    EXPECT_EQ(rowsCompactionKeeps(), 99);
+    EXPECT_TRUE(canAddObject());
+    EXPECT_EQ(addWeaponOnFloor(marbleSwordWeapon), 99);
+
+    EXPECT_FALSE(canAddObject());
+    EXPECT_EQ(addCounterPileOnFloor(ObjectType::gold, 5), noObjectRow);
+    EXPECT_EQ(addQuestItemOnFloor(QuestItem::staffPiece), noObjectRow);
+    EXPECT_EQ(player.objectCount, 100);
+    EXPECT_EQ(objectBuffer[98].tableIndex, QuestItem::goblinRingHalf);
+    EXPECT_EQ(objectBuffer[99].tableIndex, marbleSwordWeapon);
 }
 
 TEST_F(ObjectBufferTest, NamesByType) {
