@@ -4,15 +4,21 @@
  * the DAMAGE extension reports that. Lines, with CLOCK_MONOTONIC seconds:
  *   ready T    watching has begun
  *   frame T    the window was drawn into (once per damage report)
+ *   tick T     nothing came for TICK seconds: the watcher itself ran, so
+ *              a frame gap with ticks all through it is the game's own,
+ *              and a silence of the ticks is the machine's
  *   gone T     the window was destroyed
  * The display comes from DISPLAY. Exit status 0 once the window is gone,
  * 1 on an X failure, 2 on bad arguments. */
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <errno.h>
+#include <poll.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <time.h>
+
+#define TICK_MS 100
 
 static int windowGone = 0;
 
@@ -69,6 +75,13 @@ int main(int argc, char** argv) {
     }
     say("ready");
     for (;;) {
+        if (XPending(display) == 0) {
+            struct pollfd connection = {ConnectionNumber(display), POLLIN, 0};
+            if (poll(&connection, 1, TICK_MS) == 0) {
+                say("tick");
+                continue;
+            }
+        }
         XEvent event;
         XNextEvent(display, &event);
         if (event.type == eventBase + XDamageNotify) {

@@ -5,8 +5,11 @@ fixture saves it may start from, and random keys from a seeded generator.
 Frames are seen from outside: frame_watch (beside the game in the build
 folder) prints a line for every damage report of the game's window, and
 software GL damages the window with every presented frame. The game itself
-gets no option for this.
+gets no option for this. frame_watch also ticks while no frame comes; where
+its ticks fall silent the whole machine stood still (a busy machine can stop
+every process for seconds), and that part of a frame gap is not the game's.
 """
+import bisect
 import collections
 import pathlib
 import random
@@ -45,9 +48,14 @@ UNDRAWN_WAITS = (
     UndrawnWait("the name entry's answers", "Art thou male or female ? (M or F)", 60.0, ("m", "f", "y", "n")),
 )
 LOOK_AFTER = 2.0
+# frame_watch's tick: the longest it stays silent while it runs.
+WATCH_TICK = 0.1
 # A sanitizer report ends the game with this status, told apart from ours.
 SANITIZER_STATUS = 86
 SANITIZER_MARKS = ("AddressSanitizer", "LeakSanitizer", "UndefinedBehaviorSanitizer", "runtime error:")
+# SFML's report of an OpenGL call that raised an error (a state restored that
+# was never saved, say): a fault of the game's as much as a sanitizer's.
+GL_FAILURE_MARK = "An internal OpenGL call failed"
 SANITIZER_ENV = {
     "ASAN_OPTIONS": "halt_on_error=1:abort_on_error=0:detect_leaks=1:exitcode=%d" % SANITIZER_STATUS,
     "UBSAN_OPTIONS": "halt_on_error=1:abort_on_error=0:print_stacktrace=1:exitcode=%d" % SANITIZER_STATUS,
@@ -147,6 +155,8 @@ class FrameWatch:
         if not helper.is_file():
             raise harness.HarnessError("no frame_watch at %s (build the frame_watch target)" % helper)
         self.frames = []
+        # Every line's time, frames and ticks: when the watcher ran.
+        self.alive = []
         # The frames after which the game was seen in an UndrawnWait.
         self.excused = {}
         self.gone = None
@@ -170,6 +180,8 @@ class FrameWatch:
     def _read(self):
         for line in self.process.stdout:
             what, _, stamp = line.partition(" ")
+            if what in ("frame", "tick"):
+                self.alive.append(float(stamp))
             if what == "frame":
                 self.frames.append(float(stamp))
             elif what == "gone":
@@ -177,19 +189,36 @@ class FrameWatch:
             self.ready.set()
         self.ready.set()
 
+    def machine_stall(self, start, end):
+        """How long the watcher itself stood still between start and end:
+        its longest silence there, less one tick."""
+        alive = self.alive
+        first = bisect.bisect_left(alive, start)
+        last = bisect.bisect_right(alive, end)
+        stamps = alive[first:last]
+        silence = max((b - a for a, b in zip(stamps, stamps[1:])), default=0.0)
+        return max(0.0, silence - WATCH_TICK)
+
+    def longest_machine_stall(self):
+        return self.machine_stall(float("-inf"), float("inf"))
+
     def longest_gap(self):
-        """The longest time between two frames but the excused gaps, and when
-        it ended."""
+        """The longest time between two frames that the game, not the
+        machine, stood still, but the excused gaps, and when it ended."""
         frames = list(self.frames)
-        gaps = [(b - a, b) for a, b in zip(frames, frames[1:]) if a not in self.excused]
+        gaps = [(b - a, a, b) for a, b in zip(frames, frames[1:]) if a not in self.excused]
+        # Only a gap past the resting maze's second can matter.
+        gaps = [(gap - self.machine_stall(a, b) if gap > 1.5 else gap, b) for gap, a, b in gaps]
         return max(gaps) if gaps else (0.0, None)
 
     def open_gap(self):
-        """Time since the last frame while the window is still there: a stall
-        in progress. None before the first frame, when measuring begins."""
+        """Time since the last frame while the window is still there, less
+        the machine's stalls seen since: a stall of the game's in progress.
+        None before the first frame, when measuring begins."""
         if self.gone is not None or not self.frames:
             return None
-        return time.monotonic() - self.frames[-1]
+        last = self.frames[-1]
+        return time.monotonic() - last - self.machine_stall(last, float("inf"))
 
     def last_frame(self):
         return self.frames[-1] if self.frames else None

@@ -1,6 +1,6 @@
 """The random-key soak: the sanitized game driven by random keys from a fixed
-seed, each display style for a while, failing on any sanitizer report, crash
-or frame gap over MAX_FRAME_GAP.
+seed, each display style for a while, failing on any sanitizer report, failed
+OpenGL call, crash or frame gap over MAX_FRAME_GAP.
 
 A run starts the game, loads one of the fixture saves (or stays on the main
 menu), may jump onto a City place with the teleport prompt, and sends random
@@ -11,7 +11,8 @@ still will not end is stopped and that is no failure.
 
 QVZ_SOAK_SEED changes the seed, QVZ_SOAK_SECONDS the time per style.
 Frame gaps count from the first frame of a run to its window's end, so start
-and shut-down are not measured. The screens the game leaves undrawn on
+and shut-down are not measured, and leave out the time the whole machine
+stood still (frame_watch's own ticks fell silent too). The screens the game leaves undrawn on
 purpose for longer than MAX_FRAME_GAP (UNDRAWN_WAITS: a game's start, the
 name entry's answers) are recognised on the screen while the gap lasts and
 have their own bound; the other undrawn waits (a door's message, the Dungeon
@@ -27,6 +28,7 @@ from soak_helpers import (
     ENDING_KEYS,
     EXIT_TIMEOUT,
     FIXTURE_SLOTS,
+    GL_FAILURE_MARK,
     LOAD_TIMEOUT,
     LOOK_AFTER,
     MAX_FRAME_GAP,
@@ -240,6 +242,9 @@ class Run:
         marks = [mark for mark in SANITIZER_MARKS if mark in rest]
         if marks or (status == SANITIZER_STATUS and not self.other_leaks):
             self.fail("a sanitizer report (%s), status %s" % (", ".join(marks) or "no mark", status))
+        failed_calls = [line for line in rest.splitlines() if GL_FAILURE_MARK in line]
+        if failed_calls:
+            self.fail("%d failed OpenGL calls, the first: %s" % (len(failed_calls), failed_calls[0].strip()))
         if status == SANITIZER_STATUS:
             status = 0  # the leak check's status for the others' leaks
         if status < 0 and not self.stopped_by_us:
@@ -269,15 +274,17 @@ class SoakTest(unittest.TestCase):
             runs.append(Run(x, style, keys, len(runs) + 1, began))
             runs[-1].play(deadline)
         gap = max(run.watch.longest_gap()[0] if run.watch else 0.0 for run in runs)
+        stall = max(run.watch.longest_machine_stall() if run.watch else 0.0 for run in runs)
         print(
-            "%d runs (%d stopped by the test), %d keys in %.0f s, longest frame gap %.2f s, "
-            "%d leaks outside the game ignored"
+            "%d runs (%d stopped by the test), %d keys in %.0f s, longest frame gap %.2f s "
+            "(the machine's longest stall %.2f s left out), %d leaks outside the game ignored"
             % (
                 len(runs),
                 sum(run.stopped_by_us for run in runs),
                 keys.count,
                 time.monotonic() - began,
                 gap,
+                stall,
                 sum(run.other_leaks for run in runs),
             ),
             flush=True,
