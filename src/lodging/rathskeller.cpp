@@ -1,12 +1,12 @@
 // A visit to the rathskeller: a seat, the menu of the visit, a round for the
 // house, the stranger with his rumour, and the farewell with its tip. The
 // rules it follows live in rathskeller_rules.cpp.
-#include <SFML/Audio/Music.hpp>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "lodging/rathskeller_rules.h"
+#include "shell/audio.h"
 #include "shell/coins.h"
 #include "shell/game_frames.h"
 #include "shell/list_menu.h"
@@ -19,8 +19,6 @@
 #include "world/player_record.h"
 
 void runRathskeller();
-
-sf::Music rathskellerMusic;
 
 namespace {
 
@@ -82,10 +80,7 @@ void startRathskellerMusic() {
         return;
     }
     // A tune that cannot be opened leaves the visit silent; SFML says why.
-    if (rathskellerMusic.openFromFile(rathskellerTuneFor(randomBetween(0, 2)))) {
-        rathskellerMusic.setLoop(false);
-        rathskellerMusic.play();
-    }
+    playPlaceMusic(rathskellerTuneFor(randomBetween(0, 2)));
     musicStarted = true;
 }
 
@@ -368,5 +363,5 @@ void runRathskeller() {
             handleRathskellerKey(holdScreen(beginLocationFrame, drawFrame, nullptr, anyKey));
         }
     }
-    rathskellerMusic.stop();
+    stopPlaceMusic();
 }

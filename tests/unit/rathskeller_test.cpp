@@ -4,8 +4,6 @@
 // with his rumour.
 #include <gtest/gtest.h>
 
-#include <SFML/Audio/Music.hpp>
-
 #include <algorithm>
 #include <cstdlib>
 #include <set>
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "lodging/rathskeller_rules.h"
+#include "shell/audio.h"
 #include "shell/input.h"
 #include "shell/list_menu.h"
 #include "shell/window.h"
@@ -22,9 +21,6 @@
 #include "world/automap.h"
 #include "world/player_record.h"
 #include "world/player_reset.h"
-
-// The visit's tune, kept by the rathskeller's screens.
-extern sf::Music rathskellerMusic;
 
 namespace {
 
@@ -158,10 +154,10 @@ class RathskellerVisit : public testing::Test {
     }
 };
 
-std::vector<sf::Music::Status> musicOnFrames;
+std::vector<bool> musicOnFrames;
 void captureRowsAndMusic() {
     captureLowerRows();
-    musicOnFrames.push_back(rathskellerMusic.getStatus());
+    musicOnFrames.push_back(isPlaceMusicPlaying());
 }
 
 } // namespace
@@ -172,10 +168,10 @@ TEST_F(RathskellerVisit, SeatListsTwentyDistinctItemsAtTheirCharges) {
     visit({"2", "1", "F", "F", "F", "ESC", "0", "0"});
     // The tune plays through the visit and stops when it ends.
     ASSERT_EQ(musicOnFrames.size(), frames.size());
-    for (const sf::Music::Status status : musicOnFrames) {
-        EXPECT_EQ(status, sf::Music::Playing);
+    for (const bool playing : musicOnFrames) {
+        EXPECT_TRUE(playing);
     }
-    EXPECT_EQ(rathskellerMusic.getStatus(), sf::Music::Stopped);
+    EXPECT_FALSE(isPlaceMusicPlaying());
     const std::vector<std::string> seat = wordsOf(frames[0]);
     EXPECT_EQ(seat[0], "Hello, Stranger!");
     EXPECT_EQ(seat[2], "Where dost thou wish to sit?");
