@@ -173,6 +173,12 @@ void drawMenu(const PlaceMenu& menu);
 // Until a row's key whose action ends the menu (keys it does not list are
 // ignored); returns that row.
 const MenuRow& runMenu(const PlaceMenu& menu);
+// Something other than a key that may end a menu (a visitor arriving); asked
+// once before every frame.
+using MenuWatch = bool (*)();
+// runMenu, ended also when the watch turns true: then before that frame is
+// drawn, and no row (null) is returned.
+const MenuRow* runMenuWatching(const PlaceMenu& menu, MenuWatch watch);
 
 // The six-row scrolled price list
 

@@ -139,6 +139,31 @@ TEST_F(PlaceKit, MenuRunsTheActionOfEachListedKeyAndIgnoresTheRest) {
     EXPECT_EQ(entriesOnRow(TextArea::lower, 9).at(0).colour, grey);
 }
 
+namespace {
+int watchesUntilVisitor = 0;
+bool visitorArrives() {
+    calls.push_back("watch");
+    return --watchesUntilVisitor == 0;
+}
+} // namespace
+
+TEST_F(PlaceKit, AWatchedMenuEndsWithoutARowBeforeTheFrameItsWatchStops) {
+    // On the third watch: two frames shown (one reading "1"), none after.
+    watchesUntilVisitor = 3;
+    scriptKeys({"", "1", "0"});
+    EXPECT_EQ(runMenuWatching(bankLikeMenu, visitorArrives), nullptr);
+    EXPECT_EQ(calls, (std::vector<std::string>{"watch", "watch", "open", "watch"}));
+    EXPECT_EQ(framesStarted, 2);
+    EXPECT_FALSE(scriptFinished()) << "the \"0\" is left for the next screen";
+
+    // A watch that never stops leaves the menu to its keys.
+    watchesUntilVisitor = 0;
+    const MenuRow* ended = runMenuWatching(bankLikeMenu, visitorArrives);
+    ASSERT_NE(ended, nullptr);
+    EXPECT_EQ(ended->key, "0");
+    EXPECT_TRUE(scriptFinished());
+}
+
 TEST_F(PlaceKit, MenuAndHotKeysDrawInTheAreaGiven) {
     const PlaceMenu upperMenu = {
         beginFrame, TextArea::upper, {{"S", 8, 2, "( ) Save", " S", nullptr}}, nullptr};

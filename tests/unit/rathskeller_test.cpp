@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "lodging/lodging.h"
 #include "lodging/rathskeller_rules.h"
 #include "shell/audio.h"
 #include "shell/input.h"
@@ -396,4 +397,31 @@ TEST_F(RathskellerVisit, IgnoredStrangerLetsAnotherComeAndAShortPurseSendsHimOff
     EXPECT_TRUE(frameSays(frames[refused + 1], "What dost thou wish?"));
     // Failing to pay the stranger leaves the host's mood alone.
     EXPECT_EQ(rathskellerHostMood, 0);
+}
+
+TEST(Rathskeller, VisitEndsOneCellBackInEveryFacing) {
+    // The cell behind the player, for each facing, from cell (20, 30).
+    const struct {
+        std::int32_t facing, previousX, previousY;
+    } cases[] = {
+        {Facing::west, 21, 30},
+        {Facing::north, 20, 31},
+        {Facing::east, 19, 30},
+        {Facing::south, 20, 29},
+    };
+    for (const auto& c : cases) {
+        player.facing = c.facing;
+        player.x = 20;
+        player.y = 30;
+        player.previousX = c.previousX;
+        player.previousY = c.previousY;
+        player.cellOffset = 0.4f;
+        player.screenMode = ScreenMode::maze;
+        scriptKeys({"0"}); // leaves from the choice of seat
+        visitRathskeller(29);
+        EXPECT_EQ(player.x, c.previousX) << c.facing;
+        EXPECT_EQ(player.y, c.previousY) << c.facing;
+        EXPECT_FLOAT_EQ(player.cellOffset, 1.6f);
+        EXPECT_EQ(player.screenMode, ScreenMode::maze);
+    }
 }
