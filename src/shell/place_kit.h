@@ -58,7 +58,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/screen_record.h"
+#include "shell/text_area.h"
 
 using FrameStarter = void (*)();
 // Draws a screen's text over the frame its starter began.
