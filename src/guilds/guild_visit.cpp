@@ -249,16 +249,19 @@ void application() {
     screen = hasFullMembership(player.guildMembership) ? Screen::choice : Screen::fullDues;
 }
 
+void drawOneFullMembership() {
+    drawCentredLinesFrom(2, "You can only have full membership@"
+                            "privileges in but one guild.@@Do you want:");
+}
+
+const PlaceMenu membershipChoice = {beginSongFrame,
+                                    TextArea::lower,
+                                    {{"1", 7, 7, "(1) Full membership or", "", nullptr},
+                                     {"2", 7, 8, "(2) Associate membership", "", nullptr}},
+                                    drawOneFullMembership};
+
 void choice() {
-    const std::string key =
-        waitForAnswer(beginSongFrame,
-                      [] {
-                          drawCentredLinesFrom(2, "You can only have full membership@"
-                                                  "privileges in but one guild.@@Do you want:");
-                          drawText(7, 7, "(1) Full membership or");
-                          drawText(7, 8, "(2) Associate membership");
-                      },
-                      {"1", "2"});
+    const std::string key = runMenu(membershipChoice).key;
     screen = key == "1" ? Screen::fullDues : Screen::associateDues;
 }
 
