@@ -6,7 +6,6 @@
 
 #include "shell/game_frames.h"
 #include "shell/place_kit.h"
-#include "shell/text_console.h"
 #include "world/game_types.h"
 #include "world/player_record.h"
 
@@ -18,41 +17,46 @@ constexpr std::int32_t gateX = 16;
 constexpr std::int32_t insideY = 3;
 constexpr std::int32_t outsideY = 1;
 
-// The southern and northern gates ask the same, but for their way out.
-void drawGateMenu(const char* side, const char* leaveLine) {
-    drawCentredLinesFrom(1, std::string("You are at the ") + side + " entrance");
-    drawCentredLinesFrom(3, " to the Arena of Duzav's Demise.");
-    drawCentredLinesFrom(5, "Dost thou wish to?");
-    drawText(9, 7, "  (1) Enter the Arena");
-    drawText(9, 8, leaveLine);
+// The southern and northern gates ask the same, but for their way out; "1"
+// at the southern gate turns the player away.
+PlaceMenu gateMenu(const char* side, MenuAction enter, const char* leaveLine) {
+    return {
+        beginLocationFrame,
+        TextArea::lower,
+        {{"", centredColumn, 1, std::string("You are at the ") + side + " entrance", "", nullptr},
+         {"", centredColumn, 3, " to the Arena of Duzav's Demise.", "", nullptr},
+         {"", centredColumn, 5, "Dost thou wish to?", "", nullptr},
+         {"1", 9, 7, "  (1) Enter the Arena", "", enter},
+         {"0", 9, 8, leaveLine, "", nullptr}},
+        nullptr};
 }
 
-void drawSouthGate() {
-    drawGateMenu("southern", "  (0) Leave");
+bool turnAway() {
+    const char* const greeting =
+        player.sex == 1 ? "Away with you knave!" : "Away with you scullion!";
+    showUntilAnyKey(beginLocationFrame, 2,
+                    std::string(greeting) + "@@Only those of the great houses@@may enter here.",
+                    "");
+    return true;
 }
 
-void drawNorthGate() {
-    drawGateMenu("northern", "  (0) Leave the Arena");
-}
+const PlaceMenu southGate = gateMenu("southern", turnAway, "  (0) Leave");
+const PlaceMenu northGate = gateMenu("northern", nullptr, "  (0) Leave the Arena");
 
-void drawWestGate() {
-    drawCentredLinesFrom(1, "You are at the western entrance");
-    drawCentredLinesFrom(3, "to the Arena. A heavy portcullis");
-    drawCentredLinesFrom(5, "blocks the entrance.");
-    drawCentredLinesFrom(8, "(0) Leave");
-}
+const PlaceMenu westGate = {
+    beginLocationFrame,
+    TextArea::lower,
+    {{"", centredColumn, 1, "You are at the western entrance", "", nullptr},
+     {"", centredColumn, 3, "to the Arena. A heavy portcullis", "", nullptr},
+     {"", centredColumn, 5, "blocks the entrance.", "", nullptr},
+     {"0", centredColumn, 8, "(0) Leave", "", nullptr}},
+    nullptr};
 
 } // namespace
 
 void runArenaSouthGate() {
     const PlaceVisit visit = enterPlace(arenaPicture);
-    while (waitForAnswer(beginLocationFrame, drawSouthGate, {"1", "0"}) == "1") {
-        const char* const greeting =
-            player.sex == 1 ? "Away with you knave!" : "Away with you scullion!";
-        showUntilAnyKey(beginLocationFrame, 2,
-                        std::string(greeting) + "@@Only those of the great houses@@may enter here.",
-                        "");
-    }
+    runMenu(southGate);
     leavePlace(visit);
 }
 
@@ -60,13 +64,13 @@ void runArenaSouthGate() {
 // kept: inside under the Arena scenario, or outside in the City.
 void runArenaNorthGate() {
     const PlaceVisit visit = enterPlace(arenaPicture);
-    const bool enter = waitForAnswer(beginLocationFrame, drawNorthGate, {"1", "0"}) == "1";
+    const bool enter = runMenu(northGate).key == "1";
     player.scenario = enter ? Scenario::arena : Scenario::city;
     leavePlaceAt(visit, gateX, enter ? insideY : outsideY, 1.0f);
 }
 
 void runArenaWestGate() {
     const PlaceVisit visit = enterPlace(arenaPicture);
-    waitForAnswer(beginLocationFrame, drawWestGate, {"0"});
+    runMenu(westGate);
     leavePlace(visit);
 }

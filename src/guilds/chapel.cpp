@@ -6,31 +6,36 @@
 #include "shell/audio.h"
 #include "shell/game_frames.h"
 #include "shell/place_kit.h"
-#include "shell/text_console.h"
 
 namespace {
 
 constexpr std::int32_t chapelPicture = 18;
 constexpr std::int32_t chapelSong = 3;
 
-void drawChapelMenu() {
-    drawCentredLinesFrom(1, "Welcome to the Dungeon Chapel.");
-    drawCentredLinesFrom(3, "What would you like to do?");
-    drawText(8, 5, "(1) Pray");
-    drawText(8, 6, "(2) Listen to a sermon");
-    drawText(8, 7, "(3) Consult with a priest");
-    drawText(8, 8, "(4) Make a donation");
-    drawText(8, 9, "(0) Leave");
-    // Starts the song with the first frame; does nothing while it plays.
+// Starts the song with the first frame; does nothing while it plays.
+void startChapelSong() {
     playLocationMusic(chapelSong);
 }
 
+// The lines but "(0) Leave" are shown and do nothing.
+const PlaceMenu chapelMenu = {
+    beginLocationFrame,
+    TextArea::lower,
+    {{"", centredColumn, 1, "Welcome to the Dungeon Chapel.", "", nullptr},
+     {"", centredColumn, 3, "What would you like to do?", "", nullptr},
+     {"", 8, 5, "(1) Pray", "", nullptr},
+     {"", 8, 6, "(2) Listen to a sermon", "", nullptr},
+     {"", 8, 7, "(3) Consult with a priest", "", nullptr},
+     {"", 8, 8, "(4) Make a donation", "", nullptr},
+     {"0", 8, 9, "(0) Leave", "", nullptr},
+     {"down", 0, 0, "", "", nullptr}},
+    startChapelSong};
+
 } // namespace
 
-// The other menu lines are shown and do nothing.
 void runChapel() {
     const PlaceVisit visit = enterPlace(chapelPicture);
-    waitForAnswer(beginLocationFrame, drawChapelMenu, {"0", "down"});
+    runMenu(chapelMenu);
     stopLocationMusic();
     leavePlace(visit);
 }

@@ -9,7 +9,6 @@
 #include "shell/game_frames.h"
 #include "shell/place_kit.h"
 #include "shell/random.h"
-#include "shell/text_console.h"
 #include "world/player_record.h"
 
 namespace {
@@ -30,26 +29,28 @@ std::vector<PlaceCell> fountainCells(std::int32_t mapNumber) {
     return cells;
 }
 
-void drawFountainMenu() {
-    drawCentredLinesFrom(1, "You're facing a crystal clear fountain.");
-    drawText(6, 3, "Do you (1) Take a drink or");
-    drawText(13, 4, "(0) Leave?");
-}
-
-void drink() {
+bool drink() {
     const std::int32_t top = fountainMessageRollTop(player.mapNumber);
     const std::int32_t roll = top > 0 ? randomBetween(1, top) : 1;
     const std::string message = fountainDrinkMessage(player.mapNumber, roll);
     applyFountainDrink(player);
     showUntilSpace(beginLocationFrame, 3, message);
+    return true;
 }
+
+const PlaceMenu fountainMenu = {
+    beginLocationFrame,
+    TextArea::lower,
+    {{"", centredColumn, 1, "You're facing a crystal clear fountain.", "", nullptr},
+     {"1", 6, 3, "Do you (1) Take a drink or", "", drink},
+     {"0", 13, 4, "(0) Leave?", "", nullptr},
+     {"down", 0, 0, "", "", nullptr}},
+    nullptr};
 
 } // namespace
 
 void runFountain() {
     const PlaceVisit visit = enterPlace(fountainPicture, fountainCells(player.mapNumber));
-    while (waitForAnswer(beginLocationFrame, drawFountainMenu, {"1", "0", "down"}) == "1") {
-        drink();
-    }
+    runMenu(fountainMenu);
     leavePlace(visit);
 }

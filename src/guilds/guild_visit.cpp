@@ -3,7 +3,6 @@
 // curses, the locker, the spells and the farewell, as one screen state.
 #include "guilds/guilds.h"
 
-#include <SFML/Audio/Music.hpp>
 #include <string>
 #include <vector>
 
@@ -17,15 +16,10 @@
 #include "shell/place_kit.h"
 #include "shell/prompts.h"
 #include "shell/song_frame.h"
-#include "shell/song_lyrics.h"
 #include "shell/text_console.h"
 #include "world/automap.h"
 #include "world/game_types.h"
 #include "world/player_record.h"
-
-// Each guild hall plays its own song on a stream of its own.
-sf::Music guildMusic;
-std::string guildLyricsName;
 
 namespace {
 
@@ -134,12 +128,6 @@ void giveRing(RingGift gift) {
     }
 }
 
-void restartSong() {
-    guildMusic.stop();
-    loadLyricScript(guildLyricsName);
-    guildMusic.play();
-}
-
 bool goTo(Screen next) {
     screen = next;
     return false;
@@ -171,7 +159,7 @@ void welcome() {
                              {"down", 0, 0, "", "", [] { return goTo(Screen::leave); }},
                              {"F1", 0, 0, "", "",
                               [] {
-                                  restartSong();
+                                  restartPlaceSong();
                                   return true;
                               }}},
                             nullptr};
@@ -261,16 +249,19 @@ void application() {
     screen = hasFullMembership(player.guildMembership) ? Screen::choice : Screen::fullDues;
 }
 
+void drawOneFullMembership() {
+    drawCentredLinesFrom(2, "You can only have full membership@"
+                            "privileges in but one guild.@@Do you want:");
+}
+
+const PlaceMenu membershipChoice = {beginSongFrame,
+                                    TextArea::lower,
+                                    {{"1", 7, 7, "(1) Full membership or", "", nullptr},
+                                     {"2", 7, 8, "(2) Associate membership", "", nullptr}},
+                                    drawOneFullMembership};
+
 void choice() {
-    const std::string key =
-        waitForAnswer(beginSongFrame,
-                      [] {
-                          drawCentredLinesFrom(2, "You can only have full membership@"
-                                                  "privileges in but one guild.@@Do you want:");
-                          drawText(7, 7, "(1) Full membership or");
-                          drawText(7, 8, "(2) Associate membership");
-                      },
-                      {"1", "2"});
+    const std::string key = runMenu(membershipChoice).key;
     screen = key == "1" ? Screen::fullDues : Screen::associateDues;
 }
 
@@ -403,12 +394,12 @@ void resignation() {
 // The song by scenario and the guild's kind.
 PlaceSong guildSong() {
     if (player.scenario == Scenario::city) {
-        return {&guildMusic, "data/audio/cityGuild.ogg", "goodGuild.txt"};
+        return {"data/audio/cityGuild.ogg", "goodGuild.txt"};
     }
     if (guildTable[currentGuild].kind == GuildKind::evil) {
-        return {&guildMusic, "data/audio/evilGuild.ogg", "evilGuild.txt"};
+        return {"data/audio/evilGuild.ogg", "evilGuild.txt"};
     }
-    return {&guildMusic, "data/audio/goodGuild.ogg", "goodGuild.txt"};
+    return {"data/audio/goodGuild.ogg", "goodGuild.txt"};
 }
 
 std::int32_t guildPicture() {
@@ -497,7 +488,6 @@ void runGuild() {
     }
     startGuildSpellList(currentGuild);
     const PlaceSong song = guildSong();
-    guildLyricsName = song.lyricScript;
     const PlaceVisit visit = enterPlace(guildPicture(), {}, &song);
     screen = firstScreen();
     while (screen != Screen::leave) {

@@ -31,9 +31,6 @@ std::int32_t hoursSlept = 0;
 
 void drawGreeting() {
     drawCentredLinesFrom(1, hovelGreeting(player.hovelStanding));
-    drawCentredLinesFrom(3, "Woulds't thou like to");
-    drawText(15, 5, "(1) Sleep");
-    drawText(15, 6, "(0) Leave");
 }
 
 std::int32_t askHovelDonation() {
@@ -93,19 +90,30 @@ void wake() {
                         "@year " + formatInt(player.year) + " since abduction.");
 }
 
+// Back to the greeting unless the player paid and slept.
+bool lieDown() {
+    if (!takeDonation()) {
+        return true;
+    }
+    sleepTheNight();
+    wake();
+    return false;
+}
+
+const PlaceMenu greetingMenu = {beginLocationFrame,
+                                TextArea::lower,
+                                {{"", centredColumn, 3, "Woulds't thou like to", "", nullptr},
+                                 {"1", 15, 5, "(1) Sleep", "", lieDown},
+                                 {"0", 15, 6, "(0) Leave", "", nullptr}},
+                                drawGreeting};
+
 } // namespace
 
 void runHovel() {
     const PlaceVisit visit = enterPlace(hovelPicture, {{55, 3}, {56, 3}, {55, 2}, {56, 2}});
     spot = HovelSpot::door;
     hoursSlept = 0;
-    while (waitForAnswer(beginLocationFrame, drawGreeting, {"0", "1"}) == "1") {
-        if (takeDonation()) {
-            sleepTheNight();
-            wake();
-            break;
-        }
-    }
+    runMenu(greetingMenu);
     player.hovelStanding = hovelStandingOnLeaving(player.hovelStanding);
     leavePlace(visit);
 }

@@ -73,18 +73,26 @@ void drawRate() {
     drawYesNoLine(TextArea::lower, centredColumn, 5);
 }
 
-void drawWakeUpCall() {
-    drawCentredLinesFrom(0, "How many hours from now do you wish@your wake-up call to be set "
-                            "for@(Maximum of 12 hours)?");
-    drawHotKeyText(TextArea::lower, 3, 4, " ) 1 hour    ) 2 hours   ) 3 hours",
-                   "1           2           3");
-    drawHotKeyText(TextArea::lower, 3, 5, " ) 4 hours   ) 5 hours   ) 6 hours",
-                   "4           5           6");
-    drawHotKeyText(TextArea::lower, 3, 6, " ) 7 hours   ) 8 hours   ) 9 hours",
-                   "7           8           9");
-    drawHotKeyText(TextArea::lower, 3, 7, " ) 10 hours  ) 11 hours  ) 12 hours",
-                   "A           B           C");
-}
+// Three keys to a line: the second and third have no line of their own.
+const PlaceMenu wakeUpCallMenu = {
+    beginLocationFrame,
+    TextArea::lower,
+    {{"", centredColumn, 0, "How many hours from now do you wish", "", nullptr},
+     {"", centredColumn, 1, "your wake-up call to be set for", "", nullptr},
+     {"", centredColumn, 2, "(Maximum of 12 hours)?", "", nullptr},
+     {"1", 3, 4, " ) 1 hour    ) 2 hours   ) 3 hours", "1           2           3", nullptr},
+     {"2", 0, 0, "", "", nullptr},
+     {"3", 0, 0, "", "", nullptr},
+     {"4", 3, 5, " ) 4 hours   ) 5 hours   ) 6 hours", "4           5           6", nullptr},
+     {"5", 0, 0, "", "", nullptr},
+     {"6", 0, 0, "", "", nullptr},
+     {"7", 3, 6, " ) 7 hours   ) 8 hours   ) 9 hours", "7           8           9", nullptr},
+     {"8", 0, 0, "", "", nullptr},
+     {"9", 0, 0, "", "", nullptr},
+     {"A", 3, 7, " ) 10 hours  ) 11 hours  ) 12 hours", "A           B           C", nullptr},
+     {"B", 0, 0, "", "", nullptr},
+     {"C", 0, 0, "", "", nullptr}},
+    nullptr};
 
 // One hour's chance of waking with more hit points, better in better rooms.
 void restOneHour() {
@@ -101,9 +109,7 @@ void signInAndSleep() {
         showUntilAnyKey(beginLocationFrame, 1, "I'm sorry, you have not the funds.");
         return;
     }
-    const std::string key =
-        waitForAnswer(beginLocationFrame, drawWakeUpCall,
-                      {"1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C"});
+    const std::string key = runMenu(wakeUpCallMenu).key;
     workHours(beginLocationFrame, 2, "You are sleeping in@" + roomKindTable[roomKind].name + ".",
               wakeUpHoursForKey(key), restOneHour);
     showUntilAnyKey(beginLocationFrame, 2,

@@ -57,3 +57,5 @@ void restoreTavernDues();
 void runHovel();
 void runInn();
 void runTavern();
+// One visit of the rathskeller (location code 29).
+void visitRathskeller(std::int32_t locationCode);

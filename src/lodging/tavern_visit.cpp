@@ -1,7 +1,6 @@
 // A visit to one of the City's taverns: the door (closed, or the members'
 // dues), the entrance with its song, a seat at the bar, a table or a booth,
 // the drinks and dishes of the day, rounds for the house, and the job offer.
-#include <SFML/Audio/Music.hpp>
 #include <vector>
 
 #include "lodging/lodging.h"
@@ -15,12 +14,9 @@
 #include "shell/prompts.h"
 #include "shell/random.h"
 #include "shell/song_frame.h"
-#include "shell/song_lyrics.h"
 #include "shell/text_console.h"
 #include "trade/jobs.h"
 #include "world/player_record.h"
-
-sf::Music tavernSongPlayer;
 
 namespace {
 
@@ -41,10 +37,6 @@ std::int32_t tavern = 0;
 TavernState state = TavernState::leave;
 TavernSeat seat = TavernSeat::none;
 bool songStarted = false;
-// False while the picked song's file could not be opened: F1 then has
-// nothing to restart.
-bool songOpened = false;
-std::string lyricName;
 TavernOnTable onTable;
 PlaceVisit visit;
 std::int32_t listScroll = 0;
@@ -80,20 +72,18 @@ void showShortPurse() {
 
 // The entrance
 
+// A song whose file would not open has nothing to restart, not even its
+// words.
 void restartSong() {
-    if (!songOpened) {
-        return;
+    if (placeSongOpened()) {
+        restartPlaceSong();
     }
-    tavernSongPlayer.stop();
-    loadLyricScript(lyricName);
-    tavernSongPlayer.play();
 }
 
 // The song is picked once the first welcome frame is drawn.
 void pickSong() {
     const TavernSong song = tavernSong(randomBetween(1, 5), player.musicSetB);
-    lyricName = song.lyricScript;
-    songOpened = startPlaceSong(visit, {&tavernSongPlayer, song.musicFile, song.lyricScript});
+    startPlaceSong(visit, {song.musicFile, song.lyricScript});
     songStarted = true;
 }
 
@@ -159,7 +149,7 @@ void drawSeatedMore() {
         drawText(7, 0, "You are in a private booth.");
         drawText(7, 3, "A smokey torch  A few nuts");
         // The booth is quiet: the song stops and stays stopped.
-        tavernSongPlayer.stop();
+        stopPlaceSong(visit);
         songStarted = false;
         break;
     }
@@ -294,10 +284,7 @@ void runTavern() {
     onTable = TavernOnTable{};
     seat = TavernSeat::none;
     songStarted = false;
-    songOpened = false;
-    lyricName.clear();
     listScroll = 0;
-    tavernSongPlayer.setLoop(false);
     // The door: the members' dues or the closed screen may end the visit.
     state = runTavernAdmission(beginTavernSongFrame, tavern) ? TavernState::entrance
                                                              : TavernState::leave;

@@ -1,4 +1,4 @@
-#include "shell/audio.h"
+#include "shell/audio_streams.h"
 
 sf::SoundBuffer encounterSoundBuffers[encounterSoundCount];
 sf::Sound encounterSound;
@@ -14,13 +14,28 @@ sf::SoundBuffer dungeonGate2Buffer;
 sf::Sound dungeonGate1Sound;
 sf::Sound dungeonGate2Sound;
 
+sf::SoundBuffer cityDoorBuffer;
+sf::SoundBuffer citySecretDoorBuffer;
+sf::SoundBuffer dungeonDoorBuffer;
+sf::SoundBuffer dungeonSecretDoorBuffer;
+sf::SoundBuffer smithyHammerBuffer;
+sf::Sound cityDoorSound;
+sf::Sound citySecretDoorSound;
+sf::Sound dungeonDoorSound;
+sf::Sound dungeonSecretDoorSound;
+sf::Sound smithyHammerSound;
+
 sf::SoundBuffer spellBuffer;
 sf::Sound spellSound;
 
 sf::Music locationMusic;
 bool locationMusicPlaying = false;
+sf::Music deathMusic;
 
 namespace {
+
+sf::Music placeMusic;
+bool placeMusicOpen = false;
 
 const char* const encounterSoundFiles[encounterSoundCount] = {
     "data/audio/cityEncounter2.ogg", "data/audio/cityEncounter1.ogg", "data/audio/e1.ogg",
@@ -87,6 +102,34 @@ void stopLocationMusic() {
     locationMusic.stop();
 }
 
+bool playPlaceMusic(const std::string& file) {
+    // Playing a stream that never opened would report the file a second time.
+    placeMusicOpen = placeMusic.openFromFile(file);
+    if (placeMusicOpen) {
+        placeMusic.play();
+    }
+    return placeMusicOpen;
+}
+
+void replayPlaceMusic() {
+    if (placeMusicOpen) {
+        placeMusic.stop();
+        placeMusic.play();
+    }
+}
+
+void stopPlaceMusic() {
+    placeMusic.stop();
+}
+
+bool placeMusicOpened() {
+    return placeMusicOpen;
+}
+
+bool isPlaceMusicPlaying() {
+    return placeMusic.getStatus() == sf::Music::Playing;
+}
+
 void loadCityGateSounds() {
     loadAndAttach(cityGate1Buffer, cityGate1Sound, "data/audio/cityGate1.ogg");
     loadAndAttach(cityGate3Buffer, cityGate3Sound, "data/audio/cityGate3v2.ogg");
@@ -119,6 +162,52 @@ void playDungeonGate2() {
 }
 void stopDungeonGate1Loop() {
     dungeonGate1Sound.stop();
+}
+
+bool isCityGate3Playing() {
+    return cityGate3Sound.getStatus() == sf::Sound::Playing;
+}
+bool isCityGate4Playing() {
+    return cityGate4Sound.getStatus() == sf::Sound::Playing;
+}
+
+void loadMazeSounds() {
+    loadAndAttach(cityDoorBuffer, cityDoorSound, "data/audio/cityDoor.wav");
+    loadAndAttach(citySecretDoorBuffer, citySecretDoorSound, "data/audio/citySecretDoor.wav");
+    loadAndAttach(dungeonDoorBuffer, dungeonDoorSound, "data/audio/dungeonDoor.wav");
+    loadAndAttach(dungeonSecretDoorBuffer, dungeonSecretDoorSound,
+                  "data/audio/dungeonSecretDoor.wav");
+    loadAndAttach(smithyHammerBuffer, smithyHammerSound, "data/audio/smithyHammer3.wav");
+    smithyHammerSound.setLoop(true);
+}
+
+void playDoorSound(bool city, bool secret) {
+    if (secret) {
+        (city ? citySecretDoorSound : dungeonSecretDoorSound).play();
+    } else {
+        (city ? cityDoorSound : dungeonDoorSound).play();
+    }
+}
+
+void startSmithyHammer() {
+    smithyHammerSound.play();
+}
+void stopSmithyHammer() {
+    smithyHammerSound.stop();
+}
+
+bool playDeathMusic(bool musicSetB) {
+    deathMusic.stop();
+    const bool opened =
+        deathMusic.openFromFile(musicSetB ? "data/audio/B/death.ogg" : "data/audio/death.ogg");
+    if (opened) {
+        deathMusic.play();
+    }
+    return opened;
+}
+
+void stopDeathMusic() {
+    deathMusic.stop();
 }
 
 void playSpellSound() {

@@ -1,17 +1,10 @@
 #include "shell/list_menu.h"
 
-#include "lodging/lodging.h"
 #include "shell/game_frames.h"
 #include "shell/input.h"
 #include "shell/number_format.h"
-#include "shell/place_kit.h"
 #include "shell/text_console.h"
 #include "shell/window.h"
-#include "world/location_dispatcher.h"
-#include "world/player_record.h"
-
-// The rathskeller's own visit; the lodging subsystem owns it.
-void runRathskeller();
 
 ListMenuRecord listMenuRows[listMenuRowCount];
 
@@ -61,10 +54,4 @@ std::int32_t runListMenu(const std::string& title) {
             --page;
         }
     }
-}
-
-void visitRathskeller(std::int32_t /*locationCode*/) {
-    const PlaceVisit visit = enterPlace(keepPicture);
-    runRathskeller();
-    leavePlace(visit);
 }

@@ -1,5 +1,5 @@
-// The paged menu of up to 20 priced rows on the location screen, and the
-// dispatcher's way into the rathskeller, which orders through it.
+// The paged menu of up to 20 priced rows on the location screen (the
+// rathskeller orders through it).
 #pragma once
 
 #include <cstdint>
@@ -26,6 +26,3 @@ extern ListMenuRecord listMenuRows[listMenuRowCount];
 // Shows the rows six to a page under the title ("@" breaks rows) from page 0;
 // returns the chosen row's id, or 255 for "ESC" or "0".
 std::int32_t runListMenu(const std::string& title);
-
-// One visit of the rathskeller (location code 29), then one cell back out.
-void visitRathskeller(std::int32_t locationCode);

@@ -1,5 +1,4 @@
-#include <SFML/Audio/Music.hpp>
-
+#include "shell/audio.h"
 #include "shell/pictures.h"
 #include "shell/place_kit.h"
 #include "shell/song_lyrics.h"
@@ -9,9 +8,18 @@
 
 namespace {
 
+// The words of the song last started, for F1.
+std::string songLyrics;
+
+void loadSongLyrics() {
+    if (!songLyrics.empty()) {
+        loadLyricScript(songLyrics);
+    }
+}
+
 void stopSong(const PlaceVisit& visit) {
-    if (visit.song != nullptr) {
-        visit.song->stop();
+    if (visit.playsSong) {
+        stopPlaceMusic();
     }
 }
 
@@ -34,18 +42,26 @@ PlaceVisit enterPlace(std::int32_t picture, const std::vector<PlaceCell>& seenCe
 }
 
 bool startPlaceSong(PlaceVisit& visit, const PlaceSong& song) {
-    if (song.stream == nullptr) {
-        return false;
-    }
-    // A missing file leaves the place silent; the stream reports it, and
-    // playing a stream that never opened would report it a second time.
-    const bool opened = song.stream->openFromFile(song.musicFile);
-    loadLyricScript(song.lyricScript);
-    if (opened) {
-        song.stream->play();
-    }
-    visit.song = song.stream;
+    // A missing file leaves the place silent; the stream reports it once.
+    const bool opened = playPlaceMusic(song.musicFile);
+    songLyrics = song.lyricScript;
+    loadSongLyrics();
+    visit.playsSong = true;
     return opened;
+}
+
+void restartPlaceSong() {
+    loadSongLyrics();
+    replayPlaceMusic();
+}
+
+void stopPlaceSong(PlaceVisit& visit) {
+    stopSong(visit);
+    visit.playsSong = false;
+}
+
+bool placeSongOpened() {
+    return placeMusicOpened();
 }
 
 void leavePlace(const PlaceVisit& visit) {

@@ -58,11 +58,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/screen_record.h"
-
-namespace sf {
-class Music;
-}
+#include "shell/text_area.h"
 
 using FrameStarter = void (*)();
 // Draws a screen's text over the frame its starter began.
@@ -77,15 +73,15 @@ struct PlaceCell {
     std::int32_t y;
 };
 
+// A place names its song; the shell's one place stream plays it.
 struct PlaceSong {
-    sf::Music* stream;       // the place's own stream
     std::string musicFile;   // path from the game folder
-    std::string lyricScript; // bare name, as loadLyricScript takes it
+    std::string lyricScript; // bare name, as loadLyricScript takes it; "" for a tune without words
 };
 
 // What a visit must undo when it ends.
 struct PlaceVisit {
-    sf::Music* song = nullptr; // the stream this visit started, if any
+    bool playsSong = false; // this visit started the place's song and has not stopped it
 };
 
 // A picture number outside 1 to 25: the picture shown stays.
@@ -95,9 +91,17 @@ constexpr std::int32_t keepPicture = 0;
 // the current map, and its song when one is given.
 PlaceVisit enterPlace(std::int32_t picture, const std::vector<PlaceCell>& seenCells = {},
                       const PlaceSong* song = nullptr);
-// Starts a song later in the visit (after a first frame, say); leaving stops it.
-// False when the music file could not be opened (the place stays silent).
+// Starts a song later in the visit (after a first frame, say), its lyrics
+// from their start; leaving stops it. False when the music file could not be
+// opened (the place stays silent).
 bool startPlaceSong(PlaceVisit& visit, const PlaceSong& song);
+// F1: the last song's lyrics from their start again, and the song too when
+// its file opened.
+void restartPlaceSong();
+// Silences the visit's song for the rest of the visit.
+void stopPlaceSong(PlaceVisit& visit);
+// Whether the last song started opened its file.
+bool placeSongOpened();
 // Stops the visit's song and steps back onto the cell the player came from.
 void leavePlace(const PlaceVisit& visit);
 // Stops the visit's song and sets the player down at (x, y) on the maze, for
@@ -169,6 +173,12 @@ void drawMenu(const PlaceMenu& menu);
 // Until a row's key whose action ends the menu (keys it does not list are
 // ignored); returns that row.
 const MenuRow& runMenu(const PlaceMenu& menu);
+// Something other than a key that may end a menu (a visitor arriving); asked
+// once before every frame.
+using MenuWatch = bool (*)();
+// runMenu, ended also when the watch turns true: then before that frame is
+// drawn, and no row (null) is returned.
+const MenuRow* runMenuWatching(const PlaceMenu& menu, MenuWatch watch);
 
 // The six-row scrolled price list
 

@@ -24,10 +24,15 @@ inline bool endsScreen(const KeyRule& rule, const std::string& key) {
 }
 
 // Frame after frame until a key the rule takes; returns it. Without a frame
-// starter nothing is drawn and the pause runs between polls.
+// starter nothing is drawn and the pause runs between polls. A watch that
+// turns true before a frame ends the screen there with "".
 template <typename Draw>
-std::string holdScreen(FrameStarter beginFrame, Draw&& draw, PollPause pause, const KeyRule& rule) {
+std::string holdScreen(FrameStarter beginFrame, Draw&& draw, PollPause pause, const KeyRule& rule,
+                       MenuWatch watch = nullptr) {
     for (;;) {
+        if (watch != nullptr && watch()) {
+            return "";
+        }
         if (beginFrame != nullptr) {
             beginFrame();
             draw();

@@ -13,6 +13,10 @@ void drawMenu(const PlaceMenu& menu) {
 }
 
 const MenuRow& runMenu(const PlaceMenu& menu) {
+    return *runMenuWatching(menu, nullptr);
+}
+
+const MenuRow* runMenuWatching(const PlaceMenu& menu, MenuWatch watch) {
     std::vector<std::string> keys;
     for (const MenuRow& row : menu.rows) {
         if (!row.key.empty()) {
@@ -20,14 +24,17 @@ const MenuRow& runMenu(const PlaceMenu& menu) {
         }
     }
     for (;;) {
-        const std::string key =
-            holdScreen(menu.beginFrame, [&menu] { drawMenu(menu); }, nullptr, {keys, false});
+        const std::string key = holdScreen(
+            menu.beginFrame, [&menu] { drawMenu(menu); }, nullptr, {keys, false}, watch);
+        if (key.empty()) {
+            return nullptr;
+        }
         // The first row listing the key is the one it picks.
         const MenuRow& chosen =
             *std::find_if(menu.rows.begin(), menu.rows.end(),
                           [&key](const MenuRow& row) { return row.key == key; });
         if (chosen.action == nullptr || !chosen.action()) {
-            return chosen;
+            return &chosen;
         }
     }
 }

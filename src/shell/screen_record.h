@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-enum class TextArea { lower, upper, screenTop, lyric };
+#include "shell/text_area.h"
 
 struct ScreenTextEntry {
     TextArea area;

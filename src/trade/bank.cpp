@@ -61,22 +61,23 @@ std::string accountLine(std::int32_t kind) {
     return std::string(accountLinesWithColon[kind]) + (extraBlank ? " No account" : "No account");
 }
 
-void drawAccountChoice() {
-    const char* const titles[] = {"What account would you like to open?",
-                                  "What account would you like to close?",
-                                  "Deposit in which account?", "Withdraw from which account?"};
-    drawCentredLinesFrom(0, titles[static_cast<int>(accountScreen)]);
-    for (std::int32_t kind = 0; kind < accountKindsPerBank; ++kind) {
-        drawText(2, 2 + kind, accountLine(kind));
-    }
-    drawText(2, 6, "(0) Other banking options");
-}
-
 // The kind 0 to 2 picked on the account screen, or -1 for "0".
 std::int32_t chooseAccountKind(AccountScreen screen) {
     accountScreen = screen;
-    const std::string key =
-        waitForAnswer(beginLocationFrame, drawAccountChoice, {"1", "2", "3", "0"});
+    const char* const titles[] = {"What account would you like to open?",
+                                  "What account would you like to close?",
+                                  "Deposit in which account?", "Withdraw from which account?"};
+    // The lines name the accounts held, so the menu is made for each showing.
+    PlaceMenu menu = {beginLocationFrame,
+                      TextArea::lower,
+                      {{"", centredColumn, 0, titles[static_cast<int>(screen)], "", nullptr}},
+                      nullptr};
+    for (std::int32_t kind = 0; kind < accountKindsPerBank; ++kind) {
+        menu.rows.push_back(
+            {std::to_string(kind + 1), 2, 2 + kind, accountLine(kind), "", nullptr});
+    }
+    menu.rows.push_back({"0", 2, 6, "(0) Other banking options", "", nullptr});
+    const std::string key = runMenu(menu).key;
     return key == "0" ? -1 : key[0] - '1';
 }
 
@@ -224,12 +225,15 @@ bool showBooks() {
     return true;
 }
 
-void drawAppraisalWelcome() {
-    drawCentredLinesFrom(0, "WELCOME FRIEND TO OUR@GEM AND JEWELRY APPRAISAL DEPARTMENT");
-    drawText(2, 3, "Do you wish our experts to appraise your:");
-    drawText(2, 5, "(1) Fine gems");
-    drawText(2, 6, "(2) Magnificent jewelry");
-}
+const PlaceMenu appraisalWelcome = {
+    beginLocationFrame,
+    TextArea::lower,
+    {{"", centredColumn, 0, "WELCOME FRIEND TO OUR", "", nullptr},
+     {"", centredColumn, 1, "GEM AND JEWELRY APPRAISAL DEPARTMENT", "", nullptr},
+     {"", 2, 3, "Do you wish our experts to appraise your:", "", nullptr},
+     {"1", 2, 5, "(1) Fine gems", "", nullptr},
+     {"2", 2, 6, "(2) Magnificent jewelry", "", nullptr}},
+    nullptr};
 
 void drawAppraisal() {
     drawText(2, 0, "The expert carefully examines");
@@ -248,7 +252,7 @@ void drawNothingToAppraise() {
 }
 
 bool appraise() {
-    const std::string key = waitForAnswer(beginLocationFrame, drawAppraisalWelcome, {"1", "2"});
+    const std::string key = runMenu(appraisalWelcome).key;
     const AppraisalPiece piece = key == "1" ? AppraisalPiece::gem : AppraisalPiece::jewel;
     if (piecesCarried(piece) <= 0) {
         waitForAnswer(beginLocationFrame, drawNothingToAppraise, {"SPACE"});

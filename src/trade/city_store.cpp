@@ -92,11 +92,15 @@ PlaceMenu makeProvisionsMenu() {
 }
 const PlaceMenu provisionsMenu = makeProvisionsMenu();
 
-void drawSaleConfirmation() {
+void drawProvisionSentence() {
     drawCentredLinesFrom(1, provisionSentence);
-    drawText(12, 6, "(1) Agree to sale");
-    drawText(12, 7, "(2) Forget it");
 }
+
+const PlaceMenu saleConfirmation = {
+    beginLocationFrame,
+    TextArea::lower,
+    {{"1", 12, 6, "(1) Agree to sale", "", nullptr}, {"2", 12, 7, "(2) Forget it", "", nullptr}},
+    drawProvisionSentence};
 
 void sellProvision(const StoreProvision& provision) {
     for (;;) {
@@ -125,7 +129,7 @@ void sellProvision(const StoreProvision& provision) {
             continue;
         }
         provisionSentence = provisionTotalSentence(provision, quantity);
-        if (waitForAnswer(beginLocationFrame, drawSaleConfirmation, {"1", "2"}) == "2") {
+        if (runMenu(saleConfirmation).key == "2") {
             return;
         }
         if (canAfford(0, provisionTotal(provision, quantity), 0)) {

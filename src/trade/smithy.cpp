@@ -2,7 +2,6 @@
 // wares of the day, the bargaining over one of them, and the smithy song.
 #include "trade/trade.h"
 
-#include <SFML/Audio/Music.hpp>
 #include <vector>
 
 #include "items/object_buffer.h"
@@ -13,8 +12,6 @@
 #include "trade/haggling.h"
 #include "trade/smithy_rules.h"
 #include "world/player_record.h"
-
-sf::Music smithSongPlayer;
 
 namespace {
 
@@ -35,7 +32,7 @@ bool songStarted = false;
 // on through every later screen of the visit.
 void beginSmithyFrame() {
     if (welcomeShown && !songStarted) {
-        const PlaceSong song = {&smithSongPlayer, smithSongFile(player.musicSetB), "armor.txt"};
+        const PlaceSong song = {smithSongFile(player.musicSetB), "armor.txt"};
         startPlaceSong(visit, song);
         songStarted = true;
     }

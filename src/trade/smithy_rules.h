@@ -6,14 +6,6 @@
 #include <string>
 #include <vector>
 
-namespace sf {
-class Music;
-}
-
-// The smithy's own stream (in the smithy's screen file), so that its song
-// never cuts another place's.
-extern sf::Music smithSongPlayer;
-
 // The smith whose placeId matches (the last one when several do), or -1.
 std::int32_t findSmithIndex(std::int32_t placeId);
 

@@ -35,10 +35,6 @@ void drawJoinScreen(std::int32_t column, const std::string& place) {
     presentFrame();
 }
 
-bool isPlaying(const sf::Sound& sound) {
-    return sound.getStatus() == sf::Sound::Playing;
-}
-
 // The reels spin, one step of their clock per frame, until a frame brings a
 // key name (the window's "QUIT" too); that frame's step still runs.
 void spinStatReels(std::int32_t scenario) {
@@ -83,11 +79,11 @@ void rollCityCharacter() {
     playCityGate3();
     stopStatReels(Scenario::city);
     // A sound that failed to load never plays, so its wait ends at once.
-    while (isPlaying(cityGate3Sound)) {
+    while (isCityGate3Playing()) {
         drawReelsFrame(Scenario::city);
     }
     playCityGate4();
-    while (isPlaying(cityGate4Sound)) {
+    while (isCityGate4Playing()) {
         drawJoinScreen(7, "Quorvane, The City.");
     }
 

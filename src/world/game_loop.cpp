@@ -9,6 +9,7 @@
 #include "guilds/floor_objects.h"
 #include "items/item_screens.h"
 #include "items/object_buffer.h"
+#include "shell/audio.h"
 #include "shell/game_frames.h"
 #include "shell/info_screens.h"
 #include "shell/input.h"
@@ -30,18 +31,6 @@ bool quitToMenu = false;
 sf::Clock frameClock;
 sf::Time frameTime;
 sf::Time minuteTimer;
-
-sf::SoundBuffer cityDoorBuffer;
-sf::SoundBuffer citySecretDoorBuffer;
-sf::SoundBuffer dungeonDoorBuffer;
-sf::SoundBuffer dungeonSecretDoorBuffer;
-sf::SoundBuffer smithyHammerBuffer;
-sf::Sound cityDoorSound;
-sf::Sound citySecretDoorSound;
-sf::Sound dungeonDoorSound;
-sf::Sound dungeonSecretDoorSound;
-sf::Sound smithyHammerSound;
-sf::Music deathMusic;
 
 namespace {
 
@@ -83,10 +72,10 @@ void countGameTime() {
 void updateHammer(bool& hammerStarted) {
     const bool atSmithy = player.locationCode == smithyHammerCode;
     if (atSmithy && !hammerStarted) {
-        smithyHammerSound.play();
+        startSmithyHammer();
         hammerStarted = true;
     } else if (!atSmithy && hammerStarted) {
-        smithyHammerSound.stop();
+        stopSmithyHammer();
         hammerStarted = false;
     }
 }
@@ -230,7 +219,7 @@ void runGameLoop() {
         gameRunning = false;
         return;
     }
-    smithyHammerSound.stop();
+    stopSmithyHammer();
     runDeathScreen();
     gameRunning = false;
 }

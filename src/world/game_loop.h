@@ -1,10 +1,7 @@
-// The exploration loop: one pass per frame, the game minute, the key table
-// and the sounds that walking the maze plays.
+// The exploration loop: one pass per frame, the game minute and the key
+// table.
 #pragma once
 
-#include <SFML/Audio/Music.hpp>
-#include <SFML/Audio/Sound.hpp>
-#include <SFML/Audio/SoundBuffer.hpp>
 #include <SFML/System/Clock.hpp>
 #include <SFML/System/Time.hpp>
 
@@ -20,18 +17,6 @@ extern sf::Time frameTime;
 // Frame time summed since the last game minute; back to zero at 2.4 s.
 extern sf::Time minuteTimer;
 constexpr sf::Int64 gameMinuteMicroseconds = 2400000;
-
-extern sf::SoundBuffer cityDoorBuffer;
-extern sf::SoundBuffer citySecretDoorBuffer;
-extern sf::SoundBuffer dungeonDoorBuffer;
-extern sf::SoundBuffer dungeonSecretDoorBuffer;
-extern sf::SoundBuffer smithyHammerBuffer;
-extern sf::Sound cityDoorSound;
-extern sf::Sound citySecretDoorSound;
-extern sf::Sound dungeonDoorSound;
-extern sf::Sound dungeonSecretDoorSound;
-extern sf::Sound smithyHammerSound;
-extern sf::Music deathMusic;
 
 // The location code of the cells where the smithy's hammer is heard.
 constexpr int smithyHammerCode = 1000;

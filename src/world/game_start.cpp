@@ -12,23 +12,8 @@
 #include "world/player_record.h"
 #include "world/subsystem_hooks.h"
 
-namespace {
-
-// A file that cannot be read is reported by SFML and leaves the sound silent.
-void loadSound(sf::SoundBuffer& buffer, sf::Sound& sound, const char* path) {
-    buffer.loadFromFile(path);
-    sound.setBuffer(buffer);
-}
-
-} // namespace
-
 void loadExplorationAssets() {
-    loadSound(cityDoorBuffer, cityDoorSound, "data/audio/cityDoor.wav");
-    loadSound(citySecretDoorBuffer, citySecretDoorSound, "data/audio/citySecretDoor.wav");
-    loadSound(dungeonDoorBuffer, dungeonDoorSound, "data/audio/dungeonDoor.wav");
-    loadSound(dungeonSecretDoorBuffer, dungeonSecretDoorSound, "data/audio/dungeonSecretDoor.wav");
-    loadSound(smithyHammerBuffer, smithyHammerSound, "data/audio/smithyHammer3.wav");
-    smithyHammerSound.setLoop(true);
+    loadMazeSounds();
     loadMapTiles();
 }
 

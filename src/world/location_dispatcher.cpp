@@ -7,7 +7,6 @@
 #include "guilds/guilds.h"
 #include "lodging/lodging.h"
 #include "shell/input.h"
-#include "shell/list_menu.h"
 #include "shell/place_kit.h"
 #include "shell/status_header.h"
 #include "shell/text_console.h"

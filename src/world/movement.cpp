@@ -7,8 +7,8 @@
 
 #include <SFML/System/Sleep.hpp>
 
+#include "shell/audio.h"
 #include "world/clock.h"
-#include "world/game_loop.h"
 #include "world/game_types.h"
 #include "world/location_dispatcher.h"
 #include "world/player_record.h"
@@ -81,15 +81,6 @@ void facingDelta(std::int32_t facing, std::int32_t& dx, std::int32_t& dy) {
     dy = facing == Facing::north ? -1 : facing == Facing::south ? 1 : 0;
 }
 
-void playDoorSound(bool secret) {
-    const bool city = player.scenario == Scenario::city;
-    if (secret) {
-        (city ? citySecretDoorSound : dungeonSecretDoorSound).play();
-    } else {
-        (city ? cityDoorSound : dungeonDoorSound).play();
-    }
-}
-
 // Through an unlocked door: one whole cell along the direction of travel.
 void passDoorway(std::int32_t direction, float landing, bool secret) {
     std::int32_t dx = 0;
@@ -97,7 +88,7 @@ void passDoorway(std::int32_t direction, float landing, bool secret) {
     facingDelta(player.facing, dx, dy);
     player.cellOffset = landing;
     enterNeighbour(direction * dx, direction * dy);
-    playDoorSound(secret);
+    playDoorSound(player.scenario == Scenario::city, secret);
 }
 
 void slowDownWhenLoaded() {

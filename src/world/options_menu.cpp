@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "shell/audio.h"
 #include "shell/fixed_screens.h"
 #include "shell/game_frames.h"
 #include "shell/place_kit.h"
@@ -18,13 +19,8 @@ namespace {
 
 // Starting the song again restarts its words too.
 void playDeathSong() {
-    deathMusic.stop();
-    const bool opened = deathMusic.openFromFile(player.musicSetB ? "data/audio/B/death.ogg"
-                                                                 : "data/audio/death.ogg");
     loadLyricScript("death.txt");
-    if (opened) {
-        deathMusic.play();
-    }
+    playDeathMusic(player.musicSetB);
 }
 
 bool backToMaze() {
@@ -83,7 +79,7 @@ void runOptionsMenu() {
 
 void confirmQuit() {
     if (askYesNo(beginFrame, drawQuitPrompt)) {
-        smithyHammerSound.stop();
+        stopSmithyHammer();
         gameRunning = false;
         quitToMenu = true;
     }
@@ -99,7 +95,7 @@ void runDeathScreen() {
     player.screenMode = ScreenMode::death;
     playDeathSong();
     runMenu(deathMenu);
-    deathMusic.stop();
+    stopDeathMusic();
 }
 
 void showMazeMessage(const std::string& text) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/audio.h"
+#include "shell/audio_streams.h"
 #include "shell/input.h"
 #include "shell/main_menu.h"
 #include "shell/pictures.h"

@@ -2,15 +2,16 @@
 // record, and its entry, money and room rules.
 #include <gtest/gtest.h>
 
-#include <SFML/Audio/Music.hpp>
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/System/Err.hpp>
 #include <algorithm>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "items/object_buffer.h"
+#include "shell/audio.h"
 #include "shell/game_frames.h"
 #include "shell/pictures.h"
 #include "shell/place_kit.h"
@@ -136,6 +137,31 @@ TEST_F(PlaceKit, MenuRunsTheActionOfEachListedKeyAndIgnoresTheRest) {
     EXPECT_EQ(row2[1].colour, blue);
     EXPECT_EQ(row2[1].column, row2[0].column);
     EXPECT_EQ(entriesOnRow(TextArea::lower, 9).at(0).colour, grey);
+}
+
+namespace {
+int watchesUntilVisitor = 0;
+bool visitorArrives() {
+    calls.push_back("watch");
+    return --watchesUntilVisitor == 0;
+}
+} // namespace
+
+TEST_F(PlaceKit, AWatchedMenuEndsWithoutARowBeforeTheFrameItsWatchStops) {
+    // On the third watch: two frames shown (one reading "1"), none after.
+    watchesUntilVisitor = 3;
+    scriptKeys({"", "1", "0"});
+    EXPECT_EQ(runMenuWatching(bankLikeMenu, visitorArrives), nullptr);
+    EXPECT_EQ(calls, (std::vector<std::string>{"watch", "watch", "open", "watch"}));
+    EXPECT_EQ(framesStarted, 2);
+    EXPECT_FALSE(scriptFinished()) << "the \"0\" is left for the next screen";
+
+    // A watch that never stops leaves the menu to its keys.
+    watchesUntilVisitor = 0;
+    const MenuRow* ended = runMenuWatching(bankLikeMenu, visitorArrives);
+    ASSERT_NE(ended, nullptr);
+    EXPECT_EQ(ended->key, "0");
+    EXPECT_TRUE(scriptFinished());
 }
 
 TEST_F(PlaceKit, MenuAndHotKeysDrawInTheAreaGiven) {
@@ -490,8 +516,7 @@ TEST_F(PlaceKit, EnteringSetsTheScreenPictureCellsAndSongAndLeavingUndoesThem) {
     player.screenMode = ScreenMode::maze;
     player.x = 45;
     player.previousX = 44;
-    sf::Music stream;
-    const PlaceSong song = {&stream, "data/audio/armor.ogg", "armor.txt"};
+    const PlaceSong song = {"data/audio/armor.ogg", "armor.txt"};
     lyricLineCount = 0;
 
     PlaceVisit visit = enterPlace(3, {{45, 3}, {46, 5}}, &song);
@@ -500,11 +525,12 @@ TEST_F(PlaceKit, EnteringSetsTheScreenPictureCellsAndSongAndLeavingUndoesThem) {
     EXPECT_TRUE(isCellSeen(0, 45, 3));
     EXPECT_TRUE(isCellSeen(0, 46, 5));
     EXPECT_FALSE(isCellSeen(0, 45, 4));
-    EXPECT_EQ(stream.getStatus(), sf::Music::Playing);
+    EXPECT_TRUE(isPlaceMusicPlaying());
+    EXPECT_TRUE(placeSongOpened());
     EXPECT_GT(lyricLineCount, 0);
 
     leavePlace(visit);
-    EXPECT_EQ(stream.getStatus(), sf::Music::Stopped);
+    EXPECT_FALSE(isPlaceMusicPlaying());
     EXPECT_EQ(player.screenMode, ScreenMode::maze);
     EXPECT_EQ(player.x, 44);
     EXPECT_EQ(player.y, player.previousY);
@@ -515,34 +541,55 @@ TEST_F(PlaceKit, EnteringSetsTheScreenPictureCellsAndSongAndLeavingUndoesThem) {
     visit = enterPlace(keepPicture);
     EXPECT_TRUE(pictureShows(3));
     startPlaceSong(visit, song);
-    EXPECT_EQ(stream.getStatus(), sf::Music::Playing);
+    EXPECT_TRUE(isPlaceMusicPlaying());
     leavePlaceAt(visit, 14, 28, 1.0f);
-    EXPECT_EQ(stream.getStatus(), sf::Music::Stopped);
+    EXPECT_FALSE(isPlaceMusicPlaying());
     EXPECT_EQ(player.x, 14);
     EXPECT_EQ(player.y, 28);
     EXPECT_FLOAT_EQ(player.cellOffset, 1.0f);
     EXPECT_EQ(player.screenMode, ScreenMode::maze);
 
-    // A visit without a song leaves a playing stream alone.
-    stream.play();
+    // A visit without a song leaves a playing one alone; a song stopped
+    // during its visit stays stopped, and F1 plays it again.
+    PlaceVisit singing = enterPlace(keepPicture, {}, &song);
     leavePlace(enterPlace(keepPicture));
-    EXPECT_EQ(stream.getStatus(), sf::Music::Playing);
-    stream.stop();
+    EXPECT_TRUE(isPlaceMusicPlaying());
+    stopPlaceSong(singing);
+    EXPECT_FALSE(isPlaceMusicPlaying());
+    lyricLineCount = 0;
+    restartPlaceSong();
+    EXPECT_TRUE(isPlaceMusicPlaying());
+    EXPECT_GT(lyricLineCount, 0) << "F1 reads the words again";
+    stopPlaceSong(singing);
     clearAutomap();
 
+    // A tune without words reads no lyric script.
+    const PlaceSong tune = {"data/audio/armor.ogg", ""};
+    lyricLineCount = 0;
+    std::ostringstream gameErrors;
+    std::streambuf* savedGame = std::cerr.rdbuf(gameErrors.rdbuf());
+    visit = enterPlace(keepPicture, {}, &tune);
+    std::cerr.rdbuf(savedGame);
+    EXPECT_TRUE(isPlaceMusicPlaying());
+    EXPECT_EQ(lyricLineCount, 0);
+    EXPECT_EQ(gameErrors.str(), "");
+    leavePlace(visit);
+
     // A song whose file is missing: the one report SFML gives for the file,
-    // a silent stream, and the words all the same.
-    sf::Music unopened;
-    const PlaceSong missing = {&unopened, "data/audio/noSuchSong.ogg", "armor.txt"};
+    // a silent stream, and the words all the same; F1 then plays nothing
+    // and reports nothing more.
+    const PlaceSong missing = {"data/audio/noSuchSong.ogg", "armor.txt"};
     lyricLineCount = 0;
     std::ostringstream errors;
     std::streambuf* saved = sf::err().rdbuf(errors.rdbuf());
     visit = enterPlace(keepPicture, {}, &missing);
+    restartPlaceSong();
     sf::err().rdbuf(saved);
     const std::string reported = errors.str();
     EXPECT_EQ(std::count(reported.begin(), reported.end(), '\n'), 1) << reported;
     EXPECT_NE(reported.find("\"data/audio/noSuchSong.ogg\""), std::string::npos) << reported;
-    EXPECT_EQ(unopened.getStatus(), sf::Music::Stopped);
+    EXPECT_FALSE(placeSongOpened());
+    EXPECT_FALSE(isPlaceMusicPlaying());
     EXPECT_GT(lyricLineCount, 0);
     leavePlace(visit);
     EXPECT_EQ(player.screenMode, ScreenMode::maze);

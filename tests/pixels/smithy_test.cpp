@@ -3,7 +3,6 @@
 // leave in the purse and the object buffer, and the song.
 #include <gtest/gtest.h>
 
-#include <SFML/Audio/Music.hpp>
 #include <SFML/Graphics/Image.hpp>
 #include <algorithm>
 #include <string>
@@ -11,6 +10,7 @@
 
 #include "encounters/weapon_table.h"
 #include "items/object_buffer.h"
+#include "shell/audio.h"
 #include "shell/number_format.h"
 #include "shell/pictures.h"
 #include "shell/screen_record.h"
@@ -29,10 +29,10 @@ namespace {
 std::vector<CapturedFrame>& frames = capturedFrames();
 
 // The song's state on every presented frame, with the frame's rows.
-std::vector<sf::Music::Status> songOnFrames;
+std::vector<bool> songOnFrames;
 void captureFrameAndSong() {
     captureLowerRows();
-    songOnFrames.push_back(smithSongPlayer.getStatus());
+    songOnFrames.push_back(isPlaceMusicPlaying());
 }
 
 double noTimeSpent() {
@@ -115,7 +115,7 @@ class Smithy : public testing::Test {
     void TearDown() override {
         setFramePresentedHook(nullptr);
         setLyricTiming(nullptr, nullptr);
-        smithSongPlayer.stop();
+        stopPlaceMusic();
     }
     static void atSmith(std::int32_t smith) { player.placeId = smithTable[smith].placeId; }
     // Runs the smithy on the keys; every key must be read.
@@ -128,7 +128,7 @@ class Smithy : public testing::Test {
         EXPECT_EQ(player.screenMode, ScreenMode::maze);
         EXPECT_EQ(player.x, 9);
         EXPECT_EQ(player.y, 13);
-        EXPECT_EQ(smithSongPlayer.getStatus(), sf::Music::Stopped);
+        EXPECT_FALSE(isPlaceMusicPlaying());
     }
 };
 
@@ -163,8 +163,8 @@ TEST_F(Smithy, ClosedSmithsNameTheirHoursAndIgnoreUp) {
         }
         // The closed door is a song frame, but no song plays.
         EXPECT_EQ(songFrameCount, songFrames + 4);
-        EXPECT_TRUE(std::all_of(songOnFrames.begin(), songOnFrames.end(),
-                                [](sf::Music::Status s) { return s == sf::Music::Stopped; }));
+        EXPECT_TRUE(std::none_of(songOnFrames.begin(), songOnFrames.end(),
+                                 [](bool playing) { return playing; }));
         expectBackOnTheStreet();
     }
 }
@@ -199,9 +199,9 @@ TEST_F(Smithy, TheWaresOfTheDayShowTheirPricesInCopperAndTheSongPlaysUntilLeavin
 
     // Silent on the first welcome frame, then playing to the end.
     ASSERT_EQ(songOnFrames.size(), frames.size());
-    EXPECT_EQ(songOnFrames.front(), sf::Music::Stopped);
+    EXPECT_FALSE(songOnFrames.front());
     EXPECT_TRUE(std::all_of(songOnFrames.begin() + 2, songOnFrames.end(),
-                            [](sf::Music::Status s) { return s == sf::Music::Playing; }));
+                            [](bool playing) { return playing; }));
     // The script loads before the second frame; every frame from there on
     // is a song frame that steps the lyrics.
     EXPECT_GT(lyricLineCount, 0);
@@ -351,7 +351,7 @@ TEST_F(Smithy, BargainsEndInASaleAShortPurseOrBeingThrownOut) {
         EXPECT_EQ(player.smithStanding[knight], c.standing);
         // Playing to the last frame, stopped on the way out.
         ASSERT_FALSE(songOnFrames.empty());
-        EXPECT_EQ(songOnFrames.back(), sf::Music::Playing);
+        EXPECT_TRUE(songOnFrames.back());
         expectBackOnTheStreet();
     }
 }

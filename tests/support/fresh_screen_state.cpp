@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "shell/audio.h"
+#include "shell/audio_streams.h"
 #include "shell/list_menu.h"
 #include "shell/main_menu.h"
 #include "shell/screen_record.h"
@@ -41,6 +41,7 @@ void resetScreenState() {
     capturedFrames().clear();
     clearScreenRecord();
     stopLocationMusic();
+    stopPlaceMusic();
     // A sound a test left playing would hold the next test's random
     // encounters back.
     encounterSound.stop();

@@ -19,7 +19,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "shell/audio.h"
+#include "shell/audio_streams.h"
 
 extern char** environ;
 

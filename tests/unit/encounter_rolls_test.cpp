@@ -13,7 +13,7 @@
 #include "encounters/monster_table.h"
 #include "encounters/weapon_table.h"
 #include "items/object_buffer.h"
-#include "shell/audio.h"
+#include "shell/audio_streams.h"
 #include "shell/input.h"
 #include "shell/random.h"
 #include "support/maze_walk_fixture.h"

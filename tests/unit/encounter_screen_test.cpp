@@ -4,7 +4,7 @@
 
 #include "encounters/encounter_group.h"
 #include "encounters/message_queue.h"
-#include "shell/audio.h"
+#include "shell/audio_streams.h"
 #include "shell/screen_record.h"
 #include "shell/settings.h"
 #include "shell/text_console.h"

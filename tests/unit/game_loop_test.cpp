@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "items/object_buffer.h"
+#include "shell/audio_streams.h"
 #include "support/maze_walk_fixture.h"
 #include "world/automap.h"
 #include "world/game_start.h"

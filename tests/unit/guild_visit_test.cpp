@@ -3,7 +3,6 @@
 // learning a spell and practising it.
 #include <gtest/gtest.h>
 
-#include <SFML/Audio/Music.hpp>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "items/item_screens.h"
 #include "items/item_tables.h"
 #include "items/object_buffer.h"
+#include "shell/audio.h"
 #include "shell/song_lyrics.h"
 #include "shell/window.h"
 #include "support/frame_capture.h"
@@ -24,8 +24,6 @@
 #include "world/movement.h"
 #include "world/new_character.h"
 #include "world/player_record.h"
-
-extern sf::Music guildMusic;
 
 namespace {
 
@@ -90,7 +88,7 @@ class GuildVisit : public testing::Test {
         setFramePresentedHook(nullptr);
         setLyricTiming(nullptr, nullptr);
         setPauseHookForTests(nullptr);
-        guildMusic.stop();
+        stopPlaceMusic();
     }
     static void at(std::int32_t guild) {
         player.x = guildTable[guild].x;
@@ -106,7 +104,7 @@ class GuildVisit : public testing::Test {
         runGuild();
         EXPECT_TRUE(scriptFinished());
         EXPECT_EQ(player.screenMode, ScreenMode::maze);
-        EXPECT_EQ(guildMusic.getStatus(), sf::Music::Stopped);
+        EXPECT_FALSE(isPlaceMusicPlaying());
         // Stepped back out; the next visit comes in through the same door.
         EXPECT_EQ(player.y, player.previousY);
         player.x = x;

@@ -95,30 +95,3 @@ TEST_F(ListMenu, DigitsPickTheSlotOnThePageShown) {
     EXPECT_EQ(runListMenu("Menu"), 100);
     EXPECT_EQ(firstRowShown(frames.back()).substr(0, 11), "(1) Dish 0 ");
 }
-
-TEST(Rathskeller, VisitEndsOneCellBackInEveryFacing) {
-    // The cell behind the player, for each facing, from cell (20, 30).
-    const struct {
-        std::int32_t facing, previousX, previousY;
-    } cases[] = {
-        {Facing::west, 21, 30},
-        {Facing::north, 20, 31},
-        {Facing::east, 19, 30},
-        {Facing::south, 20, 29},
-    };
-    for (const auto& c : cases) {
-        player.facing = c.facing;
-        player.x = 20;
-        player.y = 30;
-        player.previousX = c.previousX;
-        player.previousY = c.previousY;
-        player.cellOffset = 0.4f;
-        player.screenMode = ScreenMode::maze;
-        scriptKeys({"0"}); // leaves from the choice of seat
-        visitRathskeller(29);
-        EXPECT_EQ(player.x, c.previousX) << c.facing;
-        EXPECT_EQ(player.y, c.previousY) << c.facing;
-        EXPECT_FLOAT_EQ(player.cellOffset, 1.6f);
-        EXPECT_EQ(player.screenMode, ScreenMode::maze);
-    }
-}

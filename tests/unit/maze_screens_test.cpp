@@ -7,6 +7,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "shell/audio_streams.h"
 #include "shell/song_lyrics.h"
 #include "support/maze_walk_fixture.h"
 #include "world/options_menu.h"

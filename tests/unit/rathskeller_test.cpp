@@ -4,15 +4,15 @@
 // with his rumour.
 #include <gtest/gtest.h>
 
-#include <SFML/Audio/Music.hpp>
-
 #include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "lodging/lodging.h"
 #include "lodging/rathskeller_rules.h"
+#include "shell/audio.h"
 #include "shell/input.h"
 #include "shell/list_menu.h"
 #include "shell/window.h"
@@ -22,9 +22,6 @@
 #include "world/automap.h"
 #include "world/player_record.h"
 #include "world/player_reset.h"
-
-// The visit's tune, kept by the rathskeller's screens.
-extern sf::Music rathskellerMusic;
 
 namespace {
 
@@ -158,10 +155,10 @@ class RathskellerVisit : public testing::Test {
     }
 };
 
-std::vector<sf::Music::Status> musicOnFrames;
+std::vector<bool> musicOnFrames;
 void captureRowsAndMusic() {
     captureLowerRows();
-    musicOnFrames.push_back(rathskellerMusic.getStatus());
+    musicOnFrames.push_back(isPlaceMusicPlaying());
 }
 
 } // namespace
@@ -172,10 +169,10 @@ TEST_F(RathskellerVisit, SeatListsTwentyDistinctItemsAtTheirCharges) {
     visit({"2", "1", "F", "F", "F", "ESC", "0", "0"});
     // The tune plays through the visit and stops when it ends.
     ASSERT_EQ(musicOnFrames.size(), frames.size());
-    for (const sf::Music::Status status : musicOnFrames) {
-        EXPECT_EQ(status, sf::Music::Playing);
+    for (const bool playing : musicOnFrames) {
+        EXPECT_TRUE(playing);
     }
-    EXPECT_EQ(rathskellerMusic.getStatus(), sf::Music::Stopped);
+    EXPECT_FALSE(isPlaceMusicPlaying());
     const std::vector<std::string> seat = wordsOf(frames[0]);
     EXPECT_EQ(seat[0], "Hello, Stranger!");
     EXPECT_EQ(seat[2], "Where dost thou wish to sit?");
@@ -400,4 +397,31 @@ TEST_F(RathskellerVisit, IgnoredStrangerLetsAnotherComeAndAShortPurseSendsHimOff
     EXPECT_TRUE(frameSays(frames[refused + 1], "What dost thou wish?"));
     // Failing to pay the stranger leaves the host's mood alone.
     EXPECT_EQ(rathskellerHostMood, 0);
+}
+
+TEST(Rathskeller, VisitEndsOneCellBackInEveryFacing) {
+    // The cell behind the player, for each facing, from cell (20, 30).
+    const struct {
+        std::int32_t facing, previousX, previousY;
+    } cases[] = {
+        {Facing::west, 21, 30},
+        {Facing::north, 20, 31},
+        {Facing::east, 19, 30},
+        {Facing::south, 20, 29},
+    };
+    for (const auto& c : cases) {
+        player.facing = c.facing;
+        player.x = 20;
+        player.y = 30;
+        player.previousX = c.previousX;
+        player.previousY = c.previousY;
+        player.cellOffset = 0.4f;
+        player.screenMode = ScreenMode::maze;
+        scriptKeys({"0"}); // leaves from the choice of seat
+        visitRathskeller(29);
+        EXPECT_EQ(player.x, c.previousX) << c.facing;
+        EXPECT_EQ(player.y, c.previousY) << c.facing;
+        EXPECT_FLOAT_EQ(player.cellOffset, 1.6f);
+        EXPECT_EQ(player.screenMode, ScreenMode::maze);
+    }
 }

@@ -8,7 +8,7 @@
 #include "guilds/guild_tables.h"
 #include "items/item_screens.h"
 #include "items/spell_casting.h"
-#include "shell/audio.h"
+#include "shell/audio_streams.h"
 #include "shell/random.h"
 #include "support/frame_capture.h"
 #include "support/maze_walk_fixture.h"

@@ -3,7 +3,6 @@
 // the song and its lyrics, the job offer, and the doors that turn one away.
 #include <gtest/gtest.h>
 
-#include <SFML/Audio/Music.hpp>
 #include <SFML/System/Err.hpp>
 #include <algorithm>
 #include <climits>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "lodging/lodging.h"
+#include "shell/audio.h"
 #include "shell/song_lyrics.h"
 #include "shell/window.h"
 #include "support/frame_capture.h"
@@ -27,15 +27,13 @@
 #include "world/new_character.h"
 #include "world/player_record.h"
 
-extern sf::Music tavernSongPlayer;
-
 namespace {
 
 std::vector<CapturedFrame>& frames = capturedFrames();
-std::vector<sf::Music::Status> songOnFrames;
+std::vector<bool> songOnFrames;
 void captureFrameAndSong() {
     captureLowerRows();
-    songOnFrames.push_back(tavernSongPlayer.getStatus());
+    songOnFrames.push_back(isPlaceMusicPlaying());
 }
 
 double noTimeSpent() {
@@ -119,7 +117,7 @@ class TavernVisit : public testing::Test {
     void TearDown() override {
         setFramePresentedHook(nullptr);
         setLyricTiming(nullptr, nullptr);
-        tavernSongPlayer.stop();
+        stopPlaceMusic();
         // Paid dues last for the run; put the clubs back for the next test.
         restoreTavernDues();
     }
@@ -134,7 +132,7 @@ class TavernVisit : public testing::Test {
         EXPECT_EQ(player.screenMode, ScreenMode::maze);
         EXPECT_EQ(player.x, 20);
         EXPECT_EQ(player.y, 13);
-        EXPECT_EQ(tavernSongPlayer.getStatus(), sf::Music::Stopped);
+        EXPECT_FALSE(isPlaceMusicPlaying());
     }
 };
 
@@ -330,7 +328,7 @@ TEST_F(TavernVisit, NoCharityForAStrangerOrAThirstNotYetDire) {
 TEST_F(TavernVisit, TheSongPlaysAndItsLyricsStepOnEveryTavernFrame) {
     visit({"2", "3", "Y", "SPACE", "0"});
     ASSERT_GE(songOnFrames.size(), 2u);
-    EXPECT_EQ(songOnFrames.front(), sf::Music::Playing);
+    EXPECT_TRUE(songOnFrames.front());
     EXPECT_GT(lyricLineCount, 0) << "the song's lyric script was read";
     // Counted since the script was loaded on the first welcome frame: the
     // seat, the offer and the seat again; the reaction does not step it.
@@ -341,9 +339,9 @@ TEST_F(TavernVisit, TheSongPlaysAndItsLyricsStepOnEveryTavernFrame) {
 TEST_F(TavernVisit, TheBoothSilencesTheSongAndF1RestartsItAtTheEntrance) {
     visit({"F1", "3", "0"});
     ASSERT_EQ(songOnFrames.size(), 3u);
-    EXPECT_EQ(songOnFrames[0], sf::Music::Playing);
-    EXPECT_EQ(songOnFrames[1], sf::Music::Playing) << "F1 plays the song again";
-    EXPECT_EQ(songOnFrames[2], sf::Music::Stopped);
+    EXPECT_TRUE(songOnFrames[0]);
+    EXPECT_TRUE(songOnFrames[1]) << "F1 plays the song again";
+    EXPECT_FALSE(songOnFrames[2]);
     EXPECT_TRUE(frameShows(frames[2], 0, 7, "You are in a private booth."));
     EXPECT_TRUE(frameShows(frames[2], 3, 7, "A smokey torch  A few nuts"));
     expectBackOnTheStreet();
@@ -405,8 +403,8 @@ TEST_F(TavernVisit, F1WithASongThatWouldNotOpenRestartsNothingAndReportsNothingM
     EXPECT_EQ(timesSaid(sfml, "Failed to play"), 0u) << sfml;
     EXPECT_EQ(timesSaid(game, "lyrics file could not be loaded"), 1u) << game;
     ASSERT_EQ(songOnFrames.size(), 3u);
-    for (const sf::Music::Status status : songOnFrames) {
-        EXPECT_EQ(status, sf::Music::Stopped);
+    for (const bool playing : songOnFrames) {
+        EXPECT_FALSE(playing);
     }
     expectBackOnTheStreet();
 }
