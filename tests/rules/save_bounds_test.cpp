@@ -15,6 +15,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "shell/value_reading.h"
 #include "world/clock.h"
 #include "world/player_record.h"
 #include "world/save_file.h"
@@ -189,7 +190,7 @@ TEST(SaveBounds, LinesReadAsTheCLibraryReadsThem) {
         const long long reference =
             std::clamp<long long>(std::strtoll(line.c_str(), nullptr, 10), INT32_MIN, INT32_MAX);
         ASSERT_EQ(contents.values[i], reference) << "line " << i + 3;
-        EXPECT_EQ(parseSavedInt(line), reference) << "line " << i + 3;
+        EXPECT_EQ(readWholeNumber(line), reference) << "line " << i + 3;
     }
 }
 
