@@ -4,7 +4,6 @@
 // that ends early loads the records it holds whole and reports the rest.
 #include "encounters/weapon_table.h"
 
-#include <climits>
 #include <cstddef>
 #include <iostream>
 #include <optional>
@@ -13,6 +12,7 @@
 #include "shell/file_reading.h"
 #include "shell/number_format.h"
 #include "shell/random.h"
+#include "shell/value_reading.h"
 
 WeaponRecord weaponTable[weaponTableSize];
 WeaponRecord monsterWeaponTable[monsterWeaponTableSize];
@@ -47,43 +47,6 @@ struct LineReader {
     }
 };
 
-// The value starts two characters after the first "=" ("label= value").
-std::string valueOf(const std::string& line) {
-    const std::size_t equals = line.find('=');
-    if (equals == std::string::npos || equals + 2 > line.size()) {
-        return {};
-    }
-    return line.substr(equals + 2);
-}
-
-// Leading digits with an optional sign, as atoi reads them, but held to the
-// int range instead of overflowing.
-std::int32_t parseDecimal(const std::string& text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) {
-        ++i;
-    }
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    std::int64_t value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > static_cast<std::int64_t>(INT_MAX) + 1) {
-            value = static_cast<std::int64_t>(INT_MAX) + 1;
-        }
-    }
-    if (negative) {
-        value = -value;
-    }
-    if (value > INT_MAX) {
-        value = INT_MAX;
-    }
-    return static_cast<std::int32_t>(value);
-}
-
 void storeValue(WeaponRecord& record, int line, const std::string& value) {
     if (line >= firstDiceLine && line < firstDiceLine + weaponDamageTypes) {
         // A dice byte is one byte; the rest of a larger number means nothing.
@@ -106,7 +69,7 @@ void storeValue(WeaponRecord& record, int line, const std::string& value) {
     default:
         break;
     }
-    const std::int32_t number = parseDecimal(value);
+    const std::int32_t number = readWholeNumber(value, LeadingBlanks::spacesAndTabs);
     switch (line) {
     case 5:
         record.category = number;
@@ -182,7 +145,7 @@ int parseWeaponFile(const std::string& text) {
             if (!lines.next(line)) {
                 return row;
             }
-            storeValue(record, value, valueOf(line));
+            storeValue(record, value, labelledText(line));
         }
         weaponTable[row] = record;
         lines.next(line);

@@ -3,11 +3,11 @@
 #include "shell/song_lyrics.h"
 
 #include <SFML/System/Sleep.hpp>
-#include <cctype>
 #include <cstdint>
 #include <fstream>
 #include <iostream>
 
+#include "shell/value_reading.h"
 #include "world/player_record.h"
 
 LyricLineRecord lyricScript[lyricScriptRows];
@@ -37,37 +37,6 @@ void sleepMilliseconds(std::int32_t milliseconds) {
 
 LyricElapsedSource elapsedSource = songClockMilliseconds;
 LyricSleeper sleeper = sleepMilliseconds;
-
-// Leading blanks, an optional sign, then digits up to the first other
-// character; 0 without digits. Huge numbers saturate instead of overflowing.
-std::int32_t leadingNumber(const std::string& text) {
-    std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) {
-        ++i;
-    }
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    std::int64_t value = 0;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
-        if (value <= INT32_MAX) {
-            value = value * 10 + (text[i] - '0');
-        }
-        ++i;
-    }
-    if (negative) {
-        value = -value;
-    }
-    if (value > INT32_MAX) {
-        return INT32_MAX;
-    }
-    if (value < INT32_MIN) {
-        return INT32_MIN;
-    }
-    return static_cast<std::int32_t>(value);
-}
 
 bool isDelay(std::int32_t value) {
     return value >= LyricValue::shortestDelay && value <= LyricValue::longestDelay;
@@ -169,7 +138,7 @@ void resetLyricPlayback() {
 LyricLineRecord parseLyricLine(const std::string& line) {
     const std::size_t comma = line.find(',');
     if (comma != std::string::npos) {
-        return {leadingNumber(line.substr(0, comma)), line.substr(comma + 1)};
+        return {readWholeNumber(std::string_view(line).substr(0, comma)), line.substr(comma + 1)};
     }
     if (line == "CYAN") {
         return {LyricValue::cyan, "COLOUR!"};
@@ -183,7 +152,7 @@ LyricLineRecord parseLyricLine(const std::string& line) {
     if (line == "WHITE") {
         return {LyricValue::white, "COLOUR!"};
     }
-    return {leadingNumber(line), "ERROR!"};
+    return {readWholeNumber(line), "ERROR!"};
 }
 
 void readLyricScript(std::istream& in) {
@@ -191,10 +160,7 @@ void readLyricScript(std::istream& in) {
     std::string line;
     // A script without its "EOF", or longer than the table, ends where the
     // file or the table does; the rows read so far stay in use.
-    while (lyricLineCount < lyricScriptRows && std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
+    while (lyricLineCount < lyricScriptRows && readTextLine(in, line)) {
         if (line == "EOF") {
             break;
         }

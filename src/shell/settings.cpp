@@ -1,12 +1,13 @@
 #include "shell/settings.h"
 
-#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "shell/file_reading.h"
+#include "shell/value_reading.h"
 
 std::int32_t fullscreenSetting = 0;
 std::int32_t displayMode = 0;
@@ -25,20 +26,11 @@ constexpr std::size_t maxSettingsBytes = 64 * 1024;
 // The value starts two characters after the first "=" (label, blank, "=",
 // blank, value). A line without such text keeps the default.
 std::int32_t valueOfLine(const std::string& line, std::int32_t fallback) {
-    const std::size_t equals = line.find('=');
-    if (equals == std::string::npos || equals + 2 >= line.size()) {
+    const std::optional<std::string_view> value = labelledValue(line);
+    if (!value || value->empty()) {
         return fallback;
     }
-    const std::string text = line.substr(equals + 2);
-    // atoi's reading, but clamped instead of overflowing on huge numbers.
-    const long long value = std::strtoll(text.c_str(), nullptr, 10);
-    if (value > INT32_MAX) {
-        return INT32_MAX;
-    }
-    if (value < INT32_MIN) {
-        return INT32_MIN;
-    }
-    return static_cast<std::int32_t>(value);
+    return readWholeNumber(*value);
 }
 
 } // namespace
@@ -49,11 +41,8 @@ void readSettings(std::istream& in) {
     std::string line;
     std::getline(in, line); // the first line is a free comment
     for (int i = 0; i < 4; ++i) {
-        if (!std::getline(in, line)) {
+        if (!readTextLine(in, line)) {
             line.clear();
-        }
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
         }
         *targets[i] = valueOfLine(line, defaultValues[i]);
     }

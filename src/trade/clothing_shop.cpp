@@ -115,7 +115,7 @@ void runClothingShop() {
     }
     const PlaceVisit visit = enterPlace(shopPicture);
     if (!isClothingShopOpen(shop, player.hour)) {
-        const ClothingShopRecord& record = clothingShopTable[shop];
+        const ShopRecord& record = clothingShopTable[shop];
         showClosedDoor(beginLocationFrame, record.openingHour, record.closingHour);
         leavePlace(visit);
         return;

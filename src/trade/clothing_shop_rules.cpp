@@ -23,7 +23,7 @@ bool isClothingShopOpen(std::int32_t shop, std::int32_t hour) {
     if (shop < 0 || shop >= clothingShopCount) {
         return false;
     }
-    const ClothingShopRecord& record = clothingShopTable[shop];
+    const ShopRecord& record = clothingShopTable[shop];
     return isOpenAt(record.openingHour, record.closingHour, hour);
 }
 

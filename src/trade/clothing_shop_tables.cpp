@@ -4,7 +4,7 @@
 #include "shell/random.h"
 #include "trade/trade.h"
 
-const ClothingShopRecord clothingShopTable[clothingShopCount] = {
+const ShopRecord clothingShopTable[clothingShopCount] = {
     {"Smiley's Shop", 1.0f, 1.53f, 40, 8, 20},
     {"Honest Trader", 1.1f, 1.75f, 41, 8, 21},
     {"Adventurer's Outfitters", 0.95f, 1.35f, 42, 8, 19},

@@ -4,7 +4,7 @@
 #include "shell/random.h"
 #include "trade/trade.h"
 
-const SmithRecord smithTable[smithCount] = {
+const ShopRecord smithTable[smithCount] = {
     {"Sharp Weaponsmiths", 1.25f, 1.65f, 55, 4, 20},
     {"Occum's Weaponsmiths", 1.1f, 1.35f, 56, 5, 21},
     {"Best Armorers", 1.5f, 2.4f, 57, 8, 19},

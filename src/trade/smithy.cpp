@@ -133,7 +133,7 @@ void runSmithy() {
     haggle = HaggleState{};
     welcomeShown = false;
     songStarted = false;
-    const SmithRecord& record = smithTable[smith];
+    const ShopRecord& record = smithTable[smith];
     if (!smithIsOpenAt(smith, player.hour)) {
         showClosedDoor(beginSmithySongFrame, record.openingHour, record.closingHour, {"up"});
     } else if (waitForAnswer(beginSmithyFrame, drawWelcome, {"Y", "N", "down"}) == "Y") {

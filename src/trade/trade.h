@@ -6,9 +6,8 @@
 #include <cstdint>
 #include <string>
 
-// Smiths
-
-struct SmithRecord {
+// A smith's or a clothing shop's row: both kinds of shop are one record.
+struct ShopRecord {
     std::string name;
     float spareFactor;
     float priceFactor;
@@ -16,6 +15,8 @@ struct SmithRecord {
     std::int32_t openingHour;
     std::int32_t closingHour;
 };
+
+// Smiths
 
 struct SmithWareRecord {
     std::string name;
@@ -30,7 +31,7 @@ constexpr int smithStockSize = 10;
 constexpr int armourSuitCount = 9;
 constexpr int maxArmourPiecesPerSuit = 4;
 
-extern const SmithRecord smithTable[smithCount];
+extern const ShopRecord smithTable[smithCount];
 extern const SmithWareRecord smithWareTable[smithWareCount];
 // The armourTable rows that a sale of suit s + 1 adds, in order; -1 ends a
 // suit of three pieces.
@@ -44,21 +45,12 @@ void restockSmiths();
 
 // Clothing shops
 
-struct ClothingShopRecord {
-    std::string name;
-    float spareFactor;
-    float priceFactor;
-    std::int32_t placeId;
-    std::int32_t openingHour;
-    std::int32_t closingHour;
-};
-
 constexpr int clothingShopCount = 15;
 constexpr int clothingShopStockSize = 12;
 constexpr int firstShopGarmentRow = 13; // clothingTable rows 13 to 27
 constexpr int lastShopGarmentRow = 27;
 
-extern const ClothingShopRecord clothingShopTable[clothingShopCount];
+extern const ShopRecord clothingShopTable[clothingShopCount];
 
 // Each shop's twelve garments of the day: clothingTable rows 13 to 27,
 // distinct, ascending. Saved with the game.

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "shell/value_reading.h"
 #include "world/map_data.h"
 #include "world/map_text_format.h"
 #include "world/player_record.h"
@@ -75,7 +76,7 @@ bool readCells(std::istream& in, std::int64_t cellCount) {
     const std::int64_t readable = std::clamp<std::int64_t>(cellCount, 0, mapCellCapacity);
     for (std::int64_t cell = 0; cell < readable; ++cell) {
         std::string line;
-        if (!readMapLine(in, line)) {
+        if (!readTextLine(in, line)) {
             return false;
         }
         for (auto field : cellFileFields) {
@@ -83,7 +84,7 @@ bool readCells(std::istream& in, std::int64_t cellCount) {
                 return false;
             }
         }
-        if (!readMapLine(in, line)) {
+        if (!readTextLine(in, line)) {
             return false;
         }
     }
@@ -94,7 +95,7 @@ bool readTextList(std::istream& in, std::string (&rows)[mapTextRowCount]) {
     std::string line;
     int row = 0;
     while (line != "EOF") {
-        if (row >= mapTextRowCount || !readMapLine(in, line)) {
+        if (row >= mapTextRowCount || !readTextLine(in, line)) {
             return false;
         }
         rows[row++] = line; // the "EOF" line is kept like the others
@@ -110,7 +111,7 @@ bool readZones(std::istream& in) {
             return false;
         }
         std::string header;
-        if (!readMapLine(in, header)) {
+        if (!readTextLine(in, header)) {
             return false;
         }
         for (auto field : zoneFileFields) {
@@ -118,7 +119,7 @@ bool readZones(std::istream& in) {
                 return false;
             }
         }
-        if (!readMapLine(in, separator)) {
+        if (!readTextLine(in, separator)) {
             return false;
         }
         ++row;

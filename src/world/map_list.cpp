@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "shell/value_reading.h"
 #include "world/map_data.h"
 #include "world/map_text_format.h"
 
@@ -19,10 +20,10 @@ bool readMapList(std::istream& in) {
         }
         MapRecord& map = mapTable[row];
         std::string header;
-        if (!readMapLine(in, header) || !readMapTextLine(in, map.prefix) ||
+        if (!readTextLine(in, header) || !readMapTextLine(in, map.prefix) ||
             !readMapNumberLine(in, map.width) || !readMapNumberLine(in, map.height) ||
             !readMapTextLine(in, map.extraText) || !readMapNumberLine(in, map.extraNumber) ||
-            !readMapLine(in, separator)) {
+            !readTextLine(in, separator)) {
             return false;
         }
         ++row;

@@ -15,6 +15,7 @@
 #include "items/spell_casting.h"
 #include "lodging/lodging.h"
 #include "shell/file_reading.h"
+#include "shell/value_reading.h"
 #include "trade/trade.h"
 #include "world/automap.h"
 #include "world/character_creation.h"
@@ -488,37 +489,6 @@ std::string_view withoutCarriageReturn(std::string_view line) {
     return line;
 }
 
-// The int that starts at p, read as parseSavedInt reads a line, and the first
-// character after it. A line feed is no blank: it ends the line.
-struct ScannedInt {
-    std::int32_t value;
-    const char* next;
-};
-
-ScannedInt scanSavedInt(const char* p, const char* const end) {
-    while (p != end && (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\v' || *p == '\f')) {
-        ++p;
-    }
-    bool negative = false;
-    if (p != end && (*p == '-' || *p == '+')) {
-        negative = *p == '-';
-        ++p;
-    }
-    // Past the int's reach the digits no longer count: the result saturates.
-    std::int64_t magnitude = 0;
-    for (; p != end && *p >= '0' && *p <= '9'; ++p) {
-        if (magnitude <= INT32_MAX) {
-            magnitude = magnitude * 10 + (*p - '0');
-        }
-    }
-    if (negative) {
-        return {magnitude > -std::int64_t{INT32_MIN} ? INT32_MIN
-                                                     : static_cast<std::int32_t>(-magnitude),
-                p};
-    }
-    return {magnitude > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(magnitude), p};
-}
-
 // Where the line from p ends: its line feed, or the end of the text.
 const char* lineEnd(const char* p, const char* end) {
     const void* feed = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
@@ -543,10 +513,6 @@ std::string saveFileText() {
         out << value << '\n';
     }
     return out.str();
-}
-
-std::int32_t parseSavedInt(std::string_view line) {
-    return scanSavedInt(line.data(), line.data() + line.size()).value;
 }
 
 // A scan by hand over the whole text: a save is 24578 lines, and a stream's
@@ -597,7 +563,7 @@ bool readSaveFile(std::string_view text, SaveFileContents& out) {
                 continue;
             }
         }
-        const ScannedInt scanned = scanSavedInt(p, end);
+        const ScannedNumber scanned = scanWholeNumber(p, end, LeadingBlanks::whiteSpace);
         first[count] = scanned.value;
         p = scanned.next;
         if (p != end && *p != '\n') {

@@ -50,7 +50,8 @@ struct SaveFileContents {
 // device or a runaway file is never read.
 constexpr std::size_t saveFileByteLimit = std::size_t{1} << 20;
 
-// Reads a save file's lines. False, with out untouched, when the file holds
+// Reads a save file's lines, each value line a whole number as
+// readWholeNumber reads it. False, with out untouched, when the file holds
 // fewer lines than a save writes; extra lines are ignored. A text of the
 // limit's length or more may have been cut inside its last line, which is then
 // not read.
@@ -66,8 +67,3 @@ SaveFileRead readSaveFileAt(const std::string& path, SaveFileContents& out);
 // The contents copied over the record and the tables, every value then
 // brought into the range the game can use. Loading resets the record first.
 void applySaveFile(const SaveFileContents& contents);
-
-// One line as the loader converts it: a decimal int (blanks and a sign
-// allowed, stops at the first other character, 0 for no number; beyond the
-// int range the largest or smallest int).
-std::int32_t parseSavedInt(std::string_view line);

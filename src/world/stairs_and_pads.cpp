@@ -7,10 +7,10 @@
 #include "shell/pictures.h"
 #include "shell/place_kit.h"
 #include "shell/text_console.h"
+#include "shell/value_reading.h"
 #include "shell/window.h"
 #include "world/location_dispatcher.h"
 #include "world/map_data.h"
-#include "world/map_text_format.h"
 #include "world/player_record.h"
 
 const TeleportPadRecord teleportPads[teleportPadCount] = {
@@ -84,7 +84,7 @@ void padDestination(const TeleportPadRecord& pad, std::int32_t& mapNumber) {
 // maps are 64 wide, anything outside that is 0, and a smaller map holds it
 // at its last row or column.
 std::int32_t teleportCoordinate(const std::string& text, std::int32_t size) {
-    std::int32_t value = parseMapNumber(text);
+    std::int32_t value = readWholeNumber(text);
     if (value < 0 || value > 63) {
         value = 0;
     }

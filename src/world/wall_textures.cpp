@@ -9,8 +9,8 @@
 #include <iostream>
 
 #include "shell/settings.h"
+#include "shell/value_reading.h"
 #include "world/game_types.h"
-#include "world/map_text_format.h"
 #include "world/maze_renderer.h"
 #include "world/player_record.h"
 #include "world/texture_filtering.h"
@@ -95,8 +95,8 @@ float anisotropyLimit() {
 int readPictureList(std::istream& in, std::string* names, int count) {
     int read = 0;
     std::string line;
-    while (read < count && readMapLine(in, line)) {
-        names[read] = mapLineValue(line);
+    while (read < count && readTextLine(in, line)) {
+        names[read] = labelledText(line);
         ++read;
     }
     return read;

@@ -113,22 +113,18 @@ TEST(MapTextFormat, ReadsValuesFromTwoCharactersAfterTheFirstEquals) {
         {"Floor = -2147483648", INT_MIN},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(parseMapNumber(mapLineValue(c.line)), c.number) << c.line;
+        std::istringstream in(std::string(c.line) + "\r\n");
+        std::int32_t number = -1;
+        ASSERT_TRUE(readMapNumberLine(in, number)) << c.line;
+        EXPECT_EQ(number, c.number) << c.line;
     }
-    EXPECT_EQ(mapLineValue("Prefix = City  "), "City  "); // trailing blanks belong to it
-    EXPECT_EQ(mapLineValue("Prefix ="), "");
-}
-
-TEST(MapTextFormat, DropsOneCarriageReturnBeforeTheLineFeed) {
-    std::istringstream in("one\r\ntwo\r\r\nthree");
-    std::string line;
-    ASSERT_TRUE(readMapLine(in, line));
-    EXPECT_EQ(line, "one");
-    ASSERT_TRUE(readMapLine(in, line));
-    EXPECT_EQ(line, "two\r");
-    ASSERT_TRUE(readMapLine(in, line));
-    EXPECT_EQ(line, "three");
-    EXPECT_FALSE(readMapLine(in, line));
+    std::istringstream in("Prefix = City  \nPrefix =\n");
+    std::string text;
+    ASSERT_TRUE(readMapTextLine(in, text));
+    EXPECT_EQ(text, "City  "); // trailing blanks belong to it
+    ASSERT_TRUE(readMapTextLine(in, text));
+    EXPECT_EQ(text, "");
+    EXPECT_FALSE(readMapTextLine(in, text));
 }
 
 TEST_F(MapLoader, MapListEndsOnlyAtAnEofSeparator) {

@@ -18,6 +18,7 @@
 #include "guilds/guild_rules.h"
 #include "guilds/guild_tables.h"
 #include "items/spell_casting.h"
+#include "shell/value_reading.h"
 #include "world/clock.h"
 #include "world/player_record.h"
 #include "world/save_file.h"
@@ -265,7 +266,7 @@ TEST(SaveBounds, LinesReadAsTheCLibraryReadsThem) {
         const long long reference =
             std::clamp<long long>(std::strtoll(line.c_str(), nullptr, 10), INT32_MIN, INT32_MAX);
         ASSERT_EQ(contents.values[i], reference) << "line " << i + 3;
-        EXPECT_EQ(parseSavedInt(line), reference) << "line " << i + 3;
+        EXPECT_EQ(readWholeNumber(line), reference) << "line " << i + 3;
     }
 }
 

@@ -541,13 +541,12 @@ TEST_F(MapData, EstablishmentCellsNameARowOfTheirTable) {
                                 [&](const BankRecord& b) { return b.placeId == c.placeId; });
             break;
         case 112:
-            known =
-                std::any_of(std::begin(clothingShopTable), std::end(clothingShopTable),
-                            [&](const ClothingShopRecord& s) { return s.placeId == c.placeId; });
+            known = std::any_of(std::begin(clothingShopTable), std::end(clothingShopTable),
+                                [&](const ShopRecord& s) { return s.placeId == c.placeId; });
             break;
         case 144:
             known = std::any_of(std::begin(smithTable), std::end(smithTable),
-                                [&](const SmithRecord& s) { return s.placeId == c.placeId; });
+                                [&](const ShopRecord& s) { return s.placeId == c.placeId; });
             break;
         default:
             break;
@@ -569,10 +568,10 @@ TEST_F(MapData, EstablishmentCellsNameARowOfTheirTable) {
     for (const BankRecord& b : bankTable) {
         EXPECT_TRUE(placed(80, b.placeId)) << b.name;
     }
-    for (const ClothingShopRecord& s : clothingShopTable) {
+    for (const ShopRecord& s : clothingShopTable) {
         EXPECT_TRUE(placed(112, s.placeId)) << s.name;
     }
-    for (const SmithRecord& s : smithTable) {
+    for (const ShopRecord& s : smithTable) {
         EXPECT_TRUE(placed(144, s.placeId)) << s.name;
     }
     EXPECT_TRUE(placed(208, 75)) << "the second healer";
@@ -585,7 +584,7 @@ TEST_F(MapData, HammerCellsStandBeforeEverySmithyDoor) {
     constexpr std::int32_t hammer = 1000;
     loadMap(0);
     std::set<std::int32_t> besideDoors;
-    for (const SmithRecord& s : smithTable) {
+    for (const ShopRecord& s : smithTable) {
         int doors = 0;
         for (std::int32_t n = 0; n < currentMapCellCount(); ++n) {
             const MapCell& c = mapCells[n];
