@@ -12,6 +12,7 @@
 #include "shell/pictures.h"
 #include "shell/window.h"
 #include "support/frame_capture.h"
+#include "support/screen_text.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
 #include "world/game_types.h"
@@ -26,11 +27,6 @@ std::vector<std::int32_t> screenModes;
 void captureRowsAndMode() {
     captureLowerRows();
     screenModes.push_back(player.screenMode);
-}
-
-std::string words(const std::string& row) {
-    const auto start = row.find_first_not_of(' ');
-    return start == std::string::npos ? "" : trimmed(row.substr(start));
 }
 
 // True when the location texture holds the picture's file.

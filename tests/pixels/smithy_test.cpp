@@ -17,6 +17,8 @@
 #include "shell/song_lyrics.h"
 #include "shell/window.h"
 #include "support/frame_capture.h"
+#include "support/no_waits.h"
+#include "support/screen_text.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
 #include "trade/smithy_rules.h"
@@ -35,11 +37,6 @@ void captureFrameAndSong() {
     songOnFrames.push_back(smithSongPlayer.getStatus());
 }
 
-double noTimeSpent() {
-    return 0.0;
-}
-void noSleep(std::int32_t) {}
-
 constexpr std::int32_t sharp = 0;
 constexpr std::int32_t best = 2;
 constexpr std::int32_t knight = 3;
@@ -47,22 +44,6 @@ constexpr std::int32_t knight = 3;
 // Sharp's wares: the Stiletto, a Dagger, Padded Armor, Leather Armor, a
 // Battle Axe, Ring Mail, a Longsword, Splint Mail, Banded and Plate Armor.
 const std::int32_t testStock[smithStockSize] = {0, 1, 4, 9, 11, 15, 17, 19, 21, 22};
-
-// Columns count from 1, as the screens place their text.
-bool frameShows(const CapturedFrame& frame, std::int32_t row, std::int32_t column,
-                const std::string& text) {
-    return row < static_cast<std::int32_t>(frame.size()) &&
-           frame[row].compare(column - 1, text.size(), text) == 0;
-}
-
-// True when some presented frame shows the text anywhere on a row.
-bool anyFrameSays(const std::string& text) {
-    return std::any_of(frames.begin(), frames.end(), [&](const CapturedFrame& f) {
-        return std::any_of(f.begin(), f.end(), [&](const std::string& row) {
-            return row.find(text) != std::string::npos;
-        });
-    });
-}
 
 // The frame's purse line, or "" when it shows none.
 std::string purseLine(const CapturedFrame& frame) {

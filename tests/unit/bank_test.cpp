@@ -11,6 +11,9 @@
 #include "shell/screen_record.h"
 #include "shell/window.h"
 #include "support/frame_capture.h"
+#include "support/no_waits.h"
+#include "support/rules/purse.h"
+#include "support/screen_text.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
 #include "trade/bank_rules.h"
@@ -23,48 +26,6 @@
 namespace {
 
 std::vector<CapturedFrame>& frames = capturedFrames();
-
-void noWait(std::int32_t) {}
-
-std::string words(const std::string& row) {
-    const auto start = row.find_first_not_of(' ');
-    return start == std::string::npos ? "" : trimmed(row.substr(start));
-}
-
-// The first frame showing the text on a row (blanks around it ignored).
-const CapturedFrame* frameShowing(const std::string& text) {
-    for (const CapturedFrame& frame : frames) {
-        for (const std::string& row : frame) {
-            if (words(row) == text) {
-                return &frame;
-            }
-        }
-    }
-    return nullptr;
-}
-
-std::int64_t purseInCopper() {
-    return std::int64_t{player.goldCoins} * 100 + std::int64_t{player.silverCoins} * 10 +
-           player.copperCoins;
-}
-
-// The keys of an amount typed and entered.
-std::vector<std::string> amountKeys(const std::string& digits) {
-    std::vector<std::string> keys;
-    for (const char digit : digits) {
-        keys.emplace_back(1, digit);
-    }
-    keys.emplace_back("RETURN");
-    return keys;
-}
-
-std::vector<std::string> join(std::initializer_list<std::vector<std::string>> parts) {
-    std::vector<std::string> all;
-    for (const auto& part : parts) {
-        all.insert(all.end(), part.begin(), part.end());
-    }
-    return all;
-}
 
 class BankVisit : public testing::Test {
   protected:
@@ -81,7 +42,7 @@ class BankVisit : public testing::Test {
         player.copperCoins = 0;
         frames.clear();
         setFramePresentedHook(captureLowerRows);
-        setPauseHookForTests(noWait);
+        setPauseHookForTests(noSleep);
     }
     void TearDown() override {
         setFramePresentedHook(nullptr);
@@ -147,20 +108,20 @@ TEST_F(BankVisit, OpenDepositWithdrawAndCloseMoveTheCoppers) {
                 {"SPACE"}, // the whole balance
                 {"5", "SPACE"},
                 {"0"}}));
-    const CapturedFrame* policy = frameShowing("Bank Policy - Low Risk Account");
+    const CapturedFrame* policy = firstFrameShowing("Bank Policy - Low Risk Account");
     ASSERT_NE(policy, nullptr);
     EXPECT_EQ(trimmed((*policy)[3]), " 1. Average interest 0.5% per day.");
     EXPECT_EQ(trimmed((*policy)[5]), " 2. Has a mean failure rate of");
     EXPECT_EQ(trimmed((*policy)[6]), "    approximately 0.3% per day.");
-    ASSERT_NE(frameShowing("Deposit how much (in coppers)?"), nullptr);
-    ASSERT_NE(frameShowing("We are glad to be of service."), nullptr);
-    const CapturedFrame* choice = frameShowing("Withdraw from which account?");
+    ASSERT_NE(firstFrameShowing("Deposit how much (in coppers)?"), nullptr);
+    ASSERT_NE(firstFrameShowing("We are glad to be of service."), nullptr);
+    const CapturedFrame* choice = firstFrameShowing("Withdraw from which account?");
     ASSERT_NE(choice, nullptr);
     EXPECT_EQ(trimmed((*choice)[2]), " (1) Low Risk Account    : 250");
     EXPECT_EQ(trimmed((*choice)[4]), " (3) High Risk Account   :  No account");
     EXPECT_EQ(trimmed((*choice)[6]), " (0) Other banking options");
     // Withdrawing it all leaves the account open at 0.
-    const CapturedFrame* balances = frameShowing("Account Balances");
+    const CapturedFrame* balances = firstFrameShowing("Account Balances");
     ASSERT_NE(balances, nullptr);
     EXPECT_EQ(trimmed((*balances)[2]), " Low Risk Account:    0");
     EXPECT_EQ(trimmed((*balances)[4]), " Medium Risk Account: Closed");
@@ -179,12 +140,13 @@ TEST_F(BankVisit, ClosingPaysTheBalanceOutInCoins) {
     player.placeId = 38;
     player.goldCoins = 0;
     visit({"2", "2", "SPACE", "5", "SPACE", "0"});
-    EXPECT_NE(frameShowing("This account is now closed."), nullptr);
-    const CapturedFrame* choice = frameShowing("What account would you like to close?");
+    EXPECT_NE(firstFrameShowing("This account is now closed."), nullptr);
+    const CapturedFrame* choice = firstFrameShowing("What account would you like to close?");
     ASSERT_NE(choice, nullptr);
     EXPECT_EQ(trimmed((*choice)[2]), " (1) Low Risk Account    : Already closed");
     EXPECT_EQ(trimmed((*choice)[3]), " (2) Medium Risk Account");
-    EXPECT_EQ(trimmed(frameShowing("Account Balances")->at(4)), " Medium Risk Account: Closed");
+    EXPECT_EQ(trimmed(firstFrameShowing("Account Balances")->at(4)),
+              " Medium Risk Account: Closed");
     EXPECT_EQ(player.goldCoins, 12);
     EXPECT_EQ(player.silverCoins, 3);
     EXPECT_EQ(player.copperCoins, 4);
@@ -220,7 +182,7 @@ TEST_F(BankVisit, RefusalsChangeNothing) {
         player.accountBalance[1] = 80;
         frames.clear();
         visit(join({c.keys, {"SPACE", "0"}}));
-        const CapturedFrame* shown = frameShowing(c.message);
+        const CapturedFrame* shown = firstFrameShowing(c.message);
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(words((*shown)[2]), c.message);
         EXPECT_EQ(purseInCopper(), 500);
@@ -261,11 +223,11 @@ TEST_F(BankVisit, AFullAccountOrPurseSaysSoAndKeepsTheCoins) {
         player.accountBalance[1] = c.balance;
         frames.clear();
         visit(join({c.keys, {"SPACE", "0"}}));
-        const CapturedFrame* shown = frameShowing(c.message);
+        const CapturedFrame* shown = firstFrameShowing(c.message);
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(words((*shown)[2]), c.message);
-        EXPECT_EQ(frameShowing("We are glad to be of service."), nullptr);
-        EXPECT_EQ(frameShowing("This account is now closed."), nullptr);
+        EXPECT_EQ(firstFrameShowing("We are glad to be of service."), nullptr);
+        EXPECT_EQ(firstFrameShowing("This account is now closed."), nullptr);
         EXPECT_EQ(purseInCopper(), c.purseAfter);
         EXPECT_EQ(player.accountBalance[1], c.balanceAfter);
         EXPECT_EQ(player.accountOpen[1], 1);
@@ -288,8 +250,8 @@ TEST_F(BankVisit, AnAmountOfZeroAndTheZeroKeyGoBackToTheMenu) {
     EXPECT_EQ(player.accountBalance[0], 0);
     EXPECT_EQ(player.accountBalance[2], 60);
     EXPECT_EQ(purseInCopper(), 500);
-    EXPECT_EQ(frameShowing("We are glad to be of service."), nullptr);
-    const CapturedFrame* open = frameShowing("What account would you like to open?");
+    EXPECT_EQ(firstFrameShowing("We are glad to be of service."), nullptr);
+    const CapturedFrame* open = firstFrameShowing("What account would you like to open?");
     ASSERT_NE(open, nullptr);
     EXPECT_EQ(trimmed((*open)[2]), " (1) Low Risk Account");
     EXPECT_EQ(trimmed((*open)[4]), " (3) High Risk Account   : Already open");
@@ -305,16 +267,16 @@ TEST_F(BankVisit, EachBankKeepsItsOwnAccountsAndShowsItsOwnTerms) {
                 amountKeys("100"),
                 {"SPACE"},
                 {"6", "SPACE", "5", "SPACE", "0"}}));
-    EXPECT_NE(frameShowing("You already have one."), nullptr);
+    EXPECT_NE(firstFrameShowing("You already have one."), nullptr);
     EXPECT_EQ(player.accountBalance[6], 100);
     EXPECT_EQ(player.accountBalance[0], 0);
     EXPECT_EQ(purseInCopper(), 0);
-    const CapturedFrame* books = frameShowing("Account failures at our bank");
+    const CapturedFrame* books = firstFrameShowing("Account failures at our bank");
     ASSERT_NE(books, nullptr);
     EXPECT_EQ(trimmed((*books)[2]), " Low Risk Account Failures:    0");
     EXPECT_EQ(trimmed((*books)[4]), " Medium Risk Account Failures: 0");
     EXPECT_EQ(trimmed((*books)[6]), " High Risk Account Failures:   0");
-    const CapturedFrame* balances = frameShowing("Account Balances");
+    const CapturedFrame* balances = firstFrameShowing("Account Balances");
     ASSERT_NE(balances, nullptr);
     EXPECT_EQ(trimmed((*balances)[2]), " Low Risk Account:    100");
     EXPECT_EQ(trimmed((*balances)[6]), " High Risk Account:   999");
@@ -324,7 +286,7 @@ TEST_F(BankVisit, EachBankKeepsItsOwnAccountsAndShowsItsOwnTerms) {
     player.accountOpen[8] = 0;
     player.accountBalance[8] = 0;
     visit(join({{"1", "3", "SPACE"}, amountKeys("0"), {"0"}}));
-    const CapturedFrame* policy = frameShowing("Bank Policy - High Risk Account");
+    const CapturedFrame* policy = firstFrameShowing("Bank Policy - High Risk Account");
     ASSERT_NE(policy, nullptr);
     EXPECT_EQ(trimmed((*policy)[3]), " 1. Average interest 3.2% per day.");
     EXPECT_EQ(trimmed((*policy)[6]), "    approximately 3.3% per day.");
@@ -359,13 +321,13 @@ TEST_F(BankVisit, TheAppraisalBuysOnePieceForGold) {
         player.goldCoins = 5;
         frames.clear();
         visit({"7", "0", "ESC", c.key, "SPACE", "0"}); // no way back but a piece
-        const CapturedFrame* welcome = frameShowing("GEM AND JEWELRY APPRAISAL DEPARTMENT");
+        const CapturedFrame* welcome = firstFrameShowing("GEM AND JEWELRY APPRAISAL DEPARTMENT");
         ASSERT_NE(welcome, nullptr);
         EXPECT_EQ(words((*welcome)[0]), "WELCOME FRIEND TO OUR");
         EXPECT_EQ(trimmed((*welcome)[3]), " Do you wish our experts to appraise your:");
         EXPECT_EQ(trimmed((*welcome)[5]), " (1) Fine gems");
         EXPECT_EQ(trimmed((*welcome)[6]), " (2) Magnificent jewelry");
-        const CapturedFrame* result = frameShowing("The expert carefully examines");
+        const CapturedFrame* result = firstFrameShowing("The expert carefully examines");
         ASSERT_NE(result, nullptr);
         EXPECT_EQ(trimmed((*result)[2]), " your find and informs you that");
         EXPECT_EQ(trimmed((*result)[4]),
@@ -381,7 +343,7 @@ TEST_F(BankVisit, TheAppraisalBuysOnePieceForGold) {
     player.jewels = 0;
     frames.clear();
     visit({"7", "2", "SPACE", "0"});
-    const CapturedFrame* waits = frameShowing("The expert waits patiently...");
+    const CapturedFrame* waits = firstFrameShowing("The expert waits patiently...");
     ASSERT_NE(waits, nullptr);
     EXPECT_EQ(trimmed((*waits)[2]), " Then informs you that he will be");
     EXPECT_EQ(trimmed((*waits)[8]), " appraise.");
@@ -395,8 +357,8 @@ TEST_F(BankVisit, TheJobEntryRunsThisBanksOffer) {
     player.strength = 15;
     player.hour = 9;
     visit({"8", "Y", "A", "8", "A", "0"});
-    EXPECT_NE(frameShowing("We have an opening for a Guard"), nullptr);
-    const CapturedFrame* none = frameShowing("job openings at the moment.");
+    EXPECT_NE(firstFrameShowing("We have an opening for a Guard"), nullptr);
+    const CapturedFrame* none = firstFrameShowing("job openings at the moment.");
     ASSERT_NE(none, nullptr);
     EXPECT_EQ(words((*none)[2]), "job openings at the moment.");
     EXPECT_EQ(purseInCopper(), 590);

@@ -9,6 +9,7 @@
 #include "shell/audio.h"
 #include "shell/window.h"
 #include "support/frame_capture.h"
+#include "support/screen_text.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
 #include "world/game_types.h"
@@ -19,11 +20,6 @@ namespace {
 
 std::vector<CapturedFrame>& frames = capturedFrames();
 std::vector<bool> songPlaying;
-
-std::string words(const std::string& row) {
-    const auto start = row.find_first_not_of(' ');
-    return start == std::string::npos ? "" : trimmed(row.substr(start));
-}
 
 void captureRowsAndSong() {
     captureLowerRows();

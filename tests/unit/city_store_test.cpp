@@ -12,6 +12,7 @@
 #include "shell/screen_record.h"
 #include "shell/window.h"
 #include "support/frame_capture.h"
+#include "support/screen_text.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
 #include "trade/city_store_tables.h"
@@ -23,19 +24,6 @@
 namespace {
 
 std::vector<CapturedFrame>& frames = capturedFrames();
-
-std::int32_t framesShowing(const std::string& text) {
-    std::int32_t count = 0;
-    for (const CapturedFrame& frame : frames) {
-        for (const std::string& row : frame) {
-            if (row.find(text) != std::string::npos) {
-                ++count;
-                break;
-            }
-        }
-    }
-    return count;
-}
 
 // The first captured frame that shows the text, or an empty one.
 CapturedFrame firstFrameShowing(const std::string& text) {
@@ -129,13 +117,13 @@ TEST_F(CityStore, ProvisionsAreSoldByTheCountAfterTheSentence) {
     player.waterFlasks = 0;
     // Three food packets, agreed; one water flask, forgotten.
     visit({"1", "1", "3", "RETURN", "1", "SPACE", "2", "1", "RETURN", "2", "0", "0"});
-    EXPECT_GT(framesShowing("What provisions are you interested in?"), 0);
-    EXPECT_GT(framesShowing("How many food packets do you want"), 0);
-    EXPECT_GT(framesShowing("Let's see...3 food packets at"), 0);
-    EXPECT_GT(framesShowing("of 18 silvers."), 0);
-    EXPECT_GT(framesShowing("A thousand blessings."), 0);
-    EXPECT_GT(framesShowing("That will be 4 silvers for one of"), 0);
-    EXPECT_GT(framesShowing("my fine water flasks."), 0);
+    EXPECT_GT(framesShowing("What provisions are you interested in?", RowMatch::anywhere), 0);
+    EXPECT_GT(framesShowing("How many food packets do you want", RowMatch::anywhere), 0);
+    EXPECT_GT(framesShowing("Let's see...3 food packets at", RowMatch::anywhere), 0);
+    EXPECT_GT(framesShowing("of 18 silvers.", RowMatch::anywhere), 0);
+    EXPECT_GT(framesShowing("A thousand blessings.", RowMatch::anywhere), 0);
+    EXPECT_GT(framesShowing("That will be 4 silvers for one of", RowMatch::anywhere), 0);
+    EXPECT_GT(framesShowing("my fine water flasks.", RowMatch::anywhere), 0);
     EXPECT_EQ(player.silverCoins, 182);
     EXPECT_EQ(player.foodPackets, 4);
     EXPECT_EQ(player.waterFlasks, 0);
@@ -150,8 +138,10 @@ TEST_F(CityStore, AskingForMoreThanTheStockAsksAgain) {
     visit({"1", "3", "1", "4", "RETURN", "SPACE", "2", "RETURN", "1", "SPACE", "0", "0"});
     const std::int32_t stockLeft = storeProvisionStock[2];
     EXPECT_GE(stockLeft + 2, 9);
-    EXPECT_EQ(framesShowing("I only have " + std::to_string(stockLeft + 2) + " to hand."), 1);
-    EXPECT_GT(framesShowing("How many torches do you want"), 1);
+    EXPECT_EQ(framesShowing("I only have " + std::to_string(stockLeft + 2) + " to hand.",
+                            RowMatch::anywhere),
+              1);
+    EXPECT_GT(framesShowing("How many torches do you want", RowMatch::anywhere), 1);
     EXPECT_EQ(player.torches, 2);
     EXPECT_EQ(player.silverCoins, 192);
 }
@@ -163,13 +153,13 @@ TEST_F(CityStore, ShortPurseAndEmptyShelvesTakeNothing) {
     player.day = 30;
     // Day 30: no compasses and no timepieces, and no question asked.
     visit({"1", "4", "SPACE", "5", "SPACE", "0", "0"});
-    EXPECT_EQ(framesShowing("I'm sorry, but I seem to be out of"), 2);
-    EXPECT_EQ(framesShowing("How many"), 0);
+    EXPECT_EQ(framesShowing("I'm sorry, but I seem to be out of", RowMatch::anywhere), 2);
+    EXPECT_EQ(framesShowing("How many", RowMatch::anywhere), 0);
 
     player.day = 31;
     visit({"1", "4", "1", "RETURN", "1", "SPACE", "0", "0"});
-    EXPECT_GT(framesShowing("How many compasses do you want"), 0);
-    EXPECT_GT(framesShowing("Thou would be wise to check thy funds"), 0);
+    EXPECT_GT(framesShowing("How many compasses do you want", RowMatch::anywhere), 0);
+    EXPECT_GT(framesShowing("Thou would be wise to check thy funds", RowMatch::anywhere), 0);
     EXPECT_EQ(player.silverCoins, 14);
     EXPECT_EQ(player.compasses, 0);
 }
@@ -185,11 +175,11 @@ TEST_F(CityStore, BattleGearIsBoughtThroughTheBargainAndCarried) {
     EXPECT_EQ(trimmed(list[2]), "(1) Leather Breastplate      127 silvers");
     EXPECT_EQ(trimmed(list[5]), "(4) Leather Helm              27 silvers");
     EXPECT_EQ(trimmed(list[8]), " {");
-    EXPECT_GT(framesShowing("The cost for Leather Breastplate"), 0);
-    EXPECT_GT(framesShowing("It will serve you well!"), 0);
+    EXPECT_GT(framesShowing("The cost for Leather Breastplate", RowMatch::anywhere), 0);
+    EXPECT_GT(framesShowing("It will serve you well!", RowMatch::anywhere), 0);
     // The purse in silver on the list before and after each sale.
     EXPECT_NE(list[9].find("Your coins in silver 200"), std::string::npos);
-    EXPECT_GT(framesShowing("Your coins in silver 73"), 0);
+    EXPECT_GT(framesShowing("Your coins in silver 73", RowMatch::anywhere), 0);
     EXPECT_NE(frames.back()[9].find("Your coins in silver 51"), std::string::npos);
     EXPECT_EQ(player.silverCoins, 200 - 127 - 22);
     EXPECT_EQ(carriedRowsOf(ObjectType::armour, 5), 1);
@@ -205,9 +195,10 @@ TEST_F(CityStore, ApparelShortPurseWaitsForSpaceAndTheListsShareTheirScroll) {
     ASSERT_FALSE(apparel.empty());
     EXPECT_EQ(trimmed(apparel[1]), " }");
     EXPECT_NE(apparel[2].find("Floppy Leather Hat"), std::string::npos);
-    EXPECT_GT(framesShowing("The cost for Floppy Leather Hat"), 0);
-    EXPECT_GT(framesShowing("3) Select other apparel"), 0);
-    EXPECT_EQ(framesShowing("Thou would be wise to check thy funds"), 2); // "X" kept it
+    EXPECT_GT(framesShowing("The cost for Floppy Leather Hat", RowMatch::anywhere), 0);
+    EXPECT_GT(framesShowing("3) Select other apparel", RowMatch::anywhere), 0);
+    EXPECT_EQ(framesShowing("Thou would be wise to check thy funds", RowMatch::anywhere),
+              2); // "X" kept it
     EXPECT_EQ(player.silverCoins, 5);
     EXPECT_EQ(carriedRowsOf(ObjectType::clothing, 2), 0);
 }
@@ -219,13 +210,13 @@ TEST_F(CityStore, GearShortPurseAndApparelPurchaseEachEndOnAnyKey) {
     // again; apparel; the cap (12) agreed, then "Q"; the list again.
     visit({"2", "1", "1", "X", "0", "3", "1", "1", "Q", "ESC"});
 
-    ASSERT_EQ(framesShowing("Thine eyes are bigger than thy purse!"), 1);
+    ASSERT_EQ(framesShowing("Thine eyes are bigger than thy purse!", RowMatch::anywhere), 1);
     const CapturedFrame shortPurse = firstFrameShowing("Thine eyes are bigger");
     EXPECT_EQ(trimmed(shortPurse[1]), " Thine eyes are bigger than thy purse!");
     EXPECT_EQ(trimmed(shortPurse[9]), "            ( Press a key )");
     EXPECT_EQ(player.storeGoodwill, 2);
 
-    ASSERT_EQ(framesShowing("Excellent decision"), 1);
+    ASSERT_EQ(framesShowing("Excellent decision", RowMatch::anywhere), 1);
     const CapturedFrame purchase = firstFrameShowing("Excellent decision");
     EXPECT_EQ(trimmed(purchase[1]), "           Excellent decision");
     EXPECT_EQ(trimmed(purchase[9]), "");
@@ -247,15 +238,15 @@ TEST_F(CityStore, GearShortPurseAndApparelPurchaseEachEndOnAnyKey) {
 TEST_F(CityStore, ThrownOutLowersGoodwillAndABargainRestoresIt) {
     player.storeGoodwill = 2;
     visit({"2", "1", "2", "5", "0", "RETURN", "2", "6", "0", "RETURN", "SPACE"});
-    EXPECT_GT(framesShowing("I demand at least 95 silvers!"), 0);
-    EXPECT_GT(framesShowing("Leave my shoppe and don't return"), 0);
+    EXPECT_GT(framesShowing("I demand at least 95 silvers!", RowMatch::anywhere), 0);
+    EXPECT_GT(framesShowing("Leave my shoppe and don't return", RowMatch::anywhere), 0);
     EXPECT_EQ(player.storeGoodwill, 1);
     EXPECT_EQ(player.silverCoins, 200);
 
     // Churl now; an offer at the list price is taken and the welcome is back.
     visit({"2", "1", "2", "1", "2", "7", "RETURN", "SPACE", "SPACE", "0", "0"});
-    EXPECT_GT(framesShowing("What are you here for, churl?"), 0);
-    EXPECT_GT(framesShowing("I'll take it!"), 0);
+    EXPECT_GT(framesShowing("What are you here for, churl?", RowMatch::anywhere), 0);
+    EXPECT_GT(framesShowing("I'll take it!", RowMatch::anywhere), 0);
     EXPECT_EQ(player.storeGoodwill, 2);
     EXPECT_EQ(player.silverCoins, 200 - 127);
     EXPECT_EQ(trimmed(frames.back()[1]), "Welcome to our shoppe. I am Omar, Jeff's");
@@ -267,8 +258,8 @@ TEST_F(CityStore, FullBufferRefusesGearBeforeTakingMoney) {
     }
     player.objectCount = objectBufferSize;
     visit({"2", "1", "1", "X", "ESC"});
-    EXPECT_GT(framesShowing("Thou canst carry no more!"), 0);
-    EXPECT_EQ(framesShowing("It will serve you well!"), 0);
+    EXPECT_GT(framesShowing("Thou canst carry no more!", RowMatch::anywhere), 0);
+    EXPECT_EQ(framesShowing("It will serve you well!", RowMatch::anywhere), 0);
     EXPECT_EQ(player.silverCoins, 200);
     EXPECT_EQ(carriedRowsOf(ObjectType::armour, 5), 0);
     player.objectCount = 0;
@@ -279,11 +270,11 @@ TEST_F(CityStore, GemsAndJewelsAreChangedIntoGoldAndSilver) {
     player.jewels = 2;
     // Three gems; three jewels of two; nothing.
     visit({"4", "1", "3", "RETURN", "SPACE", "2", "3", "RETURN", "SPACE", "1", "RETURN", "0", "0"});
-    EXPECT_GT(framesShowing("What would you like to exchange?"), 0);
-    EXPECT_GT(framesShowing("I will give you 22 silvers"), 0);
-    EXPECT_GT(framesShowing("Here is 6 gold and 6 silver coins."), 0);
-    EXPECT_GT(framesShowing("so I pay a flat rate of 32 per jewel."), 0);
-    EXPECT_GT(framesShowing("You have only 2!"), 0);
+    EXPECT_GT(framesShowing("What would you like to exchange?", RowMatch::anywhere), 0);
+    EXPECT_GT(framesShowing("I will give you 22 silvers", RowMatch::anywhere), 0);
+    EXPECT_GT(framesShowing("Here is 6 gold and 6 silver coins.", RowMatch::anywhere), 0);
+    EXPECT_GT(framesShowing("so I pay a flat rate of 32 per jewel.", RowMatch::anywhere), 0);
+    EXPECT_GT(framesShowing("You have only 2!", RowMatch::anywhere), 0);
     EXPECT_EQ(player.gems, 2);
     EXPECT_EQ(player.jewels, 2);
     EXPECT_EQ(player.goldCoins, 6);
@@ -303,8 +294,8 @@ TEST_F(CityStore, CoinsBecomeGoldForAFeeOrTheKeeperLaughs) {
         player.goldCoins = c.gold;
         player.silverCoins = c.silver;
         visit({"4", "3", "X", "Y", "X", "SPACE", "3", "N", "0", "0"});
-        EXPECT_GT(framesShowing("For 11 silvers I will exchange all"), 0);
-        EXPECT_GT(framesShowing(c.answer), 0);
+        EXPECT_GT(framesShowing("For 11 silvers I will exchange all", RowMatch::anywhere), 0);
+        EXPECT_GT(framesShowing(c.answer, RowMatch::anywhere), 0);
         EXPECT_EQ(player.goldCoins, c.goldAfter);
         EXPECT_EQ(player.silverCoins, c.silverAfter);
     }
@@ -366,9 +357,9 @@ TEST_F(CityStore, AFullCountOrPurseIsToldAndPaysNothing) {
         player.foodPackets = c.food;
         player.gems = c.gems;
         visit(c.keys);
-        EXPECT_EQ(framesShowing(c.message), 1);
-        EXPECT_EQ(framesShowing("Here is"), 0);
-        EXPECT_EQ(framesShowing("It's done."), 0);
+        EXPECT_EQ(framesShowing(c.message, RowMatch::anywhere), 1);
+        EXPECT_EQ(framesShowing("Here is", RowMatch::anywhere), 0);
+        EXPECT_EQ(framesShowing("It's done.", RowMatch::anywhere), 0);
         EXPECT_EQ(player.goldCoins, c.goldAfter);
         EXPECT_EQ(player.silverCoins, c.silverAfter);
         EXPECT_EQ(player.foodPackets, c.foodAfter);

@@ -14,6 +14,7 @@
 #include "shell/settings.h"
 #include "support/frame_capture.h"
 #include "support/maze_walk_fixture.h"
+#include "support/screen_text.h"
 
 namespace {
 
@@ -45,12 +46,6 @@ void captureFrame() {
         frame.lower.push_back(trimmed(screenRowText(TextArea::lower, row)));
     }
     shown().push_back(frame);
-}
-
-// The text of a row without the blanks that centre it.
-std::string words(const std::string& row) {
-    const auto start = row.find_first_not_of(' ');
-    return start == std::string::npos ? "" : row.substr(start);
 }
 
 // The text drawn from a column on (the row text starts at column 1).
@@ -151,7 +146,7 @@ TEST_F(EncounterLoop, BattleMenuAndTheKeyOfOneFrameActingInTheNext) {
     // Frame 0 reads nothing, frame 1 reads "0", frame 2's menu acts on it.
     ASSERT_EQ(shown().size(), 3u);
     const std::vector<std::string>& menu = frame(0);
-    EXPECT_EQ(words(menu[1]), "Battle Options");
+    EXPECT_EQ(fromFirstWord(menu[1]), "Battle Options");
     EXPECT_EQ(fromColumn(menu[3], 12), "(1) Attack");
     EXPECT_EQ(fromColumn(menu[4], 12), "(2) Charge");
     EXPECT_EQ(fromColumn(menu[5], 12), "(3) Aimed Attack");
@@ -170,7 +165,7 @@ TEST_F(EncounterLoop, KeysWithoutAMeaningAreIgnored) {
     run(ratKind, 1, {"Y", "N", "9", "QUIT", "ESC", "SPACE", "0"});
     ASSERT_EQ(shown().size(), 8u);
     for (std::size_t n = 0; n < shown().size(); ++n) {
-        EXPECT_EQ(words(frame(n)[1]), "Battle Options") << n;
+        EXPECT_EQ(fromFirstWord(frame(n)[1]), "Battle Options") << n;
         EXPECT_TRUE(shown()[n].playersTurn) << n;
     }
 }
@@ -179,10 +174,10 @@ TEST_F(EncounterLoop, TransactMenuOpensForAFriendlyMonsterAndLeaves) {
     kind(ratKind, "Rat", 200);
     run(ratKind, 1, {"4", "", "0"});
     ASSERT_EQ(shown().size(), 4u);
-    EXPECT_EQ(words(frame(0)[1]), "Battle Options");
-    EXPECT_EQ(words(frame(1)[1]), "Battle Options"); // the menu acted on "4" in this frame
+    EXPECT_EQ(fromFirstWord(frame(0)[1]), "Battle Options");
+    EXPECT_EQ(fromFirstWord(frame(1)[1]), "Battle Options"); // the menu acted on "4" in this frame
     const std::vector<std::string>& menu = frame(2);
-    EXPECT_EQ(words(menu[2]), "Transact Options");
+    EXPECT_EQ(fromFirstWord(menu[2]), "Transact Options");
     EXPECT_EQ(fromColumn(menu[4], 16), "(1) Offer");
     EXPECT_EQ(fromColumn(menu[5], 16), "(2) Charm");
     EXPECT_EQ(fromColumn(menu[6], 16), "(3) Trick");
@@ -199,8 +194,8 @@ TEST_F(EncounterLoop, TheKnightsChallengeYes) {
     run(12, 1, {"1", "Y"});
     ASSERT_EQ(shown().size(), 3u);
     const std::vector<std::string>& menu = frame(0);
-    EXPECT_EQ(words(menu[2]), "The Knight demands:");
-    EXPECT_EQ(words(menu[4]), "\"Yield the passage or face cold steel!\"");
+    EXPECT_EQ(fromFirstWord(menu[2]), "The Knight demands:");
+    EXPECT_EQ(fromFirstWord(menu[4]), "\"Yield the passage or face cold steel!\"");
     EXPECT_EQ(fromColumn(menu[7], 8), "Dost thou yield? (Y or N)");
     EXPECT_EQ(frame(1), menu); // "1" means nothing here
     EXPECT_EQ(player.alignment, 255);
@@ -213,9 +208,9 @@ TEST_F(EncounterLoop, TheKnightsChallengeNoStartsTheBattle) {
     player.alignment = 40;
     run(12, 1, {"N", "", "SPACE", "", "0"});
     ASSERT_EQ(shown().size(), 6u);
-    EXPECT_EQ(words(frame(2)[3]), "Have at you!");
-    EXPECT_EQ(words(frame(2)[1]), ""); // no menu while the message waits
-    EXPECT_EQ(words(frame(4)[1]), "Battle Options");
+    EXPECT_EQ(fromFirstWord(frame(2)[3]), "Have at you!");
+    EXPECT_EQ(fromFirstWord(frame(2)[1]), ""); // no menu while the message waits
+    EXPECT_EQ(fromFirstWord(frame(4)[1]), "Battle Options");
     EXPECT_TRUE(shown()[4].playersTurn);
     EXPECT_EQ(player.alignment, 39);
     EXPECT_FALSE(monsterFriendly);
@@ -226,11 +221,11 @@ TEST_F(EncounterLoop, ThePauperGivesWayOnlyOnSpace) {
     run(13, 1, {"0", "1", "Y", "ESC", "SPACE", "", "0"});
     ASSERT_EQ(shown().size(), 8u);
     for (std::size_t n = 0; n <= 5; ++n) {
-        EXPECT_EQ(words(frame(n)[2]), "The pauper pleads:") << n;
-        EXPECT_EQ(words(frame(n)[4]), "\"Please help a fellow human") << n;
-        EXPECT_EQ(words(frame(n)[5]), "trapped in this foul world.\"") << n;
+        EXPECT_EQ(fromFirstWord(frame(n)[2]), "The pauper pleads:") << n;
+        EXPECT_EQ(fromFirstWord(frame(n)[4]), "\"Please help a fellow human") << n;
+        EXPECT_EQ(fromFirstWord(frame(n)[5]), "trapped in this foul world.\"") << n;
     }
-    EXPECT_EQ(words(frame(6)[1]), "Battle Options");
+    EXPECT_EQ(fromFirstWord(frame(6)[1]), "Battle Options");
     EXPECT_FALSE(encounterActive);
 }
 
@@ -239,11 +234,11 @@ TEST_F(EncounterLoop, TheRobbersDemandAndNo) {
     run(1, 1, {"N", "", "0"});
     ASSERT_EQ(shown().size(), 4u);
     const std::vector<std::string>& menu = frame(0);
-    EXPECT_EQ(words(menu[2]), "The Robber demands:");
-    EXPECT_EQ(words(menu[4]), "\"Stand and deliver.");
+    EXPECT_EQ(fromFirstWord(menu[2]), "The Robber demands:");
+    EXPECT_EQ(fromFirstWord(menu[4]), "\"Stand and deliver.");
     EXPECT_EQ(fromColumn(menu[5], 9), "Thy money or thy life!\"");
     EXPECT_EQ(fromColumn(menu[7], 8), "Dost thou yield? (Y or N)");
-    EXPECT_EQ(words(frame(2)[1]), "Battle Options");
+    EXPECT_EQ(fromFirstWord(frame(2)[1]), "Battle Options");
     EXPECT_FALSE(monsterFriendly);
 }
 
@@ -252,7 +247,7 @@ TEST_F(EncounterLoop, YieldingToTheRobberEndsTheEncounter) {
     player.silverCoins = 30;
     run(1, 1, {"Y", "", "SPACE"});
     ASSERT_EQ(shown().size(), 3u);
-    EXPECT_EQ(words(frame(2)[3]), "\"Farewell pidgeon.\"");
+    EXPECT_EQ(fromFirstWord(frame(2)[3]), "\"Farewell pidgeon.\"");
     EXPECT_EQ(player.silverCoins, 0);
     EXPECT_FALSE(monsterDefeated);
     EXPECT_EQ(player.hitPoints, 100);
@@ -264,13 +259,13 @@ TEST_F(EncounterLoop, TheHealersOfferComesThroughHailInTheDungeon) {
     run(11, 1, {"4", "", "4", "", "9", "", "0", "", "SPACE"});
     ASSERT_EQ(shown().size(), 9u);
     const std::vector<std::string>& menu = frame(4);
-    EXPECT_EQ(words(menu[2]), "Would you like the healer to:");
+    EXPECT_EQ(fromFirstWord(menu[2]), "Would you like the healer to:");
     EXPECT_EQ(fromColumn(menu[4], 8), "(1) Heal wounds (1 silver each)");
     EXPECT_EQ(fromColumn(menu[5], 8), "(2) Cure diseases (100 silvers)");
     EXPECT_EQ(fromColumn(menu[6], 8), "(3) Cure poisons (50 silvers)");
     EXPECT_EQ(fromColumn(menu[8], 8), "(0) Nothing at all");
     EXPECT_EQ(frame(5), menu); // "9" is no service
-    EXPECT_EQ(words(frame(8)[3]), "The Healer leaves.");
+    EXPECT_EQ(fromFirstWord(frame(8)[3]), "The Healer leaves.");
     EXPECT_FALSE(monsterDefeated);
 }
 
@@ -280,7 +275,7 @@ TEST_F(EncounterLoop, InTheCityTheHealerIsOnlyHailed) {
     run(11, 1, {"4", "", "4", "", "SPACE", "SPACE"});
     ASSERT_EQ(shown().size(), 6u);
     EXPECT_FALSE(anyFrameShows("Would you like the healer to:"));
-    EXPECT_EQ(words(frame(5)[3]), "The Healer leaves."); // after the saying
+    EXPECT_EQ(fromFirstWord(frame(5)[3]), "The Healer leaves."); // after the saying
     EXPECT_FALSE(encounterActive);
     EXPECT_FALSE(messagesPending);
 }
@@ -292,7 +287,7 @@ TEST_F(EncounterLoop, UseAndDropOpenThePagesAndKeepTheTurn) {
     EXPECT_TRUE(anyFrameShows("USE"));
     EXPECT_TRUE(anyFrameShows("DROP"));
     EXPECT_TRUE(anyFrameShows("ESC to exit"));
-    EXPECT_EQ(words(shown().back().lower[1]), "Battle Options");
+    EXPECT_EQ(fromFirstWord(shown().back().lower[1]), "Battle Options");
     for (const Shown& s : shown()) {
         EXPECT_TRUE(s.playersTurn);
     }
@@ -304,8 +299,8 @@ TEST_F(EncounterLoop, PauseAndSwitchingWeaponsKeepTheTurn) {
     kind(ratKind, "Rat", 50);
     run(ratKind, 1, {"P", "", "SPACE", "5", "", "SPACE", "", "0"});
     ASSERT_EQ(shown().size(), 9u);
-    EXPECT_EQ(words(frame(2)[3]), "(Paused)");
-    EXPECT_EQ(words(frame(8)[1]), "Battle Options");
+    EXPECT_EQ(fromFirstWord(frame(2)[3]), "(Paused)");
+    EXPECT_EQ(fromFirstWord(frame(8)[1]), "Battle Options");
     EXPECT_TRUE(anyFrameShows("Switching to bare hands"));
     for (const Shown& s : shown()) {
         EXPECT_TRUE(s.playersTurn);
@@ -322,20 +317,20 @@ TEST_F(EncounterLoop, MessagesComeOnePerSpaceAndDigitsWaitForThem) {
     // Frame 1 slays the first Rat: two messages. Frames 2 to 4 show the
     // blow; the digits read meanwhile do nothing.
     for (std::size_t n = 2; n <= 4; ++n) {
-        EXPECT_EQ(words(frame(n)[3]), "You attack the Rat") << n;
-        EXPECT_EQ(words(frame(n)[5]), "for 5.") << n;
-        EXPECT_EQ(words(frame(n)[1]), "") << n;
+        EXPECT_EQ(fromFirstWord(frame(n)[3]), "You attack the Rat") << n;
+        EXPECT_EQ(fromFirstWord(frame(n)[5]), "for 5.") << n;
+        EXPECT_EQ(fromFirstWord(frame(n)[1]), "") << n;
     }
-    EXPECT_EQ(words(frame(5)[3]), "The Rat falls.");
-    EXPECT_EQ(words(frame(6)[3]), "The Rat falls.");
+    EXPECT_EQ(fromFirstWord(frame(5)[3]), "The Rat falls.");
+    EXPECT_EQ(fromFirstWord(frame(6)[3]), "The Rat falls.");
     for (std::size_t n = 1; n <= 6; ++n) {
         EXPECT_FALSE(shown()[n].playersTurn) << n;
         EXPECT_EQ(shown()[n].frontHitPoints, 3) << n; // the second Rat, never struck
     }
     // Frame 7 is the second Rat's turn; frame 8 shows it.
     EXPECT_TRUE(shown()[7].playersTurn);
-    EXPECT_EQ(words(frame(8)[3]), "The Rat misses.");
-    EXPECT_EQ(words(frame(9)[1]), "Battle Options");
+    EXPECT_EQ(fromFirstWord(frame(8)[3]), "The Rat misses.");
+    EXPECT_EQ(fromFirstWord(frame(9)[1]), "Battle Options");
     EXPECT_EQ(encounterRound, 1);
     EXPECT_EQ(liveMonsterCount, 1);
 }
@@ -349,8 +344,8 @@ TEST_F(EncounterLoop, ThePlayersDeathEndsItOnceTheMessagesAreRead) {
     ASSERT_EQ(shown().size(), 6u);
     EXPECT_EQ(player.hitPoints, -1);
     // The blow that kills stays on screen until it is dismissed.
-    EXPECT_EQ(words(frame(4)[3]), "The Rat claws");
-    EXPECT_EQ(words(frame(5)[3]), "The Rat claws");
+    EXPECT_EQ(fromFirstWord(frame(4)[3]), "The Rat claws");
+    EXPECT_EQ(fromFirstWord(frame(5)[3]), "The Rat claws");
     EXPECT_FALSE(encounterActive);
     EXPECT_FALSE(messagesPending);
     EXPECT_EQ(player.screenMode, ScreenMode::maze);
@@ -407,8 +402,8 @@ TEST_F(EncounterLoop, AKingsRingHalfIsOfferedOnceHisDeathIsRead) {
     player.trollRingHalfGiven = false;
     run(trollKingKind, 1, {"1", "", "SPACE", "", "SPACE", "N"});
     ASSERT_GE(shown().size(), 6u);
-    EXPECT_EQ(words(frame(4)[3]), "The Troll King falls.");
-    EXPECT_EQ(words(shown().back().lower[1]), "GET?");
+    EXPECT_EQ(fromFirstWord(frame(4)[3]), "The Troll King falls.");
+    EXPECT_EQ(fromFirstWord(shown().back().lower[1]), "GET?");
     EXPECT_FALSE(pickUpAfterKill);
     EXPECT_TRUE(player.trollKingSlain);
     EXPECT_EQ(player.screenMode, ScreenMode::maze);

@@ -12,6 +12,7 @@
 #include "shell/song_lyrics.h"
 #include "support/frame_capture.h"
 #include "support/maze_walk_fixture.h"
+#include "support/screen_text.h"
 
 namespace {
 
@@ -40,11 +41,6 @@ void captureFrame() {
         }
     }
     shown().push_back(frame);
-}
-
-std::string words(const std::string& row) {
-    const auto start = row.find_first_not_of(' ');
-    return start == std::string::npos ? "" : row.substr(start);
 }
 
 class EquipmentScreens : public maze_walk::MazeWalkTest {
@@ -138,7 +134,7 @@ TEST_F(EquipmentScreens, GarmentsFillAnEmptySlotAtOnceOrAskWhichToReplace) {
     EXPECT_TRUE(scriptFinished());
     ASSERT_EQ(shown().size(), 2u);
     const Shown& frame = shown()[0];
-    EXPECT_EQ(words(frame.lower[1]), "Wear instead of:");
+    EXPECT_EQ(fromFirstWord(frame.lower[1]), "Wear instead of:");
     const std::int32_t worn[] = {robe, cloak, third, fourth};
     for (int slot = 0; slot < 4; ++slot) {
         EXPECT_EQ(player.clothing[slot], worn[slot]);
@@ -203,8 +199,8 @@ TEST_F(EquipmentScreens, LightingATorch) {
     lightTorch();
     EXPECT_TRUE(scriptFinished());
     ASSERT_EQ(shown().size(), 2u);
-    EXPECT_EQ(words(shown()[0].lower[2]), "You have none.");
-    EXPECT_EQ(words(shown()[0].lower[9]), "( Press a key )");
+    EXPECT_EQ(fromFirstWord(shown()[0].lower[2]), "You have none.");
+    EXPECT_EQ(fromFirstWord(shown()[0].lower[9]), "( Press a key )");
     EXPECT_EQ(player.objectCount, 1);
 
     // Three torches, even during an encounter the dialog stands over the maze.
@@ -239,8 +235,8 @@ TEST_F(EquipmentScreens, AFullBufferKeepsTheTorchUnlitAndSaysSo) {
     lightTorch();
     EXPECT_TRUE(scriptFinished());
     ASSERT_EQ(shown().size(), 2u);
-    EXPECT_EQ(words(shown()[1].lower[1]), "There is no room for a lit torch.");
-    EXPECT_EQ(words(shown()[1].lower[3]), "Your torch stays unlit.");
+    EXPECT_EQ(fromFirstWord(shown()[1].lower[1]), "There is no room for a lit torch.");
+    EXPECT_EQ(fromFirstWord(shown()[1].lower[3]), "Your torch stays unlit.");
     EXPECT_EQ(player.torches, 3);
     EXPECT_EQ(player.primaryWeapon, sword);
     EXPECT_EQ(player.secondaryWeapon, noObjectRow);
@@ -255,9 +251,9 @@ TEST_F(EquipmentScreens, TheTimepieceTellsTheTimeUntilSpace) {
     readTimepiece();
     EXPECT_TRUE(scriptFinished());
     ASSERT_EQ(shown().size(), 2u);
-    EXPECT_EQ(words(shown()[0].lower[1]), "It is 30 minutes");
-    EXPECT_EQ(words(shown()[0].lower[2]), "past the 21st hour.");
-    EXPECT_EQ(words(shown()[0].lower[6]), "(Press SPACE to continue)");
+    EXPECT_EQ(fromFirstWord(shown()[0].lower[1]), "It is 30 minutes");
+    EXPECT_EQ(fromFirstWord(shown()[0].lower[2]), "past the 21st hour.");
+    EXPECT_EQ(fromFirstWord(shown()[0].lower[6]), "(Press SPACE to continue)");
     EXPECT_EQ(player.timepieces, 1);
     EXPECT_EQ(player.hour, 21);
     EXPECT_EQ(player.minute, 30);
@@ -267,7 +263,7 @@ TEST_F(EquipmentScreens, TheTimepieceTellsTheTimeUntilSpace) {
     scriptKeys({"Q", "SPACE"});
     readTimepiece();
     ASSERT_EQ(shown().size(), 2u);
-    EXPECT_EQ(words(shown()[0].lower[1]), "You have none.");
+    EXPECT_EQ(fromFirstWord(shown()[0].lower[1]), "You have none.");
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "items/object_buffer.h"
 #include "support/frame_capture.h"
 #include "support/maze_walk_fixture.h"
+#include "support/screen_text.h"
 #include "world/game_loop.h"
 #include "world/map_data.h"
 #include "world/player_reset.h"
@@ -20,20 +21,6 @@
 namespace {
 
 std::vector<CapturedFrame>& frames = capturedFrames();
-
-std::string words(const std::string& row) {
-    const auto start = row.find_first_not_of(' ');
-    return start == std::string::npos ? "" : trimmed(row.substr(start));
-}
-
-bool shows(const CapturedFrame& frame, const std::string& text) {
-    for (const std::string& row : frame) {
-        if (words(row) == text) {
-            return true;
-        }
-    }
-    return false;
-}
 
 class FloorObjects : public maze_walk::MazeWalkTest {
   protected:
@@ -86,7 +73,7 @@ TEST_F(FloorObjects, EachFindIsToldLaidDownAndOfferedOnce) {
         standOn(c.code, {"X", "SPACE", "Y"});
         ASSERT_EQ(frames.size(), 3u);
         EXPECT_TRUE(words(frames[0][1]) == c.firstLine || words(frames[0][2]) == c.firstLine);
-        EXPECT_TRUE(shows(frames[0], "<<< Press SPACE to continue >>>"));
+        EXPECT_TRUE(frameShows(frames[0], "<<< Press SPACE to continue >>>"));
         EXPECT_EQ(frames[1], frames[0]); // "X" keeps the find on screen
         EXPECT_EQ(words(frames[2][1]), "GET?");
         const std::string offered =
@@ -210,7 +197,7 @@ TEST_F(FloorObjects, TheGameLoopRevealsAFindOnceInTheDungeonOnly) {
     EXPECT_EQ(rowsOf(ObjectType::weapon, marbleSwordWeapon, ObjectLocation::carried), 1);
     int finds = 0;
     for (const CapturedFrame& frame : frames) {
-        finds += shows(frame, "A sword protrudes from a slab");
+        finds += frameShows(frame, "A sword protrudes from a slab");
     }
     EXPECT_EQ(finds, 1);
 }

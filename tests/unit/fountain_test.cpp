@@ -12,6 +12,7 @@
 #include "shell/place_kit.h"
 #include "shell/window.h"
 #include "support/frame_capture.h"
+#include "support/screen_text.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
 #include "world/automap.h"
@@ -22,11 +23,6 @@
 namespace {
 
 std::vector<CapturedFrame>& frames = capturedFrames();
-
-std::string words(const std::string& row) {
-    const auto start = row.find_first_not_of(' ');
-    return start == std::string::npos ? "" : trimmed(row.substr(start));
-}
 
 class FountainVisit : public testing::Test {
   protected:

@@ -12,6 +12,7 @@
 #include "items/position_report.h"
 #include "support/frame_capture.h"
 #include "support/maze_walk_fixture.h"
+#include "support/screen_text.h"
 
 namespace {
 
@@ -46,12 +47,6 @@ void captureFrame() {
     shown().push_back(frame);
 }
 
-// The text of a row without the blanks that centre it.
-std::string words(const std::string& row) {
-    const auto start = row.find_first_not_of(' ');
-    return start == std::string::npos ? "" : row.substr(start);
-}
-
 class GetAndDropScreens : public maze_walk::MazeWalkTest {
   protected:
     void SetUp() override {
@@ -84,12 +79,12 @@ TEST_F(GetAndDropScreens, PickUpOffersWhatLiesHereInBufferOrder) {
     pickUpObjectsHere();
     EXPECT_TRUE(scriptFinished());
     ASSERT_EQ(shown().size(), 4u);
-    EXPECT_EQ(words(shown()[0].lower[1]), "GET?");
-    EXPECT_EQ(words(shown()[0].lower[4]), "5 Food Packet(s)");
-    EXPECT_EQ(words(shown()[0].lower[7]), "Yes, No or ESC.");
-    EXPECT_EQ(words(shown()[1].lower[4]), "Padded Breastplate");
-    EXPECT_EQ(words(shown()[2].lower[4]), "Padded Breastplate"); // "Q" shows it again
-    EXPECT_EQ(words(shown()[3].lower[4]), "Potion");
+    EXPECT_EQ(fromFirstWord(shown()[0].lower[1]), "GET?");
+    EXPECT_EQ(fromFirstWord(shown()[0].lower[4]), "5 Food Packet(s)");
+    EXPECT_EQ(fromFirstWord(shown()[0].lower[7]), "Yes, No or ESC.");
+    EXPECT_EQ(fromFirstWord(shown()[1].lower[4]), "Padded Breastplate");
+    EXPECT_EQ(fromFirstWord(shown()[2].lower[4]), "Padded Breastplate"); // "Q" shows it again
+    EXPECT_EQ(fromFirstWord(shown()[3].lower[4]), "Potion");
 
     EXPECT_EQ(player.foodPackets, 6);
     EXPECT_EQ(objectBuffer[food].location, ObjectLocation::gone);
@@ -107,7 +102,7 @@ TEST_F(GetAndDropScreens, EscLeavesTheRestOnTheFloor) {
     scriptKeys({"N", "ESC"});
     pickUpObjectsHere();
     EXPECT_EQ(shown().size(), 2u);
-    EXPECT_EQ(words(shown()[1].lower[4]), "30 Copper");
+    EXPECT_EQ(fromFirstWord(shown()[1].lower[4]), "30 Copper");
     for (const std::int32_t row : {first, second, third}) {
         EXPECT_EQ(objectBuffer[row].location, ObjectLocation::onFloor) << row;
     }
@@ -128,10 +123,10 @@ TEST_F(GetAndDropScreens, OneMoreObjectUntilImmobilized) {
     EXPECT_EQ(objectBuffer[gold].location, ObjectLocation::onFloor);
     EXPECT_EQ(player.goldCoins, 0);
     ASSERT_EQ(shown().size(), 6u);
-    EXPECT_EQ(words(shown()[2].lower[2]), "You cannot carry any more!");
-    EXPECT_EQ(words(shown()[2].lower[6]), "(Press SPACE to continue)");
-    EXPECT_EQ(words(shown()[3].lower[2]), "You cannot carry any more!"); // "A" keeps it
-    EXPECT_EQ(words(shown()[4].lower[4]), "100 Gold");
+    EXPECT_EQ(fromFirstWord(shown()[2].lower[2]), "You cannot carry any more!");
+    EXPECT_EQ(fromFirstWord(shown()[2].lower[6]), "(Press SPACE to continue)");
+    EXPECT_EQ(fromFirstWord(shown()[3].lower[2]), "You cannot carry any more!"); // "A" keeps it
+    EXPECT_EQ(fromFirstWord(shown()[4].lower[4]), "100 Gold");
 }
 
 TEST_F(GetAndDropScreens, AmountDialogKeepsSixDigitsAndEscKeepsThem) {
@@ -153,7 +148,7 @@ TEST_F(GetAndDropScreens, AmountDialogKeepsSixDigitsAndEscKeepsThem) {
     scriptKeys({"1", "2", "RETURN"});
     askItemAmount(InventoryMode::drop);
     ASSERT_EQ(shown().size(), 3u);
-    EXPECT_EQ(words(shown()[0].lower[2]), "Drop how many?");
+    EXPECT_EQ(fromFirstWord(shown()[0].lower[2]), "Drop how many?");
     EXPECT_EQ(shown()[0].lower[5], std::string(9, ' ') + ">_");
     EXPECT_EQ(shown()[2].lower[5], std::string(9, ' ') + ">12_");
     EXPECT_EQ(shown()[0].lower[9], std::string(9, ' ') + "Enter amount or press ESC.");
@@ -171,7 +166,7 @@ TEST_F(GetAndDropScreens, AmountDialogKeepsSixDigitsAndEscKeepsThem) {
         scriptKeys({"RETURN"});
         askItemAmount(p.mode);
         ASSERT_EQ(shown().size(), 1u);
-        EXPECT_EQ(words(shown()[0].lower[2]), p.prompt);
+        EXPECT_EQ(fromFirstWord(shown()[0].lower[2]), p.prompt);
     }
 }
 
@@ -196,7 +191,7 @@ TEST_F(GetAndDropScreens, DroppingGoodsAsksHowManyAndAFullBufferKeepsThem) {
     EXPECT_EQ(player.silverCoins, 7);
     EXPECT_EQ(player.objectCount, objectBufferSize);
     ASSERT_EQ(shown().size(), 3u);
-    EXPECT_EQ(words(shown()[2].lower[4]), "Nothing was dropped.");
+    EXPECT_EQ(fromFirstWord(shown()[2].lower[4]), "Nothing was dropped.");
 }
 
 TEST_F(GetAndDropScreens, APileAtItsLimitTakesOrGivesOnlyWhatFits) {
@@ -216,8 +211,8 @@ TEST_F(GetAndDropScreens, APileAtItsLimitTakesOrGivesOnlyWhatFits) {
         dropCounterPile(InventoryMode::drop, 1009);
         EXPECT_TRUE(scriptFinished());
         ASSERT_FALSE(shown().empty());
-        EXPECT_EQ(words(shown().back().lower[1]), "The pile here can hold");
-        EXPECT_EQ(words(shown().back().lower[4]), c.last);
+        EXPECT_EQ(fromFirstWord(shown().back().lower[1]), "The pile here can hold");
+        EXPECT_EQ(fromFirstWord(shown().back().lower[4]), c.last);
         EXPECT_EQ(player.goldCoins, c.goldAfter);
         EXPECT_EQ(objectBuffer[row].extra, INT32_MAX);
     }
@@ -231,7 +226,7 @@ TEST_F(GetAndDropScreens, APileAtItsLimitTakesOrGivesOnlyWhatFits) {
     pickUpObjectsHere();
     EXPECT_TRUE(scriptFinished());
     ASSERT_EQ(shown().size(), 2u);
-    EXPECT_EQ(words(shown()[1].lower[2]), "You cannot carry any more!");
+    EXPECT_EQ(fromFirstWord(shown()[1].lower[2]), "You cannot carry any more!");
     EXPECT_EQ(player.copperCoins, INT32_MAX);
     EXPECT_EQ(objectBuffer[pile].extra, 100);
     EXPECT_EQ(objectBuffer[pile].location, ObjectLocation::onFloor);
@@ -242,9 +237,9 @@ TEST_F(GetAndDropScreens, MessageBoxEndsOnAnyKey) {
     showMessageBox("First line@Second line");
     EXPECT_TRUE(scriptFinished());
     ASSERT_EQ(shown().size(), 2u);
-    EXPECT_EQ(words(shown()[0].lower[1]), "First line");
-    EXPECT_EQ(words(shown()[0].lower[2]), "Second line");
-    EXPECT_EQ(words(shown()[0].lower[8]), "( Press SPACE to continue )");
+    EXPECT_EQ(fromFirstWord(shown()[0].lower[1]), "First line");
+    EXPECT_EQ(fromFirstWord(shown()[0].lower[2]), "Second line");
+    EXPECT_EQ(fromFirstWord(shown()[0].lower[8]), "( Press SPACE to continue )");
 }
 
 TEST_F(GetAndDropScreens, BufferListShowsEveryLiveRowUntilSpaceOrB) {
@@ -305,9 +300,9 @@ TEST_F(GetAndDropScreens, PositionReportOnA64And32HighMap) {
         EXPECT_TRUE(scriptFinished());
         ASSERT_EQ(shown().size(), 2u);
         for (int line = 0; line < 3; ++line) {
-            EXPECT_EQ(words(shown()[0].lower[3 + line]), c.lines[line]) << c.map;
+            EXPECT_EQ(fromFirstWord(shown()[0].lower[3 + line]), c.lines[line]) << c.map;
         }
-        EXPECT_EQ(words(shown()[0].lower[8]), "<<< Press any key to continue >>>");
+        EXPECT_EQ(fromFirstWord(shown()[0].lower[8]), "<<< Press any key to continue >>>");
     }
 }
 

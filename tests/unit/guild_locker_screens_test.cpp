@@ -8,6 +8,7 @@
 #include "shell/song_lyrics.h"
 #include "support/frame_capture.h"
 #include "support/maze_walk_fixture.h"
+#include "support/screen_text.h"
 
 namespace {
 
@@ -28,11 +29,6 @@ void captureFrame() {
         frame.lower.push_back(trimmed(screenRowText(TextArea::lower, row)));
     }
     shown().push_back(frame);
-}
-
-std::string words(const std::string& row) {
-    const auto start = row.find_first_not_of(' ');
-    return start == std::string::npos ? "" : row.substr(start);
 }
 
 // The entry as typed so far, from its column 10.
@@ -65,8 +61,8 @@ TEST_F(GuildLockerScreens, WithdrawingMovesNoMoreThanTheLockerHolds) {
 
     ASSERT_EQ(shown().size(), 3u);
     const Shown& first = shown()[0];
-    EXPECT_EQ(words(first.lower[2]), "Withdraw how many Food Packets?");
-    EXPECT_EQ(words(first.lower[3]), "(up to 12)");
+    EXPECT_EQ(fromFirstWord(first.lower[2]), "Withdraw how many Food Packets?");
+    EXPECT_EQ(fromFirstWord(first.lower[3]), "(up to 12)");
     EXPECT_EQ(entryOf(first), ">_");
     EXPECT_EQ(first.lower[9].substr(9), "Enter amount or press ESC.");
     EXPECT_EQ(entryOf(shown()[2]), ">50_");
@@ -80,8 +76,8 @@ TEST_F(GuildLockerScreens, DepositingMovesNoMoreThanThePlayerCarries) {
     EXPECT_EQ(depositToLocker(1011), 3);
     EXPECT_EQ(player.copperCoins, 0);
     EXPECT_EQ(player.guildLocker[11], 4);
-    EXPECT_EQ(words(shown()[0].lower[2]), "Deposit how much Copper?");
-    EXPECT_EQ(words(shown()[0].lower[3]), "(up to 3)");
+    EXPECT_EQ(fromFirstWord(shown()[0].lower[2]), "Deposit how much Copper?");
+    EXPECT_EQ(fromFirstWord(shown()[0].lower[3]), "(up to 3)");
 }
 
 TEST_F(GuildLockerScreens, AnEmptySlotShowsLimitZeroAndMovesNothing) {
@@ -91,7 +87,7 @@ TEST_F(GuildLockerScreens, AnEmptySlotShowsLimitZeroAndMovesNothing) {
     const std::int32_t before = songFrameCount;
     scriptKeys({"4", "ESC"});
     EXPECT_EQ(withdrawFromLocker(1002), 0);
-    EXPECT_EQ(words(shown()[0].lower[3]), "(up to 0)");
+    EXPECT_EQ(fromFirstWord(shown()[0].lower[3]), "(up to 0)");
     EXPECT_EQ(shown()[0].songFrames, before + 1);
     EXPECT_EQ(player.torches, 6);
     EXPECT_EQ(player.guildLocker[2], 0);
@@ -121,7 +117,7 @@ TEST_F(GuildLockerScreens, ACountAtItsLimitTakesWhatFitsAndSaysSo) {
         EXPECT_EQ(held, c.heldAfter);
         EXPECT_EQ(slot, c.lockerAfter);
         ASSERT_FALSE(shown().empty());
-        EXPECT_EQ(words(shown().back().lower[2]), c.message);
+        EXPECT_EQ(fromFirstWord(shown().back().lower[2]), c.message);
     }
 }
 
@@ -152,8 +148,8 @@ TEST_F(GuildLockerScreens, TheRingChargeDialogShowsItsLimitButReturnsWhatWasType
     player.silverCoins = 50;
     scriptKeys({"2", "0", "RETURN"});
     EXPECT_EQ(askDepositAmount(1012), 20);
-    EXPECT_EQ(words(shown()[0].lower[2]), "It costs a silver per unit. How many?");
-    EXPECT_EQ(words(shown()[0].lower[3]), "(up to 9)");
+    EXPECT_EQ(fromFirstWord(shown()[0].lower[2]), "It costs a silver per unit. How many?");
+    EXPECT_EQ(fromFirstWord(shown()[0].lower[3]), "(up to 9)");
     EXPECT_EQ(player.guildRingCharges, 90);
     EXPECT_EQ(player.silverCoins, 50);
 
@@ -167,8 +163,8 @@ TEST_F(GuildLockerScreens, ACodeTheDialogDoesNotKnowShowsNoPromptAndMovesNothing
     player.foodPackets = 5;
     scriptKeys({"3", "RETURN"});
     EXPECT_EQ(depositToLocker(42), 0);
-    EXPECT_EQ(words(shown()[0].lower[2]), "");
-    EXPECT_EQ(words(shown()[0].lower[3]), "");
+    EXPECT_EQ(fromFirstWord(shown()[0].lower[2]), "");
+    EXPECT_EQ(fromFirstWord(shown()[0].lower[3]), "");
     EXPECT_EQ(entryOf(shown()[1]), ">3_");
     EXPECT_EQ(player.foodPackets, 5);
 }

@@ -17,6 +17,8 @@
 #include "shell/song_lyrics.h"
 #include "shell/window.h"
 #include "support/frame_capture.h"
+#include "support/no_waits.h"
+#include "support/screen_text.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
 #include "world/automap.h"
@@ -37,20 +39,6 @@ constexpr std::int32_t chaos = 7;
 constexpr std::int32_t law = 8;
 constexpr std::int32_t mercenaries = 12;
 
-double noTimeSpent() {
-    return 0.0;
-}
-void noSleep(std::int32_t) {}
-void noPause(std::int32_t) {}
-
-bool anyFrameSays(const std::string& text) {
-    return std::any_of(frames.begin(), frames.end(), [&](const CapturedFrame& f) {
-        return std::any_of(f.begin(), f.end(), [&](const std::string& row) {
-            return row.find(text) != std::string::npos;
-        });
-    });
-}
-
 std::int32_t ringsInBuffer() {
     std::int32_t rings = 0;
     for (std::int32_t row = 0; row < player.objectCount; ++row) {
@@ -67,7 +55,7 @@ class GuildVisit : public testing::Test {
         useTestWindow(0);
         resetPlayer();
         setLyricTiming(noTimeSpent, noSleep);
-        setPauseHookForTests(noPause);
+        setPauseHookForTests(noSleep);
         player.scenario = Scenario::city;
         player.screenMode = ScreenMode::maze;
         player.name = "Ada";

@@ -11,6 +11,8 @@
 #include "shell/screen_record.h"
 #include "shell/window.h"
 #include "support/frame_capture.h"
+#include "support/rules/purse.h"
+#include "support/screen_text.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
 #include "world/game_types.h"
@@ -27,41 +29,6 @@ void recordPause(std::int32_t milliseconds) {
     pauses.push_back(milliseconds);
 }
 
-std::string words(const std::string& row) {
-    const auto start = row.find_first_not_of(' ');
-    return start == std::string::npos ? "" : trimmed(row.substr(start));
-}
-
-// How many frames show the text on a row (blanks around it ignored).
-int framesShowing(const std::string& text) {
-    int count = 0;
-    for (const CapturedFrame& frame : frames) {
-        for (const std::string& row : frame) {
-            if (words(row) == text) {
-                ++count;
-                break;
-            }
-        }
-    }
-    return count;
-}
-
-const CapturedFrame* firstFrameShowing(const std::string& text) {
-    for (const CapturedFrame& frame : frames) {
-        for (const std::string& row : frame) {
-            if (words(row) == text) {
-                return &frame;
-            }
-        }
-    }
-    return nullptr;
-}
-
-std::int64_t purseInCopper() {
-    return std::int64_t{player.goldCoins} * 100 + std::int64_t{player.silverCoins} * 10 +
-           player.copperCoins;
-}
-
 // "1" for sleep, the digits, then the key that ends the entry.
 std::vector<std::string> donate(const std::string& digits, const std::string& end = "RETURN") {
     std::vector<std::string> keys = {"1"};
@@ -70,14 +37,6 @@ std::vector<std::string> donate(const std::string& digits, const std::string& en
     }
     keys.push_back(end);
     return keys;
-}
-
-std::vector<std::string> join(std::initializer_list<std::vector<std::string>> parts) {
-    std::vector<std::string> all;
-    for (const auto& part : parts) {
-        all.insert(all.end(), part.begin(), part.end());
-    }
-    return all;
 }
 
 const std::string stranger = "Welcome, Stranger, to our meager hovel.";

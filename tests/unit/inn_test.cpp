@@ -14,6 +14,7 @@
 #include "shell/screen_record.h"
 #include "shell/window.h"
 #include "support/frame_capture.h"
+#include "support/screen_text.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
 #include "trade/jobs.h"
@@ -29,11 +30,6 @@ std::vector<std::int32_t> waits;
 
 void logWait(std::int32_t milliseconds) {
     waits.push_back(milliseconds);
-}
-
-std::string words(const std::string& row) {
-    const auto start = row.find_first_not_of(' ');
-    return start == std::string::npos ? "" : trimmed(row.substr(start));
 }
 
 // The blue cells of the last frame drawn, as (column, row) of the lower area.

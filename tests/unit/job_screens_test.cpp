@@ -12,6 +12,7 @@
 #include "shell/song_lyrics.h"
 #include "shell/window.h"
 #include "support/frame_capture.h"
+#include "support/screen_text.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
 #include "trade/jobs.h"
@@ -27,11 +28,6 @@ std::vector<std::string> hoursWorked;
 void logWait(std::int32_t milliseconds) {
     hoursWorked.push_back(std::to_string(milliseconds) + " ms at " + std::to_string(player.hour) +
                           ":00 on day " + std::to_string(player.day));
-}
-
-std::string words(const std::string& row) {
-    const auto start = row.find_first_not_of(' ');
-    return start == std::string::npos ? "" : trimmed(row.substr(start));
 }
 
 class JobScreens : public testing::Test {

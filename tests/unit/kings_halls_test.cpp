@@ -13,6 +13,8 @@
 #include "shell/song_lyrics.h"
 #include "shell/window.h"
 #include "support/frame_capture.h"
+#include "support/no_waits.h"
+#include "support/screen_text.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
 #include "world/automap.h"
@@ -33,17 +35,6 @@ void captureHallFrame() {
     songOnFrames.push_back(locationMusicPlaying);
     lyricIndexOnFrames.push_back(lyricNextIndex);
     lyricNextIndex = 1;
-}
-
-double noTimeSpent() {
-    return 0.0;
-}
-
-void noSleep(std::int32_t) {}
-
-std::string words(const std::string& row) {
-    const auto start = row.find_first_not_of(' ');
-    return start == std::string::npos ? "" : trimmed(row.substr(start));
 }
 
 std::int32_t carryQuestItem(std::int32_t kind) {

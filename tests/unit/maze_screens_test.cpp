@@ -9,22 +9,16 @@
 
 #include "shell/song_lyrics.h"
 #include "support/maze_walk_fixture.h"
+#include "support/no_waits.h"
 #include "world/options_menu.h"
 
 using namespace maze_walk;
-
-namespace {
-double noTimePassed() {
-    return 0.0;
-}
-void noSleep(std::int32_t) {}
-} // namespace
 
 class MazeScreensTest : public MazeWalkTest {
   protected:
     void SetUp() override {
         MazeWalkTest::SetUp();
-        setLyricTiming(noTimePassed, noSleep);
+        setLyricTiming(noTimeSpent, noSleep);
         setFramePresentedHook(recordFrame);
         shownFrames().clear();
     }

@@ -14,6 +14,7 @@
 #include "shell/screen_record.h"
 #include "shell/window.h"
 #include "support/frame_capture.h"
+#include "support/screen_text.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
 #include "world/game_types.h"
@@ -32,33 +33,6 @@ void captureFrame() {
     for (const ScreenTextEntry& entry : screenRecord()) {
         drawnLines.push_back(entry);
     }
-}
-
-std::string words(const std::string& row) {
-    const auto start = row.find_first_not_of(' ');
-    return start == std::string::npos ? "" : trimmed(row.substr(start));
-}
-
-// How many frames show the text on some row (blanks around it ignored).
-int framesShowing(const std::string& text) {
-    int count = 0;
-    for (const CapturedFrame& frame : frames) {
-        for (const std::string& row : frame) {
-            if (words(row) == text) {
-                ++count;
-                break;
-            }
-        }
-    }
-    return count;
-}
-
-std::vector<std::string> join(std::initializer_list<std::vector<std::string>> parts) {
-    std::vector<std::string> all;
-    for (const auto& part : parts) {
-        all.insert(all.end(), part.begin(), part.end());
-    }
-    return all;
 }
 
 // From the greeting: the offer pages to the gold, then the amount.

@@ -8,6 +8,7 @@
 #include "items/object_buffer.h"
 #include "support/frame_capture.h"
 #include "support/maze_walk_fixture.h"
+#include "support/screen_text.h"
 
 namespace {
 
@@ -31,11 +32,6 @@ void captureFrame() {
     shown().push_back(frame);
 }
 
-std::string words(const std::string& row) {
-    const auto start = row.find_first_not_of(' ');
-    return start == std::string::npos ? "" : row.substr(start);
-}
-
 class PotionScreens : public maze_walk::MazeWalkTest {
   protected:
     void SetUp() override {
@@ -56,7 +52,7 @@ class PotionScreens : public maze_walk::MazeWalkTest {
 
     // Column 16 of the console is the 16th character of the row.
     static void expectMenu(const Shown& frame) {
-        EXPECT_EQ(words(frame.lower[1]), "POTION");
+        EXPECT_EQ(fromFirstWord(frame.lower[1]), "POTION");
         EXPECT_EQ(frame.lower[3], std::string(15, ' ') + "(1) Taste");
         EXPECT_EQ(frame.lower[4], std::string(15, ' ') + "(2) Sip");
         EXPECT_EQ(frame.lower[5], std::string(15, ' ') + "(3) Examine");
@@ -65,8 +61,9 @@ class PotionScreens : public maze_walk::MazeWalkTest {
     }
 
     static std::vector<std::string> box(const Shown& frame) {
-        EXPECT_EQ(words(frame.lower[8]), "( Press SPACE to continue )");
-        return {words(frame.lower[1]), words(frame.lower[2]), words(frame.lower[3])};
+        EXPECT_EQ(fromFirstWord(frame.lower[8]), "( Press SPACE to continue )");
+        return {fromFirstWord(frame.lower[1]), fromFirstWord(frame.lower[2]),
+                fromFirstWord(frame.lower[3])};
     }
 };
 

@@ -17,6 +17,7 @@
 #include "shell/list_menu.h"
 #include "shell/window.h"
 #include "support/frame_capture.h"
+#include "support/screen_text.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
 #include "world/automap.h"
@@ -30,11 +31,6 @@ namespace {
 
 std::vector<CapturedFrame>& frames = capturedFrames();
 
-std::string words(const std::string& row) {
-    const auto start = row.find_first_not_of(' ');
-    return start == std::string::npos ? "" : trimmed(row.substr(start));
-}
-
 // The rows of a frame with their blanks around them dropped.
 std::vector<std::string> wordsOf(const CapturedFrame& frame) {
     std::vector<std::string> rows;
@@ -44,15 +40,10 @@ std::vector<std::string> wordsOf(const CapturedFrame& frame) {
     return rows;
 }
 
-bool frameSays(const CapturedFrame& frame, const std::string& text) {
-    return std::any_of(frame.begin(), frame.end(),
-                       [&](const std::string& row) { return words(row) == text; });
-}
-
 // The index of the first frame from `from` on that shows the text, or -1.
 int firstFrameSaying(const std::string& text, std::size_t from = 0) {
     for (std::size_t i = from; i < frames.size(); ++i) {
-        if (frameSays(frames[i], text)) {
+        if (frameShows(frames[i], text)) {
             return static_cast<int>(i);
         }
     }
@@ -78,14 +69,6 @@ void scriptPolls(const std::vector<std::string>& names) {
 
 std::vector<std::string> idle(int polls) {
     return std::vector<std::string>(polls, "");
-}
-
-std::vector<std::string> join(std::initializer_list<std::vector<std::string>> parts) {
-    std::vector<std::string> all;
-    for (const auto& part : parts) {
-        all.insert(all.end(), part.begin(), part.end());
-    }
-    return all;
 }
 
 void setSilvers(std::int32_t silvers) {
@@ -250,12 +233,12 @@ TEST_F(RathskellerVisit, OrdersFeedThePlayerAndAMealIsWrappedOnLeaving) {
     ASSERT_GT(refused, eating);
     EXPECT_EQ(wordsOf(frames[refused])[2], "I'm sorry, you have not the funds.");
     // Back at the seat the meal goes on; leaving wraps it.
-    EXPECT_TRUE(frameSays(frames[refused + 1], "Thou art eating a Bowl of Chili."));
+    EXPECT_TRUE(frameShows(frames[refused + 1], "Thou art eating a Bowl of Chili."));
     const std::vector<std::string> wrapped = wordsOf(frames[refused + 2]);
     EXPECT_EQ(wrapped[1], "Leaving already?  You haven't");
     EXPECT_EQ(wrapped[3], "finished your meal.  I'll wrap it");
     EXPECT_EQ(wrapped[5], "in a packet for you.");
-    EXPECT_TRUE(frameSays(frames[refused + 3], "(2) Leave a tip"));
+    EXPECT_TRUE(frameShows(frames[refused + 3], "(2) Leave a tip"));
 }
 
 TEST_F(RathskellerVisit, RoundForTheHouseIsPaidOrRefused) {
@@ -295,7 +278,7 @@ TEST_F(RathskellerVisit, HostGreetsByTheMoodLeftByEarlierVisits) {
     const int refused = firstFrameSaying("Your generosity is greatly appreciated.");
     ASSERT_GE(refused, 0);
     EXPECT_EQ(wordsOf(frames[refused])[3], "However, your humor is not.");
-    EXPECT_TRUE(frameSays(frames[refused + 1], "How many silvers"));
+    EXPECT_TRUE(frameShows(frames[refused + 1], "How many silvers"));
     EXPECT_EQ(player.silverCoins, 100);
     EXPECT_EQ(rathskellerHostMood, 2);
 
@@ -326,7 +309,7 @@ TEST_F(RathskellerVisit, HostGreetsByTheMoodLeftByEarlierVisits) {
 // The first frame from `from` on that is not the seat's, or -1.
 int firstFrameOffTheSeat(std::size_t from) {
     for (std::size_t i = from; i < frames.size(); ++i) {
-        if (!frameSays(frames[i], "What dost thou wish?")) {
+        if (!frameShows(frames[i], "What dost thou wish?")) {
             return static_cast<int>(i);
         }
     }
@@ -352,7 +335,7 @@ TEST_F(RathskellerVisit, StrangerComesToASeatedPlayerAndTellsARumourForADrink) {
                 idle(1200),
                 {"0", "0"}}));
     for (int i = 2; i < 603; ++i) {
-        ASSERT_TRUE(frameSays(frames[i], "A round for the house will cost:")) << i;
+        ASSERT_TRUE(frameShows(frames[i], "A round for the house will cost:")) << i;
     }
     const int arrives = firstFrameOffTheSeat(603);
     ASSERT_GT(arrives, 603);
@@ -397,7 +380,7 @@ TEST_F(RathskellerVisit, IgnoredStrangerLetsAnotherComeAndAShortPurseSendsHimOff
         << "no second stranger";
     const int refused = firstFrameSaying("I'm sorry, you have not the funds.", second);
     ASSERT_GT(refused, second);
-    EXPECT_TRUE(frameSays(frames[refused + 1], "What dost thou wish?"));
+    EXPECT_TRUE(frameShows(frames[refused + 1], "What dost thou wish?"));
     // Failing to pay the stranger leaves the host's mood alone.
     EXPECT_EQ(rathskellerHostMood, 0);
 }

@@ -12,6 +12,7 @@
 #include "shell/random.h"
 #include "support/frame_capture.h"
 #include "support/maze_walk_fixture.h"
+#include "support/screen_text.h"
 #include "world/game_loop.h"
 
 namespace {
@@ -33,11 +34,6 @@ void captureFrame() {
         frame.rows.push_back(trimmed(screenRowText(TextArea::lower, row)));
     }
     shown().push_back(frame);
-}
-
-std::string words(const std::string& row) {
-    const auto start = row.find_first_not_of(' ');
-    return start == std::string::npos ? "" : row.substr(start);
 }
 
 bool shows(const Shown& frame, const std::string& text) {
@@ -103,7 +99,7 @@ TEST_F(SpellCastingScreens, WithNoSpellOnlyEscapeLeaves) {
     runMenuWith({"1", "2", "3", "4", "F", "down", "B", "up", "X", "ESC"});
     ASSERT_EQ(shown().size(), 10u);
     for (const Shown& frame : shown()) {
-        EXPECT_EQ(words(frame.rows[1]), "CAST");
+        EXPECT_EQ(fromFirstWord(frame.rows[1]), "CAST");
         for (std::int32_t line = 1; line <= 4; ++line) {
             EXPECT_EQ(frame.rows[2 + line], "    (" + std::to_string(line) + ")");
         }
@@ -162,8 +158,8 @@ TEST_F(SpellCastingScreens, AWorkingSpellShowsItsMessageWithTheSoundAndSpendsCha
     runMenuWith({"2", "Q"});
     ASSERT_EQ(shown().size(), 2u);
     const Shown& message = shown()[1];
-    EXPECT_EQ(words(message.rows[3]), "You cast the spell of");
-    EXPECT_EQ(words(message.rows[5]), "$ Conjure Food $");
+    EXPECT_EQ(fromFirstWord(message.rows[3]), "You cast the spell of");
+    EXPECT_EQ(fromFirstWord(message.rows[5]), "$ Conjure Food $");
     EXPECT_FALSE(shows(message, "CAST"));
     EXPECT_TRUE(message.soundPlaying);
     EXPECT_FALSE(shown()[0].soundPlaying);
@@ -188,8 +184,8 @@ TEST_F(SpellCastingScreens, AFailedSpellBackfiresSilentlyAndKeepsTheCharges) {
     castWith(0, {"", "", "Z"});
     ASSERT_EQ(shown().size(), 3u);
     for (const Shown& frame : shown()) {
-        EXPECT_EQ(words(frame.rows[3]), "The spell failed");
-        EXPECT_EQ(words(frame.rows[5]), "and backfired for 4!");
+        EXPECT_EQ(fromFirstWord(frame.rows[3]), "The spell failed");
+        EXPECT_EQ(fromFirstWord(frame.rows[5]), "and backfired for 4!");
         EXPECT_FALSE(frame.soundPlaying);
     }
     EXPECT_EQ(player.hitPoints, -1);
@@ -239,13 +235,13 @@ TEST_F(SpellCastingScreens, LocationShowsTheReportAfterTheCastMessage) {
     player.y = 3;
     runMenuWith({"1", "", "A", "", "B"});
     ASSERT_EQ(shown().size(), 5u);
-    EXPECT_EQ(words(shown()[0].rows[1]), "CAST");
+    EXPECT_EQ(fromFirstWord(shown()[0].rows[1]), "CAST");
     for (std::size_t i : {1u, 2u}) {
-        EXPECT_EQ(words(shown()[i].rows[5]), "$ Location $");
+        EXPECT_EQ(fromFirstWord(shown()[i].rows[5]), "$ Location $");
         EXPECT_FALSE(shows(shown()[i], "You are"));
     }
     for (std::size_t i : {3u, 4u}) {
-        EXPECT_EQ(words(shown()[i].rows[3]), "You are 1 squares North");
+        EXPECT_EQ(fromFirstWord(shown()[i].rows[3]), "You are 1 squares North");
         EXPECT_FALSE(shows(shown()[i], "You cast"));
     }
 }

@@ -11,6 +11,7 @@
 #include "shell/game_frames.h"
 #include "shell/window.h"
 #include "support/frame_capture.h"
+#include "support/rules/purse.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
 #include "world/player_record.h"
@@ -36,12 +37,6 @@ std::string rowText(const CapturedFrame& frame, std::size_t row) {
     const std::string text = trimmed(frame[row]);
     const std::size_t first = text.find_first_not_of(' ');
     return first == std::string::npos ? "" : text.substr(first);
-}
-
-void setPurse(std::int32_t gold, std::int32_t silver, std::int32_t copper) {
-    player.goldCoins = gold;
-    player.silverCoins = silver;
-    player.copperCoins = copper;
 }
 
 void payDuesOf(std::int32_t tavern) {

@@ -20,6 +20,8 @@
 #include "shell/song_lyrics.h"
 #include "shell/window.h"
 #include "support/frame_capture.h"
+#include "support/no_waits.h"
+#include "support/screen_text.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
 #include "trade/jobs.h"
@@ -38,11 +40,6 @@ void captureFrameAndSong() {
     songOnFrames.push_back(tavernSongPlayer.getStatus());
 }
 
-double noTimeSpent() {
-    return 0.0;
-}
-void noSleep(std::int32_t) {}
-
 constexpr std::int32_t flamingDragon = 0;
 constexpr std::int32_t mistyMountain = 1;
 constexpr std::int32_t happyHunter = 3;
@@ -53,30 +50,13 @@ constexpr std::int32_t lustyLloyds = 13;
 const std::int32_t testDrinks[tavernMenuSize] = {4, 7, 0, 1, 2, 3};
 const std::int32_t testDishes[tavernMenuSize] = {11, 7, 22, 8, 23, 24};
 
-// Columns count from 1, as the screens place their text.
-bool frameShows(const CapturedFrame& frame, std::int32_t row, std::int32_t column,
-                const std::string& text) {
-    return row < static_cast<std::int32_t>(frame.size()) &&
-           frame[row].size() >= column - 1 + text.size() &&
-           frame[row].compare(column - 1, text.size(), text) == 0;
-}
-
-bool frameSays(const CapturedFrame& frame, const std::string& text) {
-    return std::any_of(frame.begin(), frame.end(),
-                       [&](const std::string& row) { return row.find(text) != std::string::npos; });
-}
-
-bool anyFrameSays(const std::string& text) {
-    return std::any_of(frames.begin(), frames.end(),
-                       [&](const CapturedFrame& f) { return frameSays(f, text); });
-}
-
 // The texts of the message screens in the order first shown.
 std::vector<std::string> messagesShown(const std::vector<std::string>& candidates) {
     std::vector<std::string> shown;
     for (const CapturedFrame& f : frames) {
         for (const std::string& text : candidates) {
-            if (frameSays(f, text) && (shown.empty() || shown.back() != text)) {
+            if (frameShows(f, text, RowMatch::anywhere) &&
+                (shown.empty() || shown.back() != text)) {
                 shown.push_back(text);
             }
         }
@@ -156,7 +136,7 @@ TEST_F(TavernVisit, FromTheEntranceToTheBarOrderingADrinkAndADish) {
 
     // Wine at factor 1.2 costs 4, the soup 6.
     const auto list = std::find_if(frames.begin(), frames.end(), [](const CapturedFrame& f) {
-        return frameSays(f, "What would you like? (0 to go back)");
+        return frameShows(f, "What would you like? (0 to go back)", RowMatch::anywhere);
     });
     ASSERT_NE(list, frames.end());
     EXPECT_TRUE(frameShows(*list, 2, 2, "1) Wine"));
@@ -235,7 +215,7 @@ TEST_F(TavernVisit, LongPricesKeepABlankBeforeCoppers) {
     tavernTable[mistyMountain].dues = 0;
     visit({"1", "2", "0", "0"});
     const auto list = std::find_if(frames.begin(), frames.end(), [](const CapturedFrame& f) {
-        return frameSays(f, "Leg of Dragon");
+        return frameShows(f, "Leg of Dragon", RowMatch::anywhere);
     });
     ASSERT_NE(list, frames.end());
     EXPECT_TRUE(frameShows(*list, 3, 28, "1,050 coppers"));
@@ -417,10 +397,11 @@ TEST_F(TavernVisit, TheJobOfferIgnoresQuitAndReturnsToTheEntrance) {
     // A closed window is no key on the job screens either.
     EXPECT_EQ(std::count_if(frames.begin(), frames.end(),
                             [](const CapturedFrame& f) {
-                                return frameSays(f, "job openings at the moment.");
+                                return frameShows(f, "job openings at the moment.",
+                                                  RowMatch::anywhere);
                             }),
               2);
-    EXPECT_TRUE(frameSays(frames.back(), "Welcome Stranger!"));
+    EXPECT_TRUE(frameShows(frames.back(), "Welcome Stranger!", RowMatch::anywhere));
     expectBackOnTheStreet();
 }
 
@@ -441,7 +422,7 @@ TEST_F(TavernVisit, AClubLetsInAPayingMemberAtAnyHour) {
     visit({"Y", "0"});
     EXPECT_TRUE(anyFrameSays("To enter you must become a member."));
     EXPECT_TRUE(anyFrameSays("Dues are 3,000 copper coins."));
-    EXPECT_TRUE(frameSays(frames.back(), "Welcome Stranger!"));
+    EXPECT_TRUE(frameShows(frames.back(), "Welcome Stranger!", RowMatch::anywhere));
     EXPECT_EQ(player.copperCoins, 0);
     EXPECT_EQ(tavernTable[mistyMountain].dues, 0);
 }
@@ -462,7 +443,8 @@ TEST_F(TavernVisit, AClubTurnedDownOrUnpaidSendsThePlayerBackToTheStreet) {
         player.copperCoins = c.copper;
         frames.clear();
         visit(c.keys);
-        EXPECT_TRUE(frameSays(frames.front(), "To enter you must become a member."));
+        EXPECT_TRUE(
+            frameShows(frames.front(), "To enter you must become a member.", RowMatch::anywhere));
         EXPECT_EQ(anyFrameSays("I'm sorry... You have not the funds."), c.copper < 3000);
         EXPECT_FALSE(anyFrameSays("Welcome Stranger!"));
         EXPECT_EQ(player.copperCoins, c.copper);
