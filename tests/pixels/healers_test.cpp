@@ -16,6 +16,7 @@
 #include "shell/screen_record.h"
 #include "shell/window.h"
 #include "support/frame_capture.h"
+#include "support/place_screen_fixture.h"
 #include "support/rules/purse.h"
 #include "support/screen_text.h"
 #include "support/scripted_events.h"
@@ -44,29 +45,19 @@ bool pictureShows(std::int32_t number) {
     return std::equal(shown.getPixelsPtr(), shown.getPixelsPtr() + bytes, file.getPixelsPtr());
 }
 
-class Healer : public testing::Test {
+class Healer : public PlaceScreenTest {
   protected:
+    Healer() : PlaceScreenTest({29, 35, 29, 36, Scenario::city, 0}) {}
     void SetUp() override {
-        useTestWindow(0);
-        resetPlayer();
-        player.scenario = Scenario::city;
-        player.mapNumber = 0;
+        PlaceScreenTest::SetUp();
         player.placeId = firstHealer;
-        player.x = 29;
-        player.y = 35;
-        player.previousX = 29;
-        player.previousY = 36;
-        player.goldCoins = 0;
-        player.silverCoins = 0;
-        player.copperCoins = 5000;
+        setPurse(0, 0, 5000);
         player.day = 5;
         player.month = 3;
         player.hour = 13;
         player.minute = 20;
         player.hitPoints = 20;
         player.maxHitPoints = 50;
-        frames.clear();
-        setFramePresentedHook(captureLowerRows);
     }
     void TearDown() override { setFramePresentedHook(nullptr); }
 

@@ -18,6 +18,8 @@
 #include "shell/window.h"
 #include "support/frame_capture.h"
 #include "support/no_waits.h"
+#include "support/place_screen_fixture.h"
+#include "support/rules/purse.h"
 #include "support/screen_text.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
@@ -67,28 +69,23 @@ bool pictureShows(std::int32_t number) {
     return std::equal(shown.getPixelsPtr(), shown.getPixelsPtr() + bytes, file.getPixelsPtr());
 }
 
-class Smithy : public testing::Test {
+class Smithy : public PlaceScreenTest {
   protected:
+    Smithy() : PlaceScreenTest({9, 14, 9, 13}) {}
     void SetUp() override {
-        useTestWindow(0);
-        resetPlayer();
+        PlaceScreenTest::SetUp();
         ASSERT_TRUE(loadWeaponTableFrom("data/map/weapons.txt"));
         setLyricTiming(noTimeSpent, noSleep);
         player.screenMode = ScreenMode::maze;
-        player.x = 9;
-        player.y = 14;
-        player.previousX = 9;
-        player.previousY = 13;
         player.hour = 12;
         player.daylightPhase = 0;
-        player.goldCoins = 0;
-        player.silverCoins = 0;
-        player.copperCoins = 100000;
+        setPurse(0, 0, 100000);
         player.objectCount = 0;
         atSmith(sharp);
         for (auto& row : smithStock) {
             std::copy(std::begin(testStock), std::end(testStock), row);
         }
+        // Tests call SetUp again for each of their cases.
         frames.clear();
         songOnFrames.clear();
         setFramePresentedHook(captureFrameAndSong);

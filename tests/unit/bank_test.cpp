@@ -12,6 +12,7 @@
 #include "shell/window.h"
 #include "support/frame_capture.h"
 #include "support/no_waits.h"
+#include "support/place_screen_fixture.h"
 #include "support/rules/purse.h"
 #include "support/screen_text.h"
 #include "support/scripted_events.h"
@@ -27,21 +28,13 @@ namespace {
 
 std::vector<CapturedFrame>& frames = capturedFrames();
 
-class BankVisit : public testing::Test {
+class BankVisit : public PlaceScreenTest {
   protected:
+    BankVisit() : PlaceScreenTest({10, 11, 10, 12}) {}
     void SetUp() override {
-        useTestWindow(0);
-        resetPlayer();
+        PlaceScreenTest::SetUp();
         player.placeId = 37;
-        player.x = 10;
-        player.y = 11;
-        player.previousX = 10;
-        player.previousY = 12;
-        player.goldCoins = 5;
-        player.silverCoins = 0;
-        player.copperCoins = 0;
-        frames.clear();
-        setFramePresentedHook(captureLowerRows);
+        setPurse(5, 0, 0);
         setPauseHookForTests(noSleep);
     }
     void TearDown() override {

@@ -9,6 +9,7 @@
 #include "shell/audio.h"
 #include "shell/window.h"
 #include "support/frame_capture.h"
+#include "support/place_screen_fixture.h"
 #include "support/screen_text.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
@@ -26,18 +27,11 @@ void captureRowsAndSong() {
     songPlaying.push_back(locationMusicPlaying);
 }
 
-class ChapelAndLift : public testing::Test {
+class ChapelAndLift : public PlaceScreenTest {
   protected:
+    ChapelAndLift() : PlaceScreenTest({30, 20, 29, 20, Scenario::dungeon, 1}) {}
     void SetUp() override {
-        useTestWindow(0);
-        resetPlayer();
-        player.scenario = Scenario::dungeon;
-        player.mapNumber = 1;
-        player.x = 30;
-        player.y = 20;
-        player.previousX = 29;
-        player.previousY = 20;
-        frames.clear();
+        PlaceScreenTest::SetUp();
         songPlaying.clear();
         setFramePresentedHook(captureRowsAndSong);
     }

@@ -12,6 +12,8 @@
 #include "shell/screen_record.h"
 #include "shell/window.h"
 #include "support/frame_capture.h"
+#include "support/place_screen_fixture.h"
+#include "support/rules/purse.h"
 #include "support/screen_text.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
@@ -49,23 +51,15 @@ std::int32_t carriedRowsOf(std::int32_t type, std::int32_t kind) {
     return count;
 }
 
-class CityStore : public testing::Test {
+class CityStore : public PlaceScreenTest {
   protected:
+    CityStore() : PlaceScreenTest({45, 4, 44, 4}) {}
     void SetUp() override {
-        useTestWindow(0);
-        resetPlayer();
+        PlaceScreenTest::SetUp();
         clearAutomap();
         player.screenMode = ScreenMode::maze;
         player.day = 12;
-        player.x = 45;
-        player.y = 4;
-        player.previousX = 44;
-        player.previousY = 4;
-        player.goldCoins = 0;
-        player.silverCoins = 200;
-        player.copperCoins = 0;
-        frames.clear();
-        setFramePresentedHook(captureLowerRows);
+        setPurse(0, 200, 0);
     }
     void TearDown() override {
         setFramePresentedHook(nullptr);

@@ -8,6 +8,8 @@
 #include "items/object_buffer.h"
 #include "shell/window.h"
 #include "support/frame_capture.h"
+#include "support/place_screen_fixture.h"
+#include "support/rules/purse.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
 #include "trade/trade.h"
@@ -20,28 +22,20 @@ std::vector<CapturedFrame>& frames = capturedFrames();
 
 // Smiley's Shop (8 to 20) at noon, with 1,000 coppers in the purse and a
 // known stock: rows 13 to 22, then 23 (4,260 coppers) and 27.
-class ClothingShopVisit : public testing::Test {
+class ClothingShopVisit : public PlaceScreenTest {
   protected:
+    ClothingShopVisit() : PlaceScreenTest({7, 9, 6, 9}) {}
     void SetUp() override {
-        useTestWindow(0);
-        resetPlayer();
+        PlaceScreenTest::SetUp();
         player.placeId = 40;
         player.hour = 12;
-        player.goldCoins = 0;
-        player.silverCoins = 0;
-        player.copperCoins = 1000;
-        player.x = 7;
-        player.y = 9;
-        player.previousX = 6;
-        player.previousY = 9;
+        setPurse(0, 0, 1000);
         for (int k = 0; k < 10; ++k) {
             clothingShopStock[0][k] = 13 + k;
         }
         clothingShopStock[0][10] = 23;
         clothingShopStock[0][11] = 27;
         startObjects = player.objectCount; // the new character's robe
-        frames.clear();
-        setFramePresentedHook(captureLowerRows);
     }
     void TearDown() override { setFramePresentedHook(nullptr); }
 

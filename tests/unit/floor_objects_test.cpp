@@ -31,7 +31,6 @@ class FloorObjects : public maze_walk::MazeWalkTest {
         player.mapNumber = 1;
         player.strength = 18;
         player.name = "Brannoc";
-        frames.clear();
         setFramePresentedHook(captureLowerRows);
     }
 

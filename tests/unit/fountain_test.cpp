@@ -12,6 +12,7 @@
 #include "shell/place_kit.h"
 #include "shell/window.h"
 #include "support/frame_capture.h"
+#include "support/place_screen_fixture.h"
 #include "support/screen_text.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
@@ -24,24 +25,16 @@ namespace {
 
 std::vector<CapturedFrame>& frames = capturedFrames();
 
-class FountainVisit : public testing::Test {
+class FountainVisit : public PlaceScreenTest {
   protected:
+    FountainVisit() : PlaceScreenTest({14, 53, 14, 54, Scenario::dungeon, 1}) {}
     void SetUp() override {
-        useTestWindow(0);
-        resetPlayer();
-        player.scenario = Scenario::dungeon;
-        player.mapNumber = 1;
+        PlaceScreenTest::SetUp();
         player.mapWidth = 64;
         player.mapHeight = 64;
-        player.x = 14;
-        player.y = 53;
-        player.previousX = 14;
-        player.previousY = 54;
         player.thirst = 80;
         player.maxHitPoints = 30;
         player.hitPoints = 4;
-        frames.clear();
-        setFramePresentedHook(captureLowerRows);
     }
     void TearDown() override { setFramePresentedHook(nullptr); }
 

@@ -18,6 +18,8 @@
 #include "shell/window.h"
 #include "support/frame_capture.h"
 #include "support/no_waits.h"
+#include "support/place_screen_fixture.h"
+#include "support/rules/purse.h"
 #include "support/screen_text.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
@@ -49,11 +51,10 @@ std::int32_t ringsInBuffer() {
     return rings;
 }
 
-class GuildVisit : public testing::Test {
+class GuildVisit : public PlaceScreenTest {
   protected:
     void SetUp() override {
-        useTestWindow(0);
-        resetPlayer();
+        PlaceScreenTest::SetUp();
         setLyricTiming(noTimeSpent, noSleep);
         setPauseHookForTests(noSleep);
         player.scenario = Scenario::city;
@@ -62,17 +63,13 @@ class GuildVisit : public testing::Test {
         player.sex = 2;
         player.level = 5;
         player.alignment = 100;
-        player.goldCoins = 0;
-        player.silverCoins = 1000;
-        player.copperCoins = 0;
+        setPurse(0, 1000, 0);
         player.objectCount = 0;
         player.knownSpellCount = 0;
         for (bool& flag : player.guildFirstVisit) {
             flag = true;
         }
         at(thieves);
-        frames.clear();
-        setFramePresentedHook(captureLowerRows);
     }
     void TearDown() override {
         setFramePresentedHook(nullptr);
@@ -81,10 +78,8 @@ class GuildVisit : public testing::Test {
         guildMusic.stop();
     }
     static void at(std::int32_t guild) {
-        player.x = guildTable[guild].x;
-        player.y = guildTable[guild].y;
-        player.previousX = player.x;
-        player.previousY = player.y + 1;
+        standOn(guildTable[guild].x, guildTable[guild].y, guildTable[guild].x,
+                guildTable[guild].y + 1);
     }
     static void visit(const std::vector<std::string>& keys) {
         const std::int32_t x = player.x;

@@ -14,6 +14,8 @@
 #include "shell/screen_record.h"
 #include "shell/window.h"
 #include "support/frame_capture.h"
+#include "support/place_screen_fixture.h"
+#include "support/rules/purse.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
 #include "trade/haggling.h"
@@ -91,18 +93,13 @@ std::vector<std::string> joined(std::vector<std::vector<std::string>> parts) {
     return keys;
 }
 
-class HaggleScreens : public testing::Test {
+class HaggleScreens : public PlaceScreenTest {
   protected:
     void SetUp() override {
-        useTestWindow(0);
-        resetPlayer();
+        PlaceScreenTest::SetUp();
         player.screenMode = ScreenMode::location;
-        player.goldCoins = 0;
-        player.silverCoins = 200;
-        player.copperCoins = 0;
+        setPurse(0, 200, 0);
         calls.clear();
-        frames.clear();
-        setFramePresentedHook(captureLowerRows);
         priceItem(state, 127);
     }
     void TearDown() override { setFramePresentedHook(nullptr); }

@@ -11,6 +11,7 @@
 #include "shell/screen_record.h"
 #include "shell/window.h"
 #include "support/frame_capture.h"
+#include "support/place_screen_fixture.h"
 #include "support/rules/purse.h"
 #include "support/screen_text.h"
 #include "support/scripted_events.h"
@@ -43,28 +44,20 @@ const std::string stranger = "Welcome, Stranger, to our meager hovel.";
 const std::string explorer = "Greetings, Explorer. Welcome back!";
 const std::string again = "Art thou back again?";
 
-class HovelVisit : public testing::Test {
+class HovelVisit : public PlaceScreenTest {
   protected:
+    HovelVisit() : PlaceScreenTest({55, 3, 55, 4}) {}
     void SetUp() override {
-        useTestWindow(0);
-        resetPlayer();
+        PlaceScreenTest::SetUp();
         player.hovelStanding = 5;
-        player.x = 55;
-        player.y = 3;
-        player.previousX = 55;
-        player.previousY = 4;
-        player.goldCoins = 0;
-        player.silverCoins = 0;
-        player.copperCoins = 100;
+        setPurse(0, 0, 100);
         player.hour = 20;
         player.minute = 0;
         player.day = 7;
         player.month = 8;
         player.year = 3;
         player.alignment = 128;
-        frames.clear();
         pauses.clear();
-        setFramePresentedHook(captureLowerRows);
         setPauseHookForTests(recordPause);
     }
     void TearDown() override {

@@ -14,6 +14,8 @@
 #include "shell/screen_record.h"
 #include "shell/window.h"
 #include "support/frame_capture.h"
+#include "support/place_screen_fixture.h"
+#include "support/rules/purse.h"
 #include "support/screen_text.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
@@ -52,16 +54,13 @@ constexpr std::int32_t greenBoar = 0;
 constexpr std::int32_t warriorsRetreat = 5;
 constexpr std::int32_t royalResort = 6;
 
-class InnVisit : public testing::Test {
+class InnVisit : public PlaceScreenTest {
   protected:
     void SetUp() override {
-        useTestWindow(0);
-        resetPlayer();
+        PlaceScreenTest::SetUp();
         atInn(greenBoar);
         player.screenMode = ScreenMode::maze;
-        player.goldCoins = 0;
-        player.silverCoins = 0;
-        player.copperCoins = 2000;
+        setPurse(0, 0, 2000);
         player.hour = 20;
         player.day = 3;
         player.month = 4;
@@ -69,8 +68,6 @@ class InnVisit : public testing::Test {
         player.hitPoints = 10;
         player.maxHitPoints = 50;
         waits.clear();
-        frames.clear();
-        setFramePresentedHook(captureLowerRows);
         setPauseHookForTests(logWait);
     }
     void TearDown() override {
@@ -80,10 +77,7 @@ class InnVisit : public testing::Test {
 
     // Stands the player on the inn's counter, come from the cell below it.
     void atInn(std::int32_t row) {
-        player.x = innTable[row].x;
-        player.y = innTable[row].y;
-        player.previousX = player.x;
-        player.previousY = player.y + 1;
+        standOn(innTable[row].x, innTable[row].y, innTable[row].x, innTable[row].y + 1);
     }
 
     // Runs the visit on the keys; it must end on the last one, back in the maze.

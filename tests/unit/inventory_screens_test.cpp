@@ -16,7 +16,6 @@ class InventoryScreens : public maze_walk::MazeWalkTest {
     void SetUp() override {
         MazeWalkTest::SetUp();
         emptyHanded();
-        capturedFrames().clear();
         setFramePresentedHook(captureLowerRows);
     }
 

@@ -12,6 +12,8 @@
 #include "shell/song_lyrics.h"
 #include "shell/window.h"
 #include "support/frame_capture.h"
+#include "support/place_screen_fixture.h"
+#include "support/rules/purse.h"
 #include "support/screen_text.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
@@ -30,18 +32,13 @@ void logWait(std::int32_t milliseconds) {
                           ":00 on day " + std::to_string(player.day));
 }
 
-class JobScreens : public testing::Test {
+class JobScreens : public PlaceScreenTest {
   protected:
     void SetUp() override {
-        useTestWindow(0);
-        resetPlayer();
+        PlaceScreenTest::SetUp();
         player.screenMode = ScreenMode::location;
-        player.goldCoins = 2;
-        player.silverCoins = 3;
-        player.copperCoins = 4;
+        setPurse(2, 3, 4);
         hoursWorked.clear();
-        frames.clear();
-        setFramePresentedHook(captureLowerRows);
         setPauseHookForTests(logWait);
     }
     void TearDown() override {

@@ -14,6 +14,7 @@
 #include "shell/window.h"
 #include "support/frame_capture.h"
 #include "support/no_waits.h"
+#include "support/place_screen_fixture.h"
 #include "support/screen_text.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
@@ -43,17 +44,15 @@ std::int32_t carryQuestItem(std::int32_t kind) {
     return row;
 }
 
-class KingsHall : public testing::Test {
+class KingsHall : public PlaceScreenTest {
   protected:
     void SetUp() override {
-        useTestWindow(0);
-        resetPlayer();
+        PlaceScreenTest::SetUp();
         setLyricTiming(noTimeSpent, noSleep);
         player.scenario = Scenario::dungeon;
         player.mapNumber = 1;
         player.name = "Arden";
         player.objectCount = 0;
-        frames.clear();
         songOnFrames.clear();
         lyricIndexOnFrames.clear();
         setFramePresentedHook(captureHallFrame);

@@ -28,7 +28,6 @@ class ListMenu : public testing::Test {
         for (int r = 0; r < listMenuRowCount; ++r) {
             listMenuRows[r] = {100 + r, "Dish " + std::to_string(r), std::to_string(r) + " cp"};
         }
-        frames.clear();
         setFramePresentedHook(captureLowerRows);
     }
 };

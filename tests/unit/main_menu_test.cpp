@@ -24,7 +24,6 @@ class MainMenu : public testing::Test {
         player.plainFont = 1;
         loadFontSheet();
         mainMenuRunning = true;
-        frames.clear();
         setFramePresentedHook(captureUpperRows);
     }
 };

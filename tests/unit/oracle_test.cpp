@@ -14,6 +14,7 @@
 #include "shell/screen_record.h"
 #include "shell/window.h"
 #include "support/frame_capture.h"
+#include "support/place_screen_fixture.h"
 #include "support/screen_text.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
@@ -48,22 +49,15 @@ std::vector<std::string> offerGold(const std::string& digits) {
 const std::vector<std::string> spaces3 = {"SPACE", "SPACE", "SPACE"};
 const std::string footer = "<<< Press SPACE to continue >>>";
 
-class OracleVisit : public testing::Test {
+class OracleVisit : public PlaceScreenTest {
   protected:
+    OracleVisit() : PlaceScreenTest({20, 30, 21, 30, Scenario::dungeon, 1}) {}
     void SetUp() override {
-        useTestWindow(0);
-        resetPlayer();
-        player.scenario = Scenario::dungeon;
-        player.mapNumber = 1;
-        player.x = 20;
-        player.y = 30;
-        player.previousX = 21;
-        player.previousY = 30;
+        PlaceScreenTest::SetUp();
         player.day = 7;
         player.month = 8;
         player.year = 3;
         player.goldCoins = 12;
-        frames.clear();
         setFramePresentedHook(captureFrame);
     }
     void TearDown() override { setFramePresentedHook(nullptr); }

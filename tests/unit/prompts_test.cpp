@@ -28,7 +28,6 @@ class Prompts : public testing::Test {
         player.goldCoins = 3;
         player.silverCoins = 4;
         player.copperCoins = 5;
-        frames.clear();
         setFramePresentedHook(captureLowerRows);
     }
 };

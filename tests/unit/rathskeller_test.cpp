@@ -17,6 +17,7 @@
 #include "shell/list_menu.h"
 #include "shell/window.h"
 #include "support/frame_capture.h"
+#include "support/place_screen_fixture.h"
 #include "support/screen_text.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
@@ -126,18 +127,15 @@ unsigned seedOffering(const std::vector<std::string>& names) {
     return 0;
 }
 
-class RathskellerVisit : public testing::Test {
+class RathskellerVisit : public PlaceScreenTest {
   protected:
     void SetUp() override {
-        useTestWindow(0);
-        resetPlayer();
+        PlaceScreenTest::SetUp();
         clearAutomap();
         player.name = "Aldric";
         player.mapNumber = 0;
         player.screenMode = ScreenMode::maze;
         setSilvers(100);
-        setFramePresentedHook(captureLowerRows);
-        frames.clear();
     }
 };
 

@@ -35,7 +35,6 @@ class SaveFailures : public ScratchSavesTest {
         loadSaveSlotNames();
         createNewCharacter(Scenario::city);
         player.name = "Wendelin";
-        capturedFrames().clear();
         setFramePresentedHook(captureLowerRows);
     }
     void TearDown() override {

@@ -11,6 +11,7 @@
 #include "shell/game_frames.h"
 #include "shell/window.h"
 #include "support/frame_capture.h"
+#include "support/place_screen_fixture.h"
 #include "support/rules/purse.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
@@ -43,16 +44,13 @@ void payDuesOf(std::int32_t tavern) {
     tavernTable[tavern].dues = 0;
 }
 
-class TavernAdmissionScreens : public testing::Test {
+class TavernAdmissionScreens : public PlaceScreenTest {
   protected:
     void SetUp() override {
-        useTestWindow(0);
-        resetPlayer();
+        PlaceScreenTest::SetUp();
         restoreTavernDues();
         player.screenMode = ScreenMode::location;
         framesStarted = 0;
-        frames.clear();
-        setFramePresentedHook(captureLowerRows);
     }
     void TearDown() override {
         setFramePresentedHook(nullptr);

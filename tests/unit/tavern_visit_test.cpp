@@ -21,6 +21,8 @@
 #include "shell/window.h"
 #include "support/frame_capture.h"
 #include "support/no_waits.h"
+#include "support/place_screen_fixture.h"
+#include "support/rules/purse.h"
 #include "support/screen_text.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
@@ -64,22 +66,16 @@ std::vector<std::string> messagesShown(const std::vector<std::string>& candidate
     return shown;
 }
 
-class TavernVisit : public testing::Test {
+class TavernVisit : public PlaceScreenTest {
   protected:
+    TavernVisit() : PlaceScreenTest({20, 14, 20, 13}) {}
     void SetUp() override {
-        useTestWindow(0);
-        resetPlayer();
+        PlaceScreenTest::SetUp();
         setLyricTiming(noTimeSpent, noSleep);
         player.screenMode = ScreenMode::maze;
-        player.x = 20;
-        player.y = 14;
-        player.previousX = 20;
-        player.previousY = 13;
         player.hour = 12;
         player.name = "Brynn";
-        player.goldCoins = 0;
-        player.silverCoins = 0;
-        player.copperCoins = 1000;
+        setPurse(0, 0, 1000);
         player.thirst = 30;
         player.hunger = 30;
         player.intoxication = 0;
@@ -92,7 +88,6 @@ class TavernVisit : public testing::Test {
             std::copy(std::begin(testDishes), std::end(testDishes), tavernFoodMenus[t]);
         }
         atTavern(flamingDragon);
-        frames.clear();
         songOnFrames.clear();
         setFramePresentedHook(captureFrameAndSong);
     }

@@ -25,7 +25,6 @@ class TransactionScreens : public maze_walk::MazeWalkTest {
     void SetUp() override {
         MazeWalkTest::SetUp();
         emptyHanded();
-        capturedFrames().clear();
         setFramePresentedHook(captureLowerRows);
     }
 
