@@ -27,16 +27,10 @@ namespace {
 
 std::vector<CapturedFrame>& frames = capturedFrames();
 
-// The first captured frame that shows the text, or an empty one.
-CapturedFrame firstFrameShowing(const std::string& text) {
-    for (const CapturedFrame& frame : frames) {
-        for (const std::string& row : frame) {
-            if (row.find(text) != std::string::npos) {
-                return frame;
-            }
-        }
-    }
-    return {};
+// The first captured frame that shows the text anywhere, or an empty one.
+CapturedFrame frameShowingOrEmpty(const std::string& text) {
+    const CapturedFrame* frame = firstFrameShowing(text, RowMatch::anywhere);
+    return frame != nullptr ? *frame : CapturedFrame{};
 }
 
 std::int32_t carriedRowsOf(std::int32_t type, std::int32_t kind) {
@@ -121,7 +115,7 @@ TEST_F(CityStore, ProvisionsAreSoldByTheCountAfterTheSentence) {
     EXPECT_EQ(player.silverCoins, 182);
     EXPECT_EQ(player.foodPackets, 4);
     EXPECT_EQ(player.waterFlasks, 0);
-    const CapturedFrame confirm = firstFrameShowing("Let's see...");
+    const CapturedFrame confirm = frameShowingOrEmpty("Let's see...");
     ASSERT_FALSE(confirm.empty());
     EXPECT_EQ(trimmed(confirm[6]), "           (1) Agree to sale");
     EXPECT_EQ(trimmed(confirm[7]), "           (2) Forget it");
@@ -163,7 +157,7 @@ TEST_F(CityStore, BattleGearIsBoughtThroughTheBargainAndCarried) {
     player.objectCount = 0;
     // The breastplate at its price; then a stiletto (row 5 on screen).
     visit({"2", "1", "1", "X", "5", "1", "X", "ESC"});
-    const CapturedFrame list = firstFrameShowing("What would you like?");
+    const CapturedFrame list = frameShowingOrEmpty("What would you like?");
     ASSERT_FALSE(list.empty());
     EXPECT_EQ(trimmed(list[0]), "  What would you like? (0 to go back)");
     EXPECT_EQ(trimmed(list[2]), "(1) Leather Breastplate      127 silvers");
@@ -185,7 +179,7 @@ TEST_F(CityStore, ApparelShortPurseWaitsForSpaceAndTheListsShareTheirScroll) {
     player.silverCoins = 5;
     // Battle gear scrolled down by one, back, then apparel: it opens scrolled.
     visit({"2", "down", "0", "3", "1", "1", "X", "SPACE", "ESC"});
-    const CapturedFrame apparel = firstFrameShowing("Floppy Leather Hat");
+    const CapturedFrame apparel = frameShowingOrEmpty("Floppy Leather Hat");
     ASSERT_FALSE(apparel.empty());
     EXPECT_EQ(trimmed(apparel[1]), " }");
     EXPECT_NE(apparel[2].find("Floppy Leather Hat"), std::string::npos);
@@ -205,13 +199,13 @@ TEST_F(CityStore, GearShortPurseAndApparelPurchaseEachEndOnAnyKey) {
     visit({"2", "1", "1", "X", "0", "3", "1", "1", "Q", "ESC"});
 
     ASSERT_EQ(framesShowing("Thine eyes are bigger than thy purse!", RowMatch::anywhere), 1);
-    const CapturedFrame shortPurse = firstFrameShowing("Thine eyes are bigger");
+    const CapturedFrame shortPurse = frameShowingOrEmpty("Thine eyes are bigger");
     EXPECT_EQ(trimmed(shortPurse[1]), " Thine eyes are bigger than thy purse!");
     EXPECT_EQ(trimmed(shortPurse[9]), "            ( Press a key )");
     EXPECT_EQ(player.storeGoodwill, 2);
 
     ASSERT_EQ(framesShowing("Excellent decision", RowMatch::anywhere), 1);
-    const CapturedFrame purchase = firstFrameShowing("Excellent decision");
+    const CapturedFrame purchase = frameShowingOrEmpty("Excellent decision");
     EXPECT_EQ(trimmed(purchase[1]), "           Excellent decision");
     EXPECT_EQ(trimmed(purchase[9]), "");
     EXPECT_EQ(player.silverCoins, 100 - 12);
