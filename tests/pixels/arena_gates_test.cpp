@@ -12,6 +12,8 @@
 #include "shell/pictures.h"
 #include "shell/window.h"
 #include "support/frame_capture.h"
+#include "support/place_screen_fixture.h"
+#include "support/screen_text.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
 #include "world/game_types.h"
@@ -28,11 +30,6 @@ void captureRowsAndMode() {
     screenModes.push_back(player.screenMode);
 }
 
-std::string words(const std::string& row) {
-    const auto start = row.find_first_not_of(' ');
-    return start == std::string::npos ? "" : trimmed(row.substr(start));
-}
-
 // True when the location texture holds the picture's file.
 bool showsPicture(std::int32_t number) {
     sf::Image expected;
@@ -45,25 +42,20 @@ bool showsPicture(std::int32_t number) {
                        4u * expected.getSize().x * expected.getSize().y) == 0;
 }
 
-class ArenaGates : public testing::Test {
+class ArenaGates : public PlaceScreenTest {
   protected:
     void SetUp() override {
-        useTestWindow(0);
-        resetPlayer();
+        PlaceScreenTest::SetUp();
         player.scenario = Scenario::city;
         player.mapNumber = 0;
         player.facing = Facing::south;
         standAt(20, 10, 20, 9);
-        frames.clear();
         setFramePresentedHook(captureRowsAndMode);
     }
     void TearDown() override { setFramePresentedHook(nullptr); }
 
     static void standAt(std::int32_t x, std::int32_t y, std::int32_t fromX, std::int32_t fromY) {
-        player.x = x;
-        player.y = y;
-        player.previousX = fromX;
-        player.previousY = fromY;
+        standOn(x, y, fromX, fromY);
         player.cellOffset = 0.5f;
         player.screenMode = ScreenMode::maze;
     }

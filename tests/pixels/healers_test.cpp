@@ -16,6 +16,9 @@
 #include "shell/screen_record.h"
 #include "shell/window.h"
 #include "support/frame_capture.h"
+#include "support/place_screen_fixture.h"
+#include "support/rules/purse.h"
+#include "support/screen_text.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
 #include "world/automap.h"
@@ -30,42 +33,6 @@ std::vector<CapturedFrame>& frames = capturedFrames();
 constexpr std::int32_t secondHealer = 75;
 constexpr std::int32_t firstHealer = 0;
 
-// Columns count from 1, as the screens place their text.
-bool frameShows(const CapturedFrame& frame, std::int32_t row, std::int32_t column,
-                const std::string& text) {
-    return row < static_cast<std::int32_t>(frame.size()) &&
-           frame[row].compare(column - 1, text.size(), text) == 0;
-}
-
-std::string words(const std::string& row) {
-    const auto start = row.find_first_not_of(' ');
-    return start == std::string::npos ? "" : trimmed(row.substr(start));
-}
-
-int framesSaying(const std::string& text) {
-    return static_cast<int>(
-        std::count_if(frames.begin(), frames.end(), [&](const CapturedFrame& f) {
-            return std::any_of(f.begin(), f.end(),
-                               [&](const std::string& row) { return words(row) == text; });
-        }));
-}
-
-const CapturedFrame* firstFrameSaying(const std::string& text) {
-    for (const CapturedFrame& frame : frames) {
-        for (const std::string& row : frame) {
-            if (words(row) == text) {
-                return &frame;
-            }
-        }
-    }
-    return nullptr;
-}
-
-std::int64_t purseInCopper() {
-    return std::int64_t{player.goldCoins} * 100 + std::int64_t{player.silverCoins} * 10 +
-           player.copperCoins;
-}
-
 // The location texture holds picture n as its file has it.
 bool pictureShows(std::int32_t number) {
     const sf::Image shown = locationPictureTexture.copyToImage();
@@ -78,29 +45,19 @@ bool pictureShows(std::int32_t number) {
     return std::equal(shown.getPixelsPtr(), shown.getPixelsPtr() + bytes, file.getPixelsPtr());
 }
 
-class Healer : public testing::Test {
+class Healer : public PlaceScreenTest {
   protected:
+    Healer() : PlaceScreenTest({29, 35, 29, 36, Scenario::city, 0}) {}
     void SetUp() override {
-        useTestWindow(0);
-        resetPlayer();
-        player.scenario = Scenario::city;
-        player.mapNumber = 0;
+        PlaceScreenTest::SetUp();
         player.placeId = firstHealer;
-        player.x = 29;
-        player.y = 35;
-        player.previousX = 29;
-        player.previousY = 36;
-        player.goldCoins = 0;
-        player.silverCoins = 0;
-        player.copperCoins = 5000;
+        setPurse(0, 0, 5000);
         player.day = 5;
         player.month = 3;
         player.hour = 13;
         player.minute = 20;
         player.hitPoints = 20;
         player.maxHitPoints = 50;
-        frames.clear();
-        setFramePresentedHook(captureLowerRows);
     }
     void TearDown() override { setFramePresentedHook(nullptr); }
 
@@ -149,7 +106,7 @@ TEST_F(Healer, EachHealerIsInOnlyAtHisOwnHours) {
 TEST_F(Healer, OnlySpaceLeavesTheEmptyHouse) {
     player.hour = 14;
     visit({"", "ESC", "0", "down", "SPACE"});
-    EXPECT_EQ(framesSaying("Healer is not here."), 5);
+    EXPECT_EQ(framesShowing("Healer is not here."), 5);
 }
 
 TEST_F(Healer, EntryMarksTheHealersBuildingSeen) {
@@ -196,14 +153,14 @@ TEST_F(Healer, MainMenuIgnoresOtherKeysAndDownLeavesLikeZero) {
 TEST_F(Healer, ASecondDiagnosisInTheSameVisitCostsEightTimesTheBase) {
     player.diseases[0] = 3;
     visit({"4", "", "X", "Y", "SPACE", "4", "Y", "SPACE", "0"});
-    const CapturedFrame* question = firstFrameSaying("Shall I check for and diagnose disease");
+    const CapturedFrame* question = firstFrameShowing("Shall I check for and diagnose disease");
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(words((*question)[2]), "for 10 coppers?");
     EXPECT_EQ(words((*question)[5]), "(Yes or No)");
     EXPECT_EQ(words((*question)[9]), "Your coins in copper 5,000");
-    EXPECT_EQ(framesSaying("for 10 coppers?"), 3); // the unlisted keys keep it
-    EXPECT_EQ(framesSaying("for 80 coppers?"), 1);
-    EXPECT_EQ(framesSaying("IT SHALL BE DONE!"), 2);
+    EXPECT_EQ(framesShowing("for 10 coppers?"), 3); // the unlisted keys keep it
+    EXPECT_EQ(framesShowing("for 80 coppers?"), 1);
+    EXPECT_EQ(framesShowing("IT SHALL BE DONE!"), 2);
     EXPECT_EQ(purseInCopper(), 5000 - 10 - 80);
     EXPECT_EQ(player.diseases[0], 15);
     EXPECT_EQ(player.healerVisitDay[0], 5);
@@ -231,10 +188,10 @@ TEST_F(Healer, DiagnosisOfAKnownOrNoDiseaseStillTakesThePrice) {
 TEST_F(Healer, HealingPaysForEveryHitPointTypedAndStopsAtTheMaximum) {
     player.hitPoints = 47;
     visit({"1", "1", "0", "RETURN", "SPACE", "0"});
-    const CapturedFrame* prompt = firstFrameSaying("Cure how many hits at");
+    const CapturedFrame* prompt = firstFrameShowing("Cure how many hits at");
     ASSERT_NE(prompt, nullptr);
     EXPECT_EQ(words((*prompt)[2]), "10 coppers each?");
-    EXPECT_EQ(framesSaying("IT SHALL BE DONE!"), 1);
+    EXPECT_EQ(framesShowing("IT SHALL BE DONE!"), 1);
     EXPECT_EQ(purseInCopper(), 5000 - 100);
     EXPECT_EQ(player.hitPoints, 50);
     EXPECT_EQ(player.healerVisitDay[0], 5);
@@ -242,7 +199,7 @@ TEST_F(Healer, HealingPaysForEveryHitPointTypedAndStopsAtTheMaximum) {
     // Back in the same minute: eighty a hit point.
     player.hitPoints = 10;
     visit({"1", "5", "ESC", "SPACE", "0"});
-    EXPECT_EQ(framesSaying("80 coppers each?"), 2); // before and after the "5"
+    EXPECT_EQ(framesShowing("80 coppers each?"), 2); // before and after the "5"
     EXPECT_EQ(purseInCopper(), 4900 - 400);
     EXPECT_EQ(player.hitPoints, 15);
 }
@@ -259,7 +216,7 @@ TEST_F(Healer, HealingNothingOrTooMuchCostsNothing) {
         EXPECT_EQ(player.hitPoints, 20);
         EXPECT_EQ(player.healerVisitDay[0], 0);
     }
-    EXPECT_EQ(framesSaying("I'm sorry... You have not the funds."), 1);
+    EXPECT_EQ(framesShowing("I'm sorry... You have not the funds."), 1);
 }
 
 TEST_F(Healer, TheCleanseMenuSellsEachCureAtItsPrice) {
@@ -271,7 +228,7 @@ TEST_F(Healer, TheCleanseMenuSellsEachCureAtItsPrice) {
     }
     player.intoxication = 120;
     visit({"2", "", "down", "ESC", "1", "SPACE", "2", "2", "SPACE", "2", "3", "SPACE", "0"});
-    const CapturedFrame* menu = firstFrameSaying("Remove which illnesses?");
+    const CapturedFrame* menu = firstFrameShowing("Remove which illnesses?");
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(words((*menu)[1]), "Remove which illnesses?");
     EXPECT_TRUE(frameShows(*menu, 3, 1, "(1) Cleanse Poisons"));
@@ -282,7 +239,7 @@ TEST_F(Healer, TheCleanseMenuSellsEachCureAtItsPrice) {
     EXPECT_TRUE(frameShows(*menu, 4, 24, "200 coppers"));
     EXPECT_TRUE(frameShows(*menu, 5, 24, "20 coppers"));
     EXPECT_EQ(words((*menu)[9]), "Your coins in copper 5,000");
-    EXPECT_EQ(framesSaying("Remove which illnesses?"), 6); // "", "down", "ESC" keep it
+    EXPECT_EQ(framesShowing("Remove which illnesses?"), 6); // "", "down", "ESC" keep it
     // Cured once, the diseases cost eight times the base for the rest of the visit.
     EXPECT_EQ(
         std::count_if(frames.begin(), frames.end(),
@@ -300,10 +257,10 @@ TEST_F(Healer, RemovingDelusionsIsSoldWhenThePurseHoldsIt) {
     player.deluded = 1;
     player.copperCoins = 199;
     visit({"3", "Y", "SPACE", "0"});
-    const CapturedFrame* question = firstFrameSaying("Shall I remove your delusions");
+    const CapturedFrame* question = firstFrameShowing("Shall I remove your delusions");
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(words((*question)[2]), "for 200 coppers?");
-    EXPECT_EQ(framesSaying("I'm sorry... You have not the funds."), 1);
+    EXPECT_EQ(framesShowing("I'm sorry... You have not the funds."), 1);
     EXPECT_EQ(player.deluded, 1);
     EXPECT_EQ(purseInCopper(), 199);
     EXPECT_EQ(player.healerVisitDay[0], 0);
@@ -321,7 +278,7 @@ TEST_F(Healer, DecliningCostsNothingAndKeepsThePrices) {
     player.deluded = 1;
     visit({"3", "N", "2", "0", "4", "Y", "SPACE", "0"});
     EXPECT_EQ(player.deluded, 1);
-    EXPECT_EQ(framesSaying("for 10 coppers?"), 1);
+    EXPECT_EQ(framesShowing("for 10 coppers?"), 1);
     EXPECT_EQ(purseInCopper(), 5000 - 10);
 }
 

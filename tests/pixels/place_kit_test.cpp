@@ -21,6 +21,8 @@
 #include "shell/text_console.h"
 #include "shell/window.h"
 #include "support/frame_capture.h"
+#include "support/place_screen_fixture.h"
+#include "support/rules/purse.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
 #include "world/automap.h"
@@ -55,19 +57,14 @@ std::vector<ScreenTextEntry> entriesOnRow(TextArea area, std::int32_t row) {
 const sf::Color grey(215, 215, 215);
 const sf::Color blue(40, 96, 244);
 
-class PlaceKit : public testing::Test {
+class PlaceKit : public PlaceScreenTest {
   protected:
     void SetUp() override {
-        useTestWindow(0);
-        resetPlayer();
+        PlaceScreenTest::SetUp();
         player.screenMode = ScreenMode::location;
-        player.goldCoins = 1;
-        player.silverCoins = 2;
-        player.copperCoins = 3;
+        setPurse(1, 2, 3);
         framesStarted = 0;
         calls.clear();
-        frames.clear();
-        setFramePresentedHook(captureLowerRows);
     }
     void TearDown() override {
         setFramePresentedHook(nullptr);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "support/rules/purse.h"
 #include "trade/bank_rules.h"
 #include "trade/trade.h"
 #include "world/player_record.h"
@@ -19,17 +20,6 @@ struct Purse {
 
 Purse purse() {
     return {player.goldCoins, player.silverCoins, player.copperCoins};
-}
-
-void setPurse(std::int32_t gold, std::int32_t silver, std::int32_t copper) {
-    player.goldCoins = gold;
-    player.silverCoins = silver;
-    player.copperCoins = copper;
-}
-
-std::int64_t worthInCopper() {
-    return std::int64_t{player.goldCoins} * 100 + std::int64_t{player.silverCoins} * 10 +
-           player.copperCoins;
 }
 
 } // namespace
@@ -74,7 +64,7 @@ TEST(BankRules, DepositOpensTakesCoinsAndSaturatesAtTheLimit) {
     EXPECT_EQ(depositIntoAccount(4, 500).result, DepositResult::deposited);
     EXPECT_TRUE(accountIsOpen(4));
     EXPECT_EQ(player.accountBalance[4], 500);
-    EXPECT_EQ(worthInCopper(), 0);
+    EXPECT_EQ(purseInCopper(), 0);
 
     // Only what still fits under the limit leaves the purse.
     player.accountBalance[4] = INT32_MAX - 10;
@@ -83,7 +73,7 @@ TEST(BankRules, DepositOpensTakesCoinsAndSaturatesAtTheLimit) {
     EXPECT_EQ(partly.result, DepositResult::partly);
     EXPECT_EQ(partly.taken, 10);
     EXPECT_EQ(player.accountBalance[4], INT32_MAX);
-    EXPECT_EQ(worthInCopper(), 90);
+    EXPECT_EQ(purseInCopper(), 90);
 
     // Indices outside the nine accounts are never read or written.
     EXPECT_EQ(depositIntoAccount(9, 10).result, DepositResult::shortPurse);
@@ -92,7 +82,7 @@ TEST(BankRules, DepositOpensTakesCoinsAndSaturatesAtTheLimit) {
     EXPECT_EQ(accountBalanceOf(-3), 0);
     EXPECT_EQ(withdrawFromAccount(9, 1), WithdrawalResult::shortBalance);
     EXPECT_FALSE(closeAccount(12));
-    EXPECT_EQ(worthInCopper(), 90);
+    EXPECT_EQ(purseInCopper(), 90);
 }
 
 TEST(BankRules, WithdrawalsAndClosingPayOutWhatTheBalanceHolds) {

@@ -7,6 +7,7 @@
 
 #include "items/item_tables.h"
 #include "items/object_buffer.h"
+#include "support/rules/purse.h"
 #include "trade/city_store_tables.h"
 #include "world/player_record.h"
 
@@ -19,12 +20,6 @@ const StoreProvision& provisionWord(const std::string& word) {
         }
     }
     throw std::runtime_error("no provision " + word);
-}
-
-void setPurse(std::int32_t gold, std::int32_t silver, std::int32_t copper) {
-    player.goldCoins = gold;
-    player.silverCoins = silver;
-    player.copperCoins = copper;
 }
 
 TEST(CityStoreTables, ListsNameTheirTablesRows) {

@@ -14,6 +14,7 @@
 #include "lodging/lodging.h"
 #include "lodging/tavern_visit_rules.h"
 #include "shell/counts.h"
+#include "support/rules/purse.h"
 #include "trade/bank_rules.h"
 #include "trade/city_store_tables.h"
 #include "trade/jobs.h"
@@ -21,17 +22,6 @@
 #include "world/player_reset.h"
 
 namespace {
-
-void setPurse(std::int32_t gold, std::int32_t silver, std::int32_t copper) {
-    player.goldCoins = gold;
-    player.silverCoins = silver;
-    player.copperCoins = copper;
-}
-
-std::int64_t purseInCopper() {
-    return std::int64_t{player.goldCoins} * 100 + std::int64_t{player.silverCoins} * 10 +
-           player.copperCoins;
-}
 
 // The pile this test lays on the player's square.
 std::int32_t pileRow = noObjectRow;

@@ -1,6 +1,6 @@
 // The subsystem hook table: a new character and a new day reach every
 // subsystem's row, in the table's order (the game start, which loads behind
-// the loading screen, is a screen test: tests/unit/game_start_hooks_test.cpp).
+// the loading screen, is a screen test: tests/screens/game_start_hooks_test.cpp).
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <SFML/System/Err.hpp>
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "shell/audio_streams.h"
+#include "shell/song_lyrics.h"
+#include "support/maze_walk_fixture.h"
+#include "support/no_waits.h"
+#include "world/options_menu.h"
+
+using namespace maze_walk;
+
+class MazeScreensTest : public MazeWalkTest {
+  protected:
+    void SetUp() override {
+        MazeWalkTest::SetUp();
+        setLyricTiming(noTimeSpent, noSleep);
+        setFramePresentedHook(recordFrame);
+        shownFrames().clear();
+    }
+};
+
+TEST_F(MazeScreensTest, MazeMessageHoldsUntilSpaceWithItsPromptBelow) {
+    scriptKeys({"A", "QUIT", "RETURN", "SPACE"});
+    showMazeMessage("You find a lamp.");
+    EXPECT_TRUE(scriptFinished());
+    EXPECT_EQ(framesShowing("You find a lamp."), 4);
+    EXPECT_EQ(screenRowText(TextArea::lower, 3).find("<<< Press SPACE to continue >>>"), 4u);
+    EXPECT_FALSE(player.miniMapShown);
+
+    // An empty text shows only the prompt, on row 3.
+    scriptKeys({"SPACE"});
+    showMazeMessage("");
+    EXPECT_NE(screenRowText(TextArea::lower, 3).find("Press SPACE"), std::string::npos);
+    EXPECT_EQ(screenRowText(TextArea::lower, 1), std::string(40, ' '));
+}
+
+TEST_F(MazeScreensTest, DeathScreenClearsTheMapAndEndsOnSpaceOnly) {
+    player.miniMapShown = true;
+    player.fixedEncounter = true;
+    scriptKeys({"ESC", "F1", "F1", "QUIT", "SPACE"});
+    runDeathScreen();
+    EXPECT_TRUE(scriptFinished());
+    EXPECT_EQ(framesShowing("You're DEAD."), 5);
+    EXPECT_EQ(framesShowing("(Press SPACE to continue)"), 5);
+    EXPECT_FALSE(player.miniMapShown);
+    EXPECT_FALSE(player.fixedEncounter);
+    EXPECT_EQ(player.screenMode, ScreenMode::death);
+    // The death song's words were loaded for it.
+    EXPECT_GT(lyricLineCount, 0);
+}
+
+TEST_F(MazeScreensTest, DeathSongWhoseFileIsMissingIsReportedOnceAndStaysSilent) {
+    // An empty folder: neither the song nor its words are there.
+    const std::filesystem::path previous = std::filesystem::current_path();
+    const std::filesystem::path empty =
+        std::filesystem::temp_directory_path() / ("qvz_no_death_song_" + std::to_string(getpid()));
+    std::filesystem::create_directories(empty);
+    std::filesystem::current_path(empty);
+    std::ostringstream errors;
+    std::streambuf* saved = sf::err().rdbuf(errors.rdbuf());
+    testing::internal::CaptureStderr();
+    scriptKeys({"SPACE"});
+    runDeathScreen();
+    testing::internal::GetCapturedStderr();
+    sf::err().rdbuf(saved);
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(empty);
+
+    EXPECT_TRUE(scriptFinished());
+    const std::string reported = errors.str();
+    EXPECT_EQ(std::count(reported.begin(), reported.end(), '\n'), 1) << reported;
+    EXPECT_NE(reported.find("death.ogg\""), std::string::npos) << reported;
+    EXPECT_EQ(deathMusic.getStatus(), sf::Music::Stopped);
+}

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "shell/screen_record.h"
+#include "shell/window.h"
+#include "support/frame_capture.h"
+#include "support/rules/scratch_saves.h"
+#include "support/scripted_events.h"
+#include "support/test_window.h"
+#include "world/new_character.h"
+#include "world/player_record.h"
+#include "world/safe_write.h"
+#include "world/save_slots.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A save made in a scratch folder of its own holding data/saves, with every
+// frame's lower rows kept.
+class SaveFailures : public ScratchSavesTest {
+  protected:
+    void SetUp() override {
+        useTestWindow(0);
+        ScratchSavesTest::SetUp();
+        writeText(saveSlotListPath, tenSlotNames);
+        loadSaveSlotNames();
+        createNewCharacter(Scenario::city);
+        player.name = "Wendelin";
+        setFramePresentedHook(captureLowerRows);
+    }
+    void TearDown() override {
+        setFramePresentedHook(nullptr);
+        ScratchSavesTest::TearDown();
+        loadSaveSlotNames();
+    }
+
+    static std::size_t lineCount(const std::string& path) {
+        const std::string text = readText(path);
+        return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    }
+
+    // Saves into the slot with the keys given, and gives the standard error.
+    static std::string save(const std::vector<std::string>& keys) {
+        testing::internal::CaptureStderr();
+        scriptKeys(keys);
+        saveCharacter();
+        EXPECT_TRUE(scriptFinished());
+        EXPECT_EQ(player.screenMode, ScreenMode::maze);
+        return testing::internal::GetCapturedStderr();
+    }
+    // The last frame's lower rows 3, 4 and 9, trimmed.
+    static std::vector<std::string> lastMessage() {
+        if (capturedFrames().empty()) {
+            return {};
+        }
+        const CapturedFrame& frame = capturedFrames().back();
+        return {trimmed(frame.at(3)), trimmed(frame.at(4)), trimmed(frame.at(9))};
+    }
+};
+
+std::string centred(const std::string& text) {
+    return std::string(static_cast<std::size_t>((40 - static_cast<int>(text.size())) / 2), ' ') +
+           text;
+}
+
+TEST_F(SaveFailures, ASaveFileThatCannotBeWrittenIsToldOnScreen) {
+    // A folder stands where the save file goes, or where its temporary file
+    // goes; or the disk fills up.
+    const std::vector<std::function<void()>> failures = {
+        [] { fs::create_directory(saveFilePath(4)); },
+        [] { fs::create_directory(replacementPath(saveFilePath(4))); },
+        [] { fs::create_symlink("/dev/full", replacementPath(saveFilePath(4))); },
+    };
+    for (const auto& makeFailure : failures) {
+        fs::remove_all(saveFilePath(4));
+        fs::remove_all(replacementPath(saveFilePath(4)));
+        makeFailure();
+        capturedFrames().clear();
+        // The message holds until SPACE.
+        const std::string errors = save({"4", "RETURN", "ESC", "SPACE"});
+        EXPECT_EQ(
+            errors.rfind("Error: character file could not be saved: data/saves/save4.txt (", 0), 0u)
+            << errors;
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+        EXPECT_EQ(lastMessage(),
+                  (std::vector<std::string>{centred("The game could not be saved."), "",
+                                            centred("( Press SPACE to continue )")}));
+        // The slot menu's frame, then one a key until SPACE.
+        EXPECT_EQ(capturedFrames().size(), 1u + 3u);
+        EXPECT_EQ(saveSlotNames[4], "Emma");
+        EXPECT_EQ(readText(saveSlotListPath), tenSlotNames);
+        EXPECT_FALSE(fs::is_regular_file(saveFilePath(4)));
+    }
+}
+
+TEST_F(SaveFailures, AnUnusableListKeepsItsNamesAndTheCharacterIsSaved) {
+    const struct {
+        const char* label;
+        std::function<void()> make;
+    } cases[] = {
+        {"folder", [] { fs::create_directory(saveSlotListPath); }},
+        {"damaged", [] { writeText(saveSlotListPath, tenSlotNames + std::string(64, '\0')); }},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(saveSlotListPath);
+        fs::remove(saveFilePath(7));
+        c.make();
+        const std::string before =
+            fs::is_regular_file(saveSlotListPath) ? readText(saveSlotListPath) : "";
+        testing::internal::CaptureStderr();
+        loadSaveSlotNames();
+        testing::internal::GetCapturedStderr();
+        capturedFrames().clear();
+        const std::string errors = save({"7", "SPACE"});
+        EXPECT_EQ(
+            errors.rfind("Error: slot list could not be updated: data/saves/saveGames.txt ", 0), 0u)
+            << c.label << ": " << errors;
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << c.label;
+        EXPECT_EQ(lastMessage(),
+                  (std::vector<std::string>{centred("The game was saved, but"),
+                                            centred("the slot list could not be updated."),
+                                            centred("( Press SPACE to continue )")}))
+            << c.label;
+        EXPECT_EQ(lineCount(saveFilePath(7)), 24578u) << c.label;
+        EXPECT_EQ(saveSlotNames[7], "Wendelin") << c.label;
+        if (!before.empty()) {
+            EXPECT_TRUE(readText(saveSlotListPath) == before) << c.label;
+        } else {
+            EXPECT_TRUE(fs::is_directory(saveSlotListPath)) << c.label;
+        }
+    }
+}
+
+TEST_F(SaveFailures, AListThatCannotBeReplacedIsToldOnScreen) {
+    fs::create_directory(replacementPath(saveSlotListPath));
+    const std::string errors = save({"2", "SPACE"});
+    EXPECT_EQ(errors,
+              "Error: slot list could not be saved: data/saves/saveGames.txt (making the temporary "
+              "file: Is a directory)\n");
+    EXPECT_EQ(lastMessage().at(1), centred("the slot list could not be updated."));
+    EXPECT_EQ(lineCount(saveFilePath(2)), 24578u);
+    EXPECT_EQ(readText(saveSlotListPath), tenSlotNames);
+}
+
+TEST_F(SaveFailures, ASaveRemovesStaleTemporaryFilesAndSaysNothing) {
+    // Left by saves that were killed half-way.
+    writeText(replacementPath(saveFilePath(5)), "Half\n1\n");
+    writeText(replacementPath(saveFilePath(1)), "Half\n1\n");
+    writeText(replacementPath(saveSlotListPath), "Anna\n");
+    const std::string errors = save({"1"});
+    EXPECT_EQ(errors, "");
+    EXPECT_TRUE(lastMessage().empty() || lastMessage()[0].empty());
+    for (const auto& entry : fs::directory_iterator("data/saves")) {
+        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+    }
+    EXPECT_EQ(lineCount(saveFilePath(1)), 24578u);
+    EXPECT_EQ(readText(saveSlotListPath),
+              "Anna\nWendelin\nCora\nDirk\nEmma\nFinn\nGret\nHugo\nIlse\nJorn\n");
+}
+
+} // namespace

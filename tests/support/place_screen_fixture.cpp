@@ -1,0 +1,26 @@
+#include "support/place_screen_fixture.h"
+
+#include "shell/window.h"
+#include "support/frame_capture.h"
+#include "support/test_window.h"
+#include "world/player_record.h"
+#include "world/player_reset.h"
+
+void PlaceScreenTest::SetUp() {
+    useTestWindow(0);
+    resetPlayer();
+    if (cell) {
+        player.scenario = cell->scenario;
+        player.mapNumber = cell->mapNumber;
+        standOn(cell->x, cell->y, cell->fromX, cell->fromY);
+    }
+    setFramePresentedHook(captureLowerRows);
+}
+
+void PlaceScreenTest::standOn(std::int32_t x, std::int32_t y, std::int32_t fromX,
+                              std::int32_t fromY) {
+    player.x = x;
+    player.y = y;
+    player.previousX = fromX;
+    player.previousY = fromY;
+}
