@@ -1,5 +1,6 @@
 #include "shell/list_menu.h"
 
+#include "game/location_dispatcher.h"
 #include "lodging/lodging.h"
 #include "shell/game_frames.h"
 #include "shell/input.h"
@@ -7,7 +8,6 @@
 #include "shell/place_kit.h"
 #include "shell/text_console.h"
 #include "shell/window.h"
-#include "world/location_dispatcher.h"
 #include "world/player_record.h"
 
 // The rathskeller's own visit; the lodging subsystem owns it.

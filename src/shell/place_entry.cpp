@@ -1,10 +1,10 @@
 #include <SFML/Audio/Music.hpp>
 
+#include "game/location_dispatcher.h"
 #include "shell/pictures.h"
 #include "shell/place_kit.h"
 #include "shell/song_lyrics.h"
 #include "world/automap.h"
-#include "world/location_dispatcher.h"
 #include "world/player_record.h"
 
 namespace {

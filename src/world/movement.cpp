@@ -7,10 +7,10 @@
 
 #include <SFML/System/Sleep.hpp>
 
+#include "game/game_loop.h"
+#include "game/location_dispatcher.h"
 #include "world/clock.h"
-#include "world/game_loop.h"
 #include "world/game_types.h"
-#include "world/location_dispatcher.h"
 #include "world/player_record.h"
 
 namespace {

@@ -2,13 +2,13 @@
 // place other than walking.
 #include "world/stairs_and_pads.h"
 
+#include "game/location_dispatcher.h"
 #include "shell/game_frames.h"
 #include "shell/input.h"
 #include "shell/pictures.h"
 #include "shell/place_kit.h"
 #include "shell/text_console.h"
 #include "shell/window.h"
-#include "world/location_dispatcher.h"
 #include "world/map_data.h"
 #include "world/map_text_format.h"
 #include "world/player_record.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "encounters/weapon_table.h"
+#include "game/new_character.h"
 #include "items/object_buffer.h"
 #include "shell/number_format.h"
 #include "shell/pictures.h"
@@ -21,7 +22,6 @@
 #include "support/test_window.h"
 #include "trade/smithy_rules.h"
 #include "trade/trade.h"
-#include "world/new_character.h"
 #include "world/player_record.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <unistd.h>
 
+#include "game/options_menu.h"
 #include "shell/song_lyrics.h"
 #include "support/maze_walk_fixture.h"
-#include "world/options_menu.h"
 
 using namespace maze_walk;
 

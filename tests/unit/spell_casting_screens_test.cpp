@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/game_loop.h"
 #include "guilds/guild_tables.h"
 #include "items/item_screens.h"
 #include "items/spell_casting.h"
@@ -12,7 +13,6 @@
 #include "shell/random.h"
 #include "support/frame_capture.h"
 #include "support/maze_walk_fixture.h"
-#include "world/game_loop.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "game/new_character.h"
 #include "lodging/lodging.h"
 #include "shell/song_lyrics.h"
 #include "shell/window.h"
@@ -24,7 +25,6 @@
 #include "support/test_window.h"
 #include "trade/jobs.h"
 #include "world/automap.h"
-#include "world/new_character.h"
 #include "world/player_record.h"
 
 extern sf::Music tavernSongPlayer;

@@ -1,6 +1,6 @@
 // Handing the player's place to its handler, the step back out of a place,
 // and the entrances to the scenarios the game does not hold.
-#include "world/location_dispatcher.h"
+#include "game/location_dispatcher.h"
 
 #include <string>
 
