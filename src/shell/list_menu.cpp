@@ -1,7 +1,5 @@
 #include "shell/list_menu.h"
 
-#include "game/location_dispatcher.h"
-#include "lodging/lodging.h"
 #include "shell/game_frames.h"
 #include "shell/input.h"
 #include "shell/number_format.h"

@@ -1,6 +1,5 @@
 #include <SFML/Audio/Music.hpp>
 
-#include "game/location_dispatcher.h"
 #include "shell/pictures.h"
 #include "shell/place_kit.h"
 #include "shell/song_lyrics.h"

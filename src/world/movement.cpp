@@ -8,10 +8,10 @@
 #include <SFML/System/Sleep.hpp>
 
 #include "game/game_loop.h"
-#include "game/location_dispatcher.h"
 #include "world/clock.h"
 #include "world/game_types.h"
 #include "world/player_record.h"
+#include "world/scenario_entrance.h"
 
 namespace {
 

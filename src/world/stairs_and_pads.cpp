@@ -2,7 +2,6 @@
 // place other than walking.
 #include "world/stairs_and_pads.h"
 
-#include "game/location_dispatcher.h"
 #include "shell/game_frames.h"
 #include "shell/input.h"
 #include "shell/pictures.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/game_start.h"
+#include "lodging/lodging_jobs.h"
 #include "support/test_window.h"
 #include "trade/jobs.h"
 #include "world/player_record.h"

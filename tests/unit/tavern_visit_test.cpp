@@ -18,6 +18,7 @@
 
 #include "game/new_character.h"
 #include "lodging/lodging.h"
+#include "lodging/lodging_jobs.h"
 #include "shell/song_lyrics.h"
 #include "shell/window.h"
 #include "support/frame_capture.h"
