@@ -34,7 +34,7 @@ class CheckIncludesTest(unittest.TestCase):
             ("shell/coins.cpp", '#include "game/game_loop.h"', "shell may not include game"),
             ("shell/counts.cpp", '#include "world/clock.h"', "shell may not include world"),
             ("world/automap.cpp", '#include "items/object_buffer.h"', "world may not include items"),
-            ("trade/bank.cpp", '#include "game/save_file.h"', "trade may not include game"),
+            ("trade/bank_visit.cpp", '#include "game/save_file.h"', "trade may not include game"),
             ("trade/jobs.cpp", '#include "lodging/lodging.h"', "trade may not include lodging"),
             ("trade/bank_rules.cpp", "#include <SFML/Audio/Music.hpp>", "SFML or OpenGL"),
             ("world/clock.cpp", "#include <GL/glu.h>", "SFML or OpenGL"),
@@ -53,7 +53,7 @@ class CheckIncludesTest(unittest.TestCase):
     def test_records_and_the_hub_reading_below_pass(self):
         self.plant("shell/counts.cpp", '#include "world/player_record.h"')
         self.plant("game/game_start.cpp", '#include "trade/jobs.h"')
-        self.plant("guilds/chapel.cpp", '#include "items/object_buffer.h"')
+        self.plant("guilds/chapel_visit.cpp", '#include "items/object_buffer.h"')
         result = self.run_script()
         self.assertEqual(result.returncode, 0, result.stdout)
 
