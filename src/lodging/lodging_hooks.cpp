@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "lodging/lodging.h"
+#include "lodging/lodging_jobs.h"
 #include "lodging/rathskeller_rules.h"
 #include "world/player_record.h"
 
@@ -17,6 +18,14 @@ void rollTavernMenus() {
     rollTavernFoodMenus();
 }
 
+// The banks' offers come last, after the inns' and the taverns': every game
+// start has drawn them in that order.
+void rollJobOffers() {
+    rollInnJobOffers();
+    rollTavernJobOffers();
+    rollBankJobOffers();
+}
+
 void resetLodgingForTests() {
     for (auto& row : tavernDrinkMenus) {
         std::fill(std::begin(row), std::end(row), 0);
@@ -24,6 +33,8 @@ void resetLodgingForTests() {
     for (auto& row : tavernFoodMenus) {
         std::fill(std::begin(row), std::end(row), 0);
     }
+    std::fill(std::begin(innJobOffers), std::end(innJobOffers), JobOfferRecord{});
+    std::fill(std::begin(tavernJobOffers), std::end(tavernJobOffers), JobOfferRecord{});
     // Dues paid and the host's mood last for the program run otherwise.
     restoreTavernDues();
     resetRathskellerForTests();

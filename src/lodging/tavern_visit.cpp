@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "lodging/lodging.h"
+#include "lodging/lodging_jobs.h"
 #include "lodging/tavern_admission.h"
 #include "lodging/tavern_rules.h"
 #include "lodging/tavern_visit_rules.h"

@@ -3,7 +3,6 @@
 #include "shell/place_kit.h"
 #include "shell/song_lyrics.h"
 #include "world/automap.h"
-#include "world/location_dispatcher.h"
 #include "world/player_record.h"
 
 namespace {

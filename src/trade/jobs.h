@@ -21,17 +21,15 @@ struct JobOfferRecord {
 
 constexpr std::int32_t noJobOpening = 255;
 
+// The banks' jobs; the inns' and taverns' are the lodgings' own
+// (lodging/lodging_jobs.h).
 extern const JobRecord bankJobTable[3];
-extern const JobRecord innJobTable[3];
-extern const JobRecord tavernJobTable[3];
-
 extern JobOfferRecord bankJobOffers[3];
-extern JobOfferRecord innJobOffers[7];
-extern JobOfferRecord tavernJobOffers[14];
-
 void rollBankJobOffers();
-void rollInnJobOffers();
-void rollTavernJobOffers();
+
+// One place's opening: when the draw is at most the place's chance, its job,
+// length and pay are drawn in that order; otherwise no opening.
+void rollJobOffer(JobOfferRecord& offer, std::int32_t jobChance, const JobRecord (&jobs)[3]);
 
 // Which kind of place offers the job: it picks the frame start and where
 // the no-opening line stands.

@@ -25,12 +25,6 @@ void startTradeDay() {
     applyDailyBankInterest();
 }
 
-void rollJobOffers() {
-    rollInnJobOffers();
-    rollTavernJobOffers();
-    rollBankJobOffers();
-}
-
 void resetTradeForTests() {
     for (auto& row : smithStock) {
         std::fill(std::begin(row), std::end(row), 0);
@@ -39,6 +33,4 @@ void resetTradeForTests() {
         std::fill(std::begin(row), std::end(row), 0);
     }
     std::fill(std::begin(bankJobOffers), std::end(bankJobOffers), JobOfferRecord{});
-    std::fill(std::begin(innJobOffers), std::end(innJobOffers), JobOfferRecord{});
-    std::fill(std::begin(tavernJobOffers), std::end(tavernJobOffers), JobOfferRecord{});
 }

@@ -8,8 +8,5 @@ void resetTradeForNewCharacter();
 void restockShops();
 // The day's wares and the banks' interest.
 void startTradeDay();
-// The openings at the inns, taverns and banks; they are not saved, so every
-// start rolls them anew.
-void rollJobOffers();
-// The shops' stock and the job offers as at start-up.
+// The shops' stock and the banks' job offers as at start-up.
 void resetTradeForTests();

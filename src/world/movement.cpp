@@ -10,8 +10,8 @@
 #include "shell/audio.h"
 #include "world/clock.h"
 #include "world/game_types.h"
-#include "world/location_dispatcher.h"
 #include "world/player_record.h"
+#include "world/scenario_entrance.h"
 
 namespace {
 

@@ -194,3 +194,6 @@ struct PlayerRecord {
 };
 
 extern PlayerRecord player;
+
+// Puts the player back on the cell the place was entered from.
+void stepBackFromLocation();

@@ -20,7 +20,8 @@ struct SubsystemHooks {
 
 constexpr int subsystemHookCount = 6;
 // World, encounters, items, trade, lodging, guilds. Null where a subsystem
-// has nothing to do.
+// has nothing to do. The hub fills it in (src/game/subsystem_table.cpp), so
+// the world runs the subsystems' work without including them.
 extern const SubsystemHooks subsystemHooks[subsystemHookCount];
 
 void runCharacterResetHooks();

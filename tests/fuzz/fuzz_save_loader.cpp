@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/save_file.h"
 #include "guilds/guild_tables.h"
 #include "items/carried_weight.h"
 #include "items/object_buffer.h"
@@ -16,7 +17,6 @@
 #include "world/automap.h"
 #include "world/clock.h"
 #include "world/player_record.h"
-#include "world/save_file.h"
 
 namespace {
 

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "game/main_menu.h"
+#include "game/new_character.h"
+#include "shell/audio.h"
 #include "shell/audio_streams.h"
 #include "shell/input.h"
-#include "shell/main_menu.h"
 #include "shell/pictures.h"
 #include "shell/screen_record.h"
 #include "shell/window.h"
@@ -19,7 +21,6 @@
 #include "support/scripted_events.h"
 #include "support/test_window.h"
 #include "world/character_creation.h"
-#include "world/new_character.h"
 #include "world/player_record.h"
 
 using picture_test::ErrorStreamWatcher;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "game/game_loop.h"
 #include "shell/screen_record.h"
 #include "shell/settings.h"
 #include "shell/window.h"
@@ -21,7 +22,6 @@
 #include "support/scripted_events.h"
 #include "support/test_window.h"
 #include "world/automap.h"
-#include "world/game_loop.h"
 #include "world/map_data.h"
 #include "world/mini_map.h"
 #include "world/player_record.h"

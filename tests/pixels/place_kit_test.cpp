@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/new_character.h"
 #include "items/object_buffer.h"
 #include "shell/audio.h"
 #include "shell/game_frames.h"
@@ -27,7 +28,6 @@
 #include "support/test_window.h"
 #include "world/automap.h"
 #include "world/movement.h"
-#include "world/new_character.h"
 #include "world/player_record.h"
 
 namespace {

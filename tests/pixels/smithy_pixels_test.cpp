@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "encounters/weapon_table.h"
+#include "game/new_character.h"
 #include "items/object_buffer.h"
 #include "shell/audio.h"
 #include "shell/number_format.h"
@@ -25,7 +26,6 @@
 #include "support/test_window.h"
 #include "trade/smithy_rules.h"
 #include "trade/trade.h"
-#include "world/new_character.h"
 #include "world/player_record.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/new_character.h"
 #include "items/object_buffer.h"
 #include "support/rules/daily_rolls_snapshot.h"
 #include "world/clock.h"
-#include "world/new_character.h"
 #include "world/player_record.h"
 
 namespace {

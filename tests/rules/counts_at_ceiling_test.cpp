@@ -12,6 +12,7 @@
 #include "items/item_tables.h"
 #include "items/object_buffer.h"
 #include "lodging/lodging.h"
+#include "lodging/lodging_jobs.h"
 #include "lodging/tavern_visit_rules.h"
 #include "shell/counts.h"
 #include "support/rules/purse.h"

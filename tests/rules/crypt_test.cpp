@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "game/new_character.h"
 #include "guilds/crypt_rules.h"
 #include "items/object_buffer.h"
-#include "world/new_character.h"
 #include "world/player_record.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <climits>
 
 #include "encounters/weapon_table.h"
+#include "game/new_character.h"
 #include "items/equipment.h"
 #include "items/item_tables.h"
 #include "items/object_buffer.h"
-#include "world/new_character.h"
 #include "world/player_record.h"
 
 namespace {

@@ -2,12 +2,12 @@
 
 #include <limits>
 
+#include "game/new_character.h"
 #include "items/carried_weight.h"
 #include "items/get_and_drop.h"
 #include "items/item_tables.h"
 #include "items/object_buffer.h"
 #include "world/clock.h"
-#include "world/new_character.h"
 #include "world/player_record.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <climits>
 
+#include "game/new_character.h"
 #include "items/guild_locker.h"
-#include "world/new_character.h"
 #include "world/player_record.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "game/new_character.h"
 #include "items/get_and_drop.h"
 #include "items/inventory_pages.h"
 #include "items/item_screens.h"
 #include "items/object_buffer.h"
-#include "world/new_character.h"
 #include "world/player_record.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "lodging/inn_tables.h"
 #include "lodging/lodging.h"
+#include "lodging/lodging_jobs.h"
 #include "trade/jobs.h"
 #include "trade/trade.h"
 #include "world/player_record.h"

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "encounters/weapon_table.h"
+#include "game/new_character.h"
 #include "guilds/crypt_rules.h"
 #include "items/carried_weight.h"
 #include "items/get_and_drop.h"
 #include "items/item_tables.h"
 #include "items/object_buffer.h"
-#include "world/new_character.h"
 #include "world/player_record.h"
 
 namespace {

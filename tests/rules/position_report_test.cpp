@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/new_character.h"
 #include "items/position_report.h"
-#include "world/new_character.h"
 #include "world/player_record.h"
 
 namespace {

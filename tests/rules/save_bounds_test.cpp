@@ -15,13 +15,13 @@
 #include <unistd.h>
 #include <vector>
 
+#include "game/save_file.h"
 #include "guilds/guild_rules.h"
 #include "guilds/guild_tables.h"
 #include "items/spell_casting.h"
 #include "shell/value_reading.h"
 #include "world/clock.h"
 #include "world/player_record.h"
-#include "world/save_file.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "items/object_buffer.h"
 #include "items/spell_casting.h"
 #include "lodging/lodging.h"
+#include "lodging/lodging_jobs.h"
 #include "support/rules/daily_rolls_snapshot.h"
 #include "trade/jobs.h"
 #include "trade/trade.h"

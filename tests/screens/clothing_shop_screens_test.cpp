@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/new_character.h"
 #include "items/object_buffer.h"
 #include "shell/window.h"
 #include "support/frame_capture.h"
@@ -13,7 +14,6 @@
 #include "support/scripted_events.h"
 #include "support/test_window.h"
 #include "trade/trade.h"
-#include "world/new_character.h"
 #include "world/player_record.h"
 
 namespace {

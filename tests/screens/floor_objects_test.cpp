@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "encounters/weapon_table.h"
+#include "game/game_loop.h"
 #include "guilds/floor_objects.h"
 #include "items/item_tables.h"
 #include "items/object_buffer.h"
 #include "support/frame_capture.h"
 #include "support/maze_walk_fixture.h"
 #include "support/screen_text.h"
-#include "world/game_loop.h"
 #include "world/map_data.h"
 #include "world/player_reset.h"
 

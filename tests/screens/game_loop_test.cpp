@@ -10,11 +10,11 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "game/game_start.h"
 #include "items/object_buffer.h"
 #include "shell/audio_streams.h"
 #include "support/maze_walk_fixture.h"
 #include "world/automap.h"
-#include "world/game_start.h"
 
 using maze_walk::framesShowing;
 using maze_walk::MazeWalkTest;

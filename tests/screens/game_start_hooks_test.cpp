@@ -8,9 +8,10 @@
 #include <sstream>
 #include <vector>
 
+#include "game/game_start.h"
+#include "lodging/lodging_jobs.h"
 #include "support/test_window.h"
 #include "trade/jobs.h"
-#include "world/game_start.h"
 #include "world/player_record.h"
 #include "world/player_reset.h"
 

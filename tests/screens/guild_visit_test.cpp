@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/new_character.h"
 #include "guilds/guild_rules.h"
 #include "guilds/guild_tables.h"
 #include "guilds/guilds.h"
@@ -26,7 +27,6 @@
 #include "world/automap.h"
 #include "world/game_types.h"
 #include "world/movement.h"
-#include "world/new_character.h"
 #include "world/player_record.h"
 
 namespace {

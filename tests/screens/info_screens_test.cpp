@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/new_character.h"
 #include "items/object_buffer.h"
 #include "shell/info_screens.h"
 #include "shell/screen_record.h"
@@ -13,7 +14,6 @@
 #include "shell/window.h"
 #include "support/test_window.h"
 #include "world/map_data.h"
-#include "world/new_character.h"
 #include "world/player_record.h"
 
 namespace {

@@ -11,6 +11,7 @@
 
 #include "lodging/inn_tables.h"
 #include "lodging/lodging.h"
+#include "lodging/lodging_jobs.h"
 #include "shell/screen_record.h"
 #include "shell/window.h"
 #include "support/frame_capture.h"

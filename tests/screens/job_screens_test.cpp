@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "lodging/lodging_jobs.h"
 #include "shell/screen_record.h"
 #include "shell/song_lyrics.h"
 #include "shell/window.h"

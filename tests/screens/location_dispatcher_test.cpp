@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/location_dispatcher.h"
 #include "support/maze_walk_fixture.h"
-#include "world/location_dispatcher.h"
 
 using maze_walk::framesShowing;
 using maze_walk::MazeWalkTest;

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/main_menu.h"
 #include "shell/fixed_screens.h"
-#include "shell/main_menu.h"
 #include "shell/screen_record.h"
 #include "shell/text_console.h"
 #include "shell/window.h"

@@ -13,11 +13,11 @@
 #include <tuple>
 #include <vector>
 
+#include "game/location_dispatcher.h"
 #include "guilds/guild_tables.h"
 #include "lodging/inn_tables.h"
 #include "lodging/lodging.h"
 #include "trade/trade.h"
-#include "world/location_dispatcher.h"
 #include "world/map_data.h"
 #include "world/player_record.h"
 #include "world/stairs_and_pads.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <unistd.h>
 
+#include "game/options_menu.h"
 #include "shell/audio_streams.h"
 #include "shell/song_lyrics.h"
 #include "support/maze_walk_fixture.h"
 #include "support/no_waits.h"
-#include "world/options_menu.h"
 
 using namespace maze_walk;
 

@@ -4,13 +4,13 @@
 
 #include <cstdlib>
 
+#include "game/main_menu.h"
+#include "game/new_character.h"
 #include "items/object_buffer.h"
 #include "lodging/lodging.h"
-#include "shell/main_menu.h"
 #include "support/rules/daily_rolls_snapshot.h"
 #include "support/rules/earlier_character.h"
 #include "trade/trade.h"
-#include "world/new_character.h"
 #include "world/player_record.h"
 
 namespace {

@@ -9,12 +9,12 @@
 
 #include "encounters/encounter_tables.h"
 #include "encounters/encounters.h"
+#include "game/game_loop.h"
 #include "items/get_and_drop.h"
 #include "items/item_tables.h"
 #include "items/object_buffer.h"
 #include "shell/place_kit.h"
 #include "support/maze_walk_fixture.h"
-#include "world/game_loop.h"
 #include "world/game_types.h"
 #include "world/player_record.h"
 

@@ -9,16 +9,16 @@
 #include <unistd.h>
 #include <vector>
 
+#include "game/new_character.h"
+#include "game/save_slots.h"
 #include "shell/screen_record.h"
 #include "shell/window.h"
 #include "support/frame_capture.h"
 #include "support/rules/scratch_saves.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
-#include "world/new_character.h"
 #include "world/player_record.h"
 #include "world/safe_write.h"
-#include "world/save_slots.h"
 
 namespace fs = std::filesystem;
 

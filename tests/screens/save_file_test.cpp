@@ -11,6 +11,9 @@
 #include <unistd.h>
 #include <vector>
 
+#include "game/new_character.h"
+#include "game/save_file.h"
+#include "game/save_slots.h"
 #include "guilds/guild_tables.h"
 #include "items/object_buffer.h"
 #include "items/spell_casting.h"
@@ -22,11 +25,8 @@
 #include "support/test_window.h"
 #include "trade/trade.h"
 #include "world/automap.h"
-#include "world/new_character.h"
 #include "world/player_record.h"
 #include "world/safe_write.h"
-#include "world/save_file.h"
-#include "world/save_slots.h"
 
 namespace fs = std::filesystem;
 

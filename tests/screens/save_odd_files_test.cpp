@@ -9,11 +9,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "game/new_character.h"
+#include "game/save_file.h"
+#include "game/save_slots.h"
 #include "support/rules/scratch_saves.h"
-#include "world/new_character.h"
 #include "world/player_record.h"
-#include "world/save_file.h"
-#include "world/save_slots.h"
 
 namespace fs = std::filesystem;
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/game_loop.h"
 #include "guilds/guild_tables.h"
 #include "items/item_screens.h"
 #include "items/spell_casting.h"
@@ -13,7 +14,6 @@
 #include "support/frame_capture.h"
 #include "support/maze_walk_fixture.h"
 #include "support/screen_text.h"
-#include "world/game_loop.h"
 
 namespace {
 

@@ -15,7 +15,9 @@
 #include <unistd.h>
 #include <vector>
 
+#include "game/new_character.h"
 #include "lodging/lodging.h"
+#include "lodging/lodging_jobs.h"
 #include "shell/audio.h"
 #include "shell/song_lyrics.h"
 #include "shell/window.h"
@@ -28,7 +30,6 @@
 #include "support/test_window.h"
 #include "trade/jobs.h"
 #include "world/automap.h"
-#include "world/new_character.h"
 #include "world/player_record.h"
 
 namespace {

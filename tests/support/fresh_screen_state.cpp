@@ -8,16 +8,17 @@
 #include <algorithm>
 #include <iterator>
 
+#include "game/game_loop.h"
+#include "game/main_menu.h"
+#include "game/test_hooks.h"
+#include "shell/audio.h"
 #include "shell/audio_streams.h"
 #include "shell/list_menu.h"
-#include "shell/main_menu.h"
 #include "shell/screen_record.h"
 #include "shell/song_lyrics.h"
 #include "support/frame_capture.h"
 #include "support/scripted_events.h"
-#include "world/game_loop.h"
 #include "world/maze_renderer.h"
-#include "world/test_hooks.h"
 
 namespace {
 

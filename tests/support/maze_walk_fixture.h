@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "game/game_loop.h"
+#include "game/new_character.h"
 #include "items/get_and_drop.h"
 #include "items/object_buffer.h"
 #include "shell/screen_record.h"
 #include "shell/window.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
-#include "world/game_loop.h"
 #include "world/map_data.h"
 #include "world/movement.h"
-#include "world/new_character.h"
 #include "world/player_record.h"
 
 namespace maze_walk {

@@ -22,11 +22,13 @@
 #include <unistd.h>
 
 #include "encounters/encounters.h"
+#include "game/game_start.h"
+#include "game/main_menu.h"
+#include "game/new_character.h"
 #include "shell/audio.h"
 #include "shell/game_frames.h"
 #include "shell/info_screens.h"
 #include "shell/input.h"
-#include "shell/main_menu.h"
 #include "shell/pictures.h"
 #include "shell/screen_record.h"
 #include "shell/settings.h"
@@ -34,12 +36,10 @@
 #include "shell/text_console.h"
 #include "shell/window.h"
 #include "world/clock.h"
-#include "world/game_start.h"
 #include "world/game_types.h"
 #include "world/map_data.h"
 #include "world/maze_renderer.h"
 #include "world/mini_map.h"
-#include "world/new_character.h"
 #include "world/player_record.h"
 
 #ifndef GL_TEXTURE_MAX_ANISOTROPY_EXT

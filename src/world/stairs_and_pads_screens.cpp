@@ -9,7 +9,6 @@
 #include "shell/text_console.h"
 #include "shell/value_reading.h"
 #include "shell/window.h"
-#include "world/location_dispatcher.h"
 #include "world/map_data.h"
 #include "world/player_record.h"
 

@@ -1,6 +1,5 @@
-// Handing the player's place to its handler, the step back out of a place,
-// and the entrances to the scenarios the game does not hold.
-#include "world/location_dispatcher.h"
+// Handing the player's place to its handler.
+#include "game/location_dispatcher.h"
 
 #include <string>
 
@@ -14,6 +13,7 @@
 #include "trade/trade.h"
 #include "world/map_data.h"
 #include "world/player_record.h"
+#include "world/scenario_entrance.h"
 #include "world/stairs_and_pads.h"
 
 namespace {
@@ -167,29 +167,4 @@ void dispatchLocation() {
         }
         return;
     }
-}
-
-void stepBackFromLocation() {
-    // Back to the cell the place was entered from, whichever way the player
-    // faces now: the moves remember both of its coordinates.
-    player.x = player.previousX;
-    player.y = player.previousY;
-    player.cellOffset = 1.6f;
-    player.screenMode = ScreenMode::maze;
-}
-
-void showScenarioEntrance(std::int32_t entrance) {
-    const std::string place = entrance == Place::palace ? "the Palace" : "the Wilderness";
-    const PlaceVisit visit = enterPlace(keepPicture);
-    // A bare page under the status header, no picture.
-    const FrameStarter beginEntranceFrame = [] {
-        beginFrame();
-        drawStatusHeader();
-    };
-    // Neither scenario exists, so every answer but "up" is a no.
-    showUntilAnyKey(beginEntranceFrame, 0,
-                    "You are at an entrance to@" + place +
-                        "@@Are you sure you want to enter this@scenario? (Y or N)",
-                    "", {"up"});
-    leavePlace(visit);
 }

@@ -1,9 +1,11 @@
 // The options, quit, pause and death screens of the maze and the message box
 // shown over it.
-#include "world/options_menu.h"
+#include "game/options_menu.h"
 
 #include <string>
 
+#include "game/game_loop.h"
+#include "game/save_slots.h"
 #include "shell/audio.h"
 #include "shell/fixed_screens.h"
 #include "shell/game_frames.h"
@@ -11,9 +13,7 @@
 #include "shell/song_lyrics.h"
 #include "shell/status_header.h"
 #include "shell/window.h"
-#include "world/game_loop.h"
 #include "world/player_record.h"
-#include "world/save_slots.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Starting a game: everything is loaded again in a fixed order at every
 // start, then the game loop runs until the player quits or dies.
-#include "world/game_start.h"
+#include "game/game_start.h"
 
+#include "game/game_loop.h"
 #include "shell/audio.h"
 #include "shell/pictures.h"
 #include "shell/window.h"
 #include "world/clock.h"
-#include "world/game_loop.h"
 #include "world/map_data.h"
 #include "world/mini_map.h"
 #include "world/player_record.h"

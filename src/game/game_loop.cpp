@@ -1,11 +1,13 @@
 // The exploration loop. Each pass is one frame: what the player's cell does,
 // the maze screen, the game minute, then the action of the key read.
-#include "world/game_loop.h"
+#include "game/game_loop.h"
 
 #include <string>
 #include <utility>
 
 #include "encounters/encounters.h"
+#include "game/location_dispatcher.h"
+#include "game/options_menu.h"
 #include "guilds/floor_objects.h"
 #include "items/item_screens.h"
 #include "items/object_buffer.h"
@@ -16,12 +18,10 @@
 #include "shell/window.h"
 #include "world/automap.h"
 #include "world/clock.h"
-#include "world/location_dispatcher.h"
 #include "world/map_data.h"
 #include "world/maze_picture.h"
 #include "world/mini_map.h"
 #include "world/movement.h"
-#include "world/options_menu.h"
 #include "world/player_record.h"
 #include "world/stairs_and_pads.h"
 

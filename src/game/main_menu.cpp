@@ -1,4 +1,4 @@
-#include "shell/main_menu.h"
+#include "game/main_menu.h"
 
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
@@ -6,15 +6,15 @@
 #include <ctime>
 #include <string>
 
+#include "game/game_start.h"
+#include "game/new_character.h"
+#include "game/save_slots.h"
 #include "shell/fixed_screens.h"
 #include "shell/input.h"
 #include "shell/settings.h"
 #include "shell/text_console.h"
 #include "shell/window.h"
-#include "world/game_start.h"
-#include "world/new_character.h"
 #include "world/player_record.h"
-#include "world/save_slots.h"
 
 bool mainMenuRunning = true;
 bool characterCreationEnabled = false;

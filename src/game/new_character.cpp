@@ -1,6 +1,6 @@
-#include "world/new_character.h"
+#include "game/new_character.h"
 
-#include "shell/main_menu.h"
+#include "game/main_menu.h"
 #include "world/character_creation.h"
 #include "world/player_record.h"
 #include "world/subsystem_hooks.h"

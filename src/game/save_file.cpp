@@ -1,4 +1,4 @@
-#include "world/save_file.h"
+#include "game/save_file.h"
 
 #include <algorithm>
 #include <climits>

@@ -6,6 +6,7 @@
 #include "lodging/inn_rules.h"
 #include "lodging/inn_tables.h"
 #include "lodging/lodging.h"
+#include "lodging/lodging_jobs.h"
 #include "lodging/month_names.h"
 #include "shell/coins.h"
 #include "shell/game_frames.h"

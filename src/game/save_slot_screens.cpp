@@ -1,18 +1,18 @@
-#include "world/save_slots.h"
+#include "game/save_slots.h"
 
 #include <fstream>
 #include <iostream>
 
+#include "game/new_character.h"
+#include "game/save_file.h"
 #include "shell/input.h"
 #include "shell/number_format.h"
 #include "shell/place_kit.h"
 #include "shell/text_console.h"
 #include "shell/window.h"
 #include "world/game_types.h"
-#include "world/new_character.h"
 #include "world/player_record.h"
 #include "world/safe_write.h"
-#include "world/save_file.h"
 
 namespace {
 

@@ -1,0 +1,69 @@
+"""tools/check-includes passes on the tree and names a planted wrong include."""
+
+import pathlib
+import shutil
+import subprocess
+import tempfile
+import unittest
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+SCRIPT = ROOT / "tools" / "check-includes"
+
+
+class CheckIncludesTest(unittest.TestCase):
+    def setUp(self):
+        self.work = pathlib.Path(tempfile.mkdtemp())
+        shutil.copytree(ROOT / "src", self.work / "src")
+
+    def tearDown(self):
+        shutil.rmtree(self.work)
+
+    def run_script(self):
+        return subprocess.run([str(SCRIPT), str(self.work)], capture_output=True, text=True)
+
+    def plant(self, name, line):
+        path = self.work / "src" / name
+        path.write_text(line + "\n" + path.read_text())
+
+    def test_the_tree_passes(self):
+        result = self.run_script()
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+    def test_a_planted_include_fails_naming_file_and_include(self):
+        cases = [
+            ("shell/coins.cpp", '#include "game/game_loop.h"', "shell may not include game"),
+            ("shell/counts.cpp", '#include "world/clock.h"', "shell may not include world"),
+            ("world/automap.cpp", '#include "items/object_buffer.h"', "world may not include items"),
+            ("trade/bank_visit.cpp", '#include "game/save_file.h"', "trade may not include game"),
+            ("trade/jobs.cpp", '#include "lodging/lodging.h"', "trade may not include lodging"),
+            ("trade/bank_rules.cpp", "#include <SFML/Audio/Music.hpp>", "SFML or OpenGL"),
+            ("world/clock.cpp", "#include <GL/glu.h>", "SFML or OpenGL"),
+        ]
+        for name, line, reason in cases:
+            with self.subTest(name=name, line=line):
+                path = self.work / "src" / name
+                kept = path.read_text()
+                self.plant(name, line)
+                result = self.run_script()
+                path.write_text(kept)
+                self.assertEqual(result.returncode, 1, result.stdout)
+                self.assertIn(f"src/{name}:1: {line}: ", result.stdout)
+                self.assertIn(reason, result.stdout)
+
+    def test_records_and_the_hub_reading_below_pass(self):
+        self.plant("shell/counts.cpp", '#include "world/player_record.h"')
+        self.plant("game/game_start.cpp", '#include "trade/jobs.h"')
+        self.plant("guilds/chapel_visit.cpp", '#include "items/object_buffer.h"')
+        result = self.run_script()
+        self.assertEqual(result.returncode, 0, result.stdout)
+
+    def test_an_allowance_no_longer_needed_fails(self):
+        path = self.work / "src" / "world" / "maze_picture.cpp"
+        path.write_text(path.read_text().replace('#include "items/object_buffer.h"\n', ""))
+        result = self.run_script()
+        self.assertEqual(result.returncode, 1, result.stdout)
+        self.assertIn("src/world/maze_picture.cpp no longer includes items/object_buffer.h", result.stdout)
+
+
+if __name__ == "__main__":
+    unittest.main()
