@@ -11,7 +11,7 @@ import maze_helpers
 import save_helpers as saves
 import screen_reader
 
-OPTIONS_SOURCE = harness.SOURCE_DIR / "src" / "world" / "options_menu.cpp"
+OPTIONS_SOURCE = harness.SOURCE_DIR / "src" / "game" / "options_menu.cpp"
 # The clock runs a minute every 2.4 s of play; a test takes well under this.
 CLOCK_SLACK = 10
 
