@@ -1,8 +1,5 @@
-// The options, quit, pause and death screens of the maze and the message box
-// shown over it.
+// The options, quit, pause and death screens of the maze.
 #include "game/options_menu.h"
-
-#include <string>
 
 #include "game/game_loop.h"
 #include "game/save_slots.h"
@@ -96,8 +93,4 @@ void runDeathScreen() {
     playDeathSong();
     runMenu(deathMenu);
     stopDeathMusic();
-}
-
-void showMazeMessage(const std::string& text) {
-    showUntilSpace(beginMazeFrame, 1, text + "@@<<< Press SPACE to continue >>>");
 }
