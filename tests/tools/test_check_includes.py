@@ -1,5 +1,7 @@
 """tools/check-includes passes on the tree and names a planted wrong include."""
 
+import importlib.machinery
+import importlib.util
 import pathlib
 import shutil
 import subprocess
@@ -8,6 +10,13 @@ import unittest
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 SCRIPT = ROOT / "tools" / "check-includes"
+
+
+def load_script():
+    loader = importlib.machinery.SourceFileLoader("check_includes", str(SCRIPT))
+    module = importlib.util.module_from_spec(importlib.util.spec_from_loader(loader.name, loader))
+    loader.exec_module(module)
+    return module
 
 
 class CheckIncludesTest(unittest.TestCase):
@@ -58,12 +67,16 @@ class CheckIncludesTest(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stdout)
 
     def test_an_allowance_no_longer_needed_fails(self):
-        path = self.work / "src" / "world" / "maze_picture.cpp"
-        path.write_text(path.read_text().replace('#include "items/object_buffer.h"\n', ""))
+        # Any allowance still in the list will do: they go one by one.
+        allowed = sorted(load_script().CROSSING_ALLOWED)
+        if not allowed:
+            self.skipTest("no crossings left to allow")
+        name, target = allowed[0]
+        path = self.work / "src" / name
+        path.write_text(path.read_text().replace(f'#include "{target}"\n', ""))
         result = self.run_script()
         self.assertEqual(result.returncode, 1, result.stdout)
-        self.assertIn("src/world/maze_picture.cpp no longer includes items/object_buffer.h", result.stdout)
-
+        self.assertIn(f"src/{name} no longer includes {target}", result.stdout)
 
 if __name__ == "__main__":
     unittest.main()
