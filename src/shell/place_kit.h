@@ -227,10 +227,8 @@ const char* hourWord(std::int32_t hour);
 void showClosedDoor(FrameStarter beginFrame, std::int32_t openingHour, std::int32_t closingHour,
                     const std::vector<std::string>& ignoredKeys = {});
 
-// Money and room
+// Money
 
 // Pays when the purse holds the price; false, and nothing taken, when not.
+// Room for what is bought is the object buffer's hasRoomForObjects.
 bool payIfAffordable(std::int32_t gold, std::int32_t silver, std::int32_t copper);
-// True when count more carried objects fit in the object buffer (the adders
-// compact away what is not carried).
-bool hasRoomForObjects(std::int32_t count);
