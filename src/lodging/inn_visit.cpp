@@ -17,6 +17,7 @@
 #include "shell/text_console.h"
 #include "trade/jobs.h"
 #include "world/player_record.h"
+#include "world/work_hours_screen.h"
 
 namespace {
 

@@ -210,14 +210,6 @@ constexpr std::int32_t listLeave = -2;
 std::int32_t runPriceList(const PriceList& list, const std::vector<PriceRow>& rows,
                           std::int32_t& scroll);
 
-// Work hour by hour
-
-// One frame of the text centred from firstRow per hour, then a second of
-// real time (through pauseGame, which tests speed up), then afterEachHour
-// when given, then advanceHour. No key is read.
-void workHours(FrameStarter beginFrame, std::int32_t firstRow, const std::string& text,
-               std::int32_t hours, void (*afterEachHour)() = nullptr);
-
 // The closed door
 
 // "morning" below 12, "afternoon" to 17, "evening" after.

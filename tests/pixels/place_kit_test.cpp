@@ -29,6 +29,7 @@
 #include "world/automap.h"
 #include "world/movement.h"
 #include "world/player_record.h"
+#include "world/work_hours_screen.h"
 
 namespace {
 
