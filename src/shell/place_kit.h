@@ -87,10 +87,8 @@ struct PlaceVisit {
 // A picture number outside 1 to 25: the picture shown stays.
 constexpr std::int32_t keepPicture = 0;
 
-// Location screen mode, the place's picture, its building's cells seen on
-// the current map, and its song when one is given.
-PlaceVisit enterPlace(std::int32_t picture, const std::vector<PlaceCell>& seenCells = {},
-                      const PlaceSong* song = nullptr);
+// enterPlace, which marks the building seen on the automap, is the world's
+// (world/enter_place.h).
 // Starts a song later in the visit (after a first frame, say), its lyrics
 // from their start; leaving stops it. False when the music file could not be
 // opened (the place stays silent).
