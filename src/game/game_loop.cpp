@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "encounters/encounters.h"
+#include "game/info_screens.h"
 #include "game/location_dispatcher.h"
 #include "game/options_menu.h"
 #include "guilds/floor_objects.h"
@@ -13,7 +14,6 @@
 #include "items/object_buffer.h"
 #include "shell/audio.h"
 #include "shell/game_frames.h"
-#include "shell/info_screens.h"
 #include "shell/input.h"
 #include "shell/window.h"
 #include "world/automap.h"

@@ -23,11 +23,11 @@
 
 #include "encounters/encounters.h"
 #include "game/game_start.h"
+#include "game/info_screens.h"
 #include "game/main_menu.h"
 #include "game/new_character.h"
 #include "shell/audio.h"
 #include "shell/game_frames.h"
-#include "shell/info_screens.h"
 #include "shell/input.h"
 #include "shell/pictures.h"
 #include "shell/screen_record.h"
