@@ -19,6 +19,7 @@
 #include "world/automap.h"
 #include "world/clock.h"
 #include "world/map_data.h"
+#include "world/maze_frame.h"
 #include "world/maze_picture.h"
 #include "world/mini_map.h"
 #include "world/movement.h"

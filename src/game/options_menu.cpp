@@ -10,6 +10,7 @@
 #include "shell/song_lyrics.h"
 #include "shell/status_header.h"
 #include "shell/window.h"
+#include "world/maze_frame.h"
 #include "world/player_record.h"
 
 namespace {

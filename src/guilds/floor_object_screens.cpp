@@ -13,6 +13,7 @@
 #include "shell/game_frames.h"
 #include "shell/place_kit.h"
 #include "shell/text_console.h"
+#include "world/maze_frame.h"
 #include "world/maze_message_screen.h"
 #include "world/player_record.h"
 

@@ -8,6 +8,7 @@
 #include "shell/text_console.h"
 #include "shell/window.h"
 #include "world/item_screen_services.h"
+#include "world/maze_frame.h"
 #include "world/movement.h"
 #include "world/player_record.h"
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "shell/game_frames.h"
 #include "shell/place_kit.h"
+#include "world/maze_frame.h"
 
 void showMazeMessage(const std::string& text) {
     showUntilSpace(beginMazeFrame, 1, text + "@@<<< Press SPACE to continue >>>");

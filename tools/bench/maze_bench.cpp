@@ -38,6 +38,7 @@
 #include "world/clock.h"
 #include "world/game_types.h"
 #include "world/map_data.h"
+#include "world/maze_frame.h"
 #include "world/maze_renderer.h"
 #include "world/mini_map.h"
 #include "world/player_record.h"
