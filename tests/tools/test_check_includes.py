@@ -67,16 +67,17 @@ class CheckIncludesTest(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stdout)
 
     def test_an_allowance_no_longer_needed_fails(self):
-        # Any allowance still in the list will do: they go one by one.
-        allowed = sorted(load_script().CROSSING_ALLOWED)
-        if not allowed:
-            self.skipTest("no crossings left to allow")
-        name, target = allowed[0]
-        path = self.work / "src" / name
-        path.write_text(path.read_text().replace(f'#include "{target}"\n', ""))
-        result = self.run_script()
-        self.assertEqual(result.returncode, 1, result.stdout)
-        self.assertIn(f"src/{name} no longer includes {target}", result.stdout)
+        # A copy of the script that still allows an include nothing makes.
+        script = self.work / "check-includes"
+        text = SCRIPT.read_text()
+        allowed = load_script().CROSSING_ALLOWED | {("shell/coins.cpp", "world/clock.h")}
+        start = text.index("CROSSING_ALLOWED = ")
+        end = text.index("\n\n", start)
+        script.write_text(text[:start] + f"CROSSING_ALLOWED = {allowed!r}" + text[end:])
+        result = subprocess.run(["python3", str(script), str(self.work)], capture_output=True,
+                                text=True)
+        self.assertEqual(result.returncode, 1, result.stdout + result.stderr)
+        self.assertIn("src/shell/coins.cpp no longer includes world/clock.h", result.stdout)
 
 if __name__ == "__main__":
     unittest.main()
