@@ -7,12 +7,12 @@
 #include "encounters/encounter_tables.h"
 #include "encounters/encounters.h"
 #include "encounters/transactions.h"
-#include "game/options_menu.h"
 #include "items/item_screens.h"
 #include "items/object_buffer.h"
 #include "shell/audio.h"
 #include "shell/random.h"
 #include "world/game_types.h"
+#include "world/maze_message_screen.h"
 #include "world/player_record.h"
 
 namespace {

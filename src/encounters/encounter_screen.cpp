@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "encounters/encounter_frame.h"
 #include "encounters/encounter_group.h"
 #include "encounters/message_queue.h"
 #include "shell/audio.h"

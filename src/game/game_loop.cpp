@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "encounters/encounters.h"
+#include "game/info_screens.h"
 #include "game/location_dispatcher.h"
 #include "game/options_menu.h"
 #include "guilds/floor_objects.h"
@@ -13,12 +14,12 @@
 #include "items/object_buffer.h"
 #include "shell/audio.h"
 #include "shell/game_frames.h"
-#include "shell/info_screens.h"
 #include "shell/input.h"
 #include "shell/window.h"
 #include "world/automap.h"
 #include "world/clock.h"
 #include "world/map_data.h"
+#include "world/maze_frame.h"
 #include "world/maze_picture.h"
 #include "world/mini_map.h"
 #include "world/movement.h"

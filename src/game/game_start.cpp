@@ -8,6 +8,7 @@
 #include "shell/window.h"
 #include "world/clock.h"
 #include "world/map_data.h"
+#include "world/maze_renderer.h"
 #include "world/mini_map.h"
 #include "world/player_record.h"
 #include "world/subsystem_hooks.h"
@@ -19,6 +20,9 @@ void loadExplorationAssets() {
 
 void loadGameAssets() {
     showLoadingScreen();
+    loadBackgrounds();
+    loadWallTextureNames();
+    createWallTextures();
     loadGameImages();
     loadEncounterSounds();
     loadMapsFile();

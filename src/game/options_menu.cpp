@@ -1,8 +1,5 @@
-// The options, quit, pause and death screens of the maze and the message box
-// shown over it.
+// The options, quit, pause and death screens of the maze.
 #include "game/options_menu.h"
-
-#include <string>
 
 #include "game/game_loop.h"
 #include "game/save_slots.h"
@@ -13,6 +10,7 @@
 #include "shell/song_lyrics.h"
 #include "shell/status_header.h"
 #include "shell/window.h"
+#include "world/maze_frame.h"
 #include "world/player_record.h"
 
 namespace {
@@ -96,8 +94,4 @@ void runDeathScreen() {
     playDeathSong();
     runMenu(deathMenu);
     stopDeathMusic();
-}
-
-void showMazeMessage(const std::string& text) {
-    showUntilSpace(beginMazeFrame, 1, text + "@@<<< Press SPACE to continue >>>");
 }

@@ -7,6 +7,7 @@
 #include "guilds/crypt_rules.h"
 #include "shell/place_kit.h"
 #include "shell/prompts.h"
+#include "world/enter_place.h"
 #include "world/player_record.h"
 
 void runCrypt() {

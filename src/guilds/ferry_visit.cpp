@@ -13,6 +13,7 @@
 #include "shell/place_kit.h"
 #include "shell/prompts.h"
 #include "shell/text_console.h"
+#include "world/enter_place.h"
 #include "world/player_record.h"
 
 namespace {

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "encounters/weapon_table.h"
-#include "game/options_menu.h"
 #include "guilds/quest_site_rules.h"
 #include "items/item_screens.h"
 #include "items/item_tables.h"
@@ -14,6 +13,8 @@
 #include "shell/game_frames.h"
 #include "shell/place_kit.h"
 #include "shell/text_console.h"
+#include "world/maze_frame.h"
+#include "world/maze_message_screen.h"
 #include "world/player_record.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "shell/game_frames.h"
 #include "shell/place_kit.h"
 #include "shell/random.h"
+#include "world/enter_place.h"
 #include "world/player_record.h"
 
 namespace {

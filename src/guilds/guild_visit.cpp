@@ -18,6 +18,7 @@
 #include "shell/song_frame.h"
 #include "shell/text_console.h"
 #include "world/automap.h"
+#include "world/enter_place.h"
 #include "world/game_types.h"
 #include "world/player_record.h"
 

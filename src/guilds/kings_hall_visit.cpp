@@ -14,6 +14,7 @@
 #include "shell/song_frame.h"
 #include "shell/song_lyrics.h"
 #include "shell/text_console.h"
+#include "world/enter_place.h"
 #include "world/player_record.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "shell/game_frames.h"
 #include "shell/place_kit.h"
+#include "world/enter_place.h"
 
 namespace {
 

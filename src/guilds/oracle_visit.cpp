@@ -12,6 +12,7 @@
 #include "items/object_buffer.h"
 #include "shell/game_frames.h"
 #include "shell/place_kit.h"
+#include "world/enter_place.h"
 #include "world/player_record.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "shell/place_kit.h"
 #include "shell/place_kit_loop.h"
 #include "shell/text_console.h"
+#include "world/maze_frame.h"
 #include "world/player_record.h"
 
 namespace {

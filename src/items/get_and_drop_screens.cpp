@@ -15,6 +15,7 @@
 #include "shell/text_console.h"
 #include "shell/window.h"
 #include "world/clock.h"
+#include "world/maze_frame.h"
 #include "world/player_record.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "shell/song_frame.h"
 #include "shell/text_console.h"
 #include "shell/window.h"
+#include "world/maze_frame.h"
 #include "world/player_record.h"
 
 namespace {

@@ -166,6 +166,12 @@ std::int32_t rowsCompactionKeeps() {
         std::count_if(objectBuffer, objectBuffer + count, survivesCompaction));
 }
 
+// Compaction frees every row but the ones it keeps, so those alone limit how
+// many more carried objects find a row.
+bool hasRoomForObjects(std::int32_t count) {
+    return rowsCompactionKeeps() + count <= objectBufferSize;
+}
+
 bool canAddObject() {
     if (rowsInUse() < compactionThreshold) {
         return true;

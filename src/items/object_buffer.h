@@ -77,6 +77,9 @@ void compactObjectBuffer();
 void compactObjectBufferNow();
 // The rows a compaction would leave in use: the least the buffer can hold.
 std::int32_t rowsCompactionKeeps();
+// True when count more carried objects fit in the object buffer (the adders
+// compact away what is not carried).
+bool hasRoomForObjects(std::int32_t count);
 // True when an adder would find a row to write, after compacting if needed.
 // Sellers ask before they take the money.
 bool canAddObject();

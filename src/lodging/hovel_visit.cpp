@@ -17,6 +17,7 @@
 #include "shell/text_console.h"
 #include "shell/window.h"
 #include "world/clock.h"
+#include "world/enter_place.h"
 #include "world/movement.h"
 #include "world/player_record.h"
 

@@ -16,7 +16,9 @@
 #include "shell/random.h"
 #include "shell/text_console.h"
 #include "trade/jobs.h"
+#include "world/enter_place.h"
 #include "world/player_record.h"
+#include "world/work_hours_screen.h"
 
 namespace {
 

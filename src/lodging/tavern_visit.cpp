@@ -17,6 +17,7 @@
 #include "shell/song_frame.h"
 #include "shell/text_console.h"
 #include "trade/jobs.h"
+#include "world/enter_place.h"
 #include "world/player_record.h"
 
 namespace {

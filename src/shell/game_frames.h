@@ -3,11 +3,7 @@
 // presentFrame closes; the caller draws its text over them.
 #pragma once
 
-// The maze view, status header, compass, mini-map and, in the full-view
-// style, the translucent text panel.
-void beginMazeFrame();
-// One step of the monster animation, the maze frame, and in the classic
-// style the monster sprite over it.
-void beginEncounterFrame();
+// The maze's frame is the world's (world/maze_frame.h), the encounter's the
+// encounters' (encounters/encounter_frame.h).
 // The location picture and the status header.
 void beginLocationFrame();

@@ -5,7 +5,6 @@
 #include "shell/settings.h"
 #include "shell/song_lyrics.h"
 #include "shell/window.h"
-#include "world/maze_renderer.h"
 #include "world/player_record.h"
 
 sf::Texture encounterSheetTexture;
@@ -45,9 +44,6 @@ void bindPicture(sf::Sprite& sprite, const sf::Texture& texture) {
 }
 
 void loadGameImages() {
-    loadBackgrounds();
-    loadWallTextureNames();
-    createWallTextures();
     loadSongFont();
     loadDigitAndGateImages();
     loadCompassBannersAndSheet();

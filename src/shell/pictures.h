@@ -40,9 +40,9 @@ extern sf::Sprite cityGateSprite;
 // the next one, so one missing file does not blank it for the whole run.
 void bindPicture(sf::Sprite& sprite, const sf::Texture& texture);
 
-// Everything a game shows besides the map tiles, at every game start: the
-// maze's backgrounds and wall textures, the song font, the digits and gates,
-// then the compass faces, banners and encounter sheet.
+// Everything a game shows besides the map tiles and the maze's own pictures,
+// at every game start: the song font, the digits and gates, then the compass
+// faces, banners and encounter sheet.
 void loadGameImages();
 // The compass faces, the two banners and the encounter sheet (the last steps
 // of loadGameImages).

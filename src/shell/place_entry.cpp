@@ -1,8 +1,6 @@
 #include "shell/audio.h"
-#include "shell/pictures.h"
 #include "shell/place_kit.h"
 #include "shell/song_lyrics.h"
-#include "world/automap.h"
 #include "world/player_record.h"
 
 namespace {
@@ -23,22 +21,6 @@ void stopSong(const PlaceVisit& visit) {
 }
 
 } // namespace
-
-PlaceVisit enterPlace(std::int32_t picture, const std::vector<PlaceCell>& seenCells,
-                      const PlaceSong* song) {
-    PlaceVisit visit;
-    player.screenMode = ScreenMode::location;
-    if (picture != keepPicture) {
-        loadLocationPicture(picture);
-    }
-    for (const PlaceCell& cell : seenCells) {
-        markCellSeen(player.mapNumber, cell.x, cell.y);
-    }
-    if (song != nullptr) {
-        startPlaceSong(visit, *song);
-    }
-    return visit;
-}
 
 bool startPlaceSong(PlaceVisit& visit, const PlaceSong& song) {
     // A missing file leaves the place silent; the stream reports it once.

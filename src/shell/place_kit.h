@@ -87,10 +87,8 @@ struct PlaceVisit {
 // A picture number outside 1 to 25: the picture shown stays.
 constexpr std::int32_t keepPicture = 0;
 
-// Location screen mode, the place's picture, its building's cells seen on
-// the current map, and its song when one is given.
-PlaceVisit enterPlace(std::int32_t picture, const std::vector<PlaceCell>& seenCells = {},
-                      const PlaceSong* song = nullptr);
+// enterPlace, which marks the building seen on the automap, is the world's
+// (world/enter_place.h).
 // Starts a song later in the visit (after a first frame, say), its lyrics
 // from their start; leaving stops it. False when the music file could not be
 // opened (the place stays silent).
@@ -210,14 +208,6 @@ constexpr std::int32_t listLeave = -2;
 std::int32_t runPriceList(const PriceList& list, const std::vector<PriceRow>& rows,
                           std::int32_t& scroll);
 
-// Work hour by hour
-
-// One frame of the text centred from firstRow per hour, then a second of
-// real time (through pauseGame, which tests speed up), then afterEachHour
-// when given, then advanceHour. No key is read.
-void workHours(FrameStarter beginFrame, std::int32_t firstRow, const std::string& text,
-               std::int32_t hours, void (*afterEachHour)() = nullptr);
-
 // The closed door
 
 // "morning" below 12, "afternoon" to 17, "evening" after.
@@ -227,10 +217,8 @@ const char* hourWord(std::int32_t hour);
 void showClosedDoor(FrameStarter beginFrame, std::int32_t openingHour, std::int32_t closingHour,
                     const std::vector<std::string>& ignoredKeys = {});
 
-// Money and room
+// Money
 
 // Pays when the purse holds the price; false, and nothing taken, when not.
+// Room for what is bought is the object buffer's hasRoomForObjects.
 bool payIfAffordable(std::int32_t gold, std::int32_t silver, std::int32_t copper);
-// True when count more carried objects fit in the object buffer (the adders
-// compact away what is not carried).
-bool hasRoomForObjects(std::int32_t count);

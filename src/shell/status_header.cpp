@@ -5,14 +5,11 @@
 #include <sstream>
 #include <string>
 
-#include "items/carried_weight.h"
-#include "items/item_screens.h"
 #include "shell/pictures.h"
 #include "shell/settings.h"
 #include "shell/text_console.h"
 #include "shell/window.h"
 #include "world/map_data.h"
-#include "world/maze_renderer.h"
 #include "world/player_record.h"
 
 namespace {
@@ -82,7 +79,7 @@ void drawHeaderLines() {
     drawHitPoints();
 
     // The note of objects on the square shows in this same frame.
-    noteObjectsHere();
+    statusHeaderSources.noteObjectsHere();
 
     setTextColour(102, 149, 40, 255);
     if (player.messageLine != " " && player.screenMode != ScreenMode::encounter && player.alive) {
@@ -116,14 +113,15 @@ void drawDebugPanel() {
 
     drawUpperText(2, 5, "Offset:" + offsetText(player.cellOffset));
 
-    // A texture set from a zone file may lie outside the table: no textures.
-    const TextureSetRecord& set = textureSetRecord(player.textureSet);
+    std::int32_t floor = 0;
+    std::int32_t ceiling = 0;
+    statusHeaderSources.floorAndCeiling(player.textureSet, floor, ceiling);
     std::ostringstream row2;
-    row2 << "Floor:" << set.floor << "  Ceiling:" << set.ceiling;
+    row2 << "Floor:" << floor << "  Ceiling:" << ceiling;
     drawUpperText(2, 2, row2.str());
 
     drawUpperText(2, 3, "Location:" + std::to_string(player.placeId));
-    drawUpperText(2, 4, "Encumbrance:" + std::to_string(computeCarriedWeight()));
+    drawUpperText(2, 4, "Encumbrance:" + std::to_string(statusHeaderSources.carriedWeight()));
     drawUpperText(30, 4, "T: " + std::to_string(player.hour) + ":" + std::to_string(player.minute));
 }
 

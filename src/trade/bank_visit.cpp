@@ -11,6 +11,7 @@
 #include "trade/bank_rules.h"
 #include "trade/jobs.h"
 #include "trade/trade.h"
+#include "world/enter_place.h"
 #include "world/player_record.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "trade/city_store_tables.h"
 #include "trade/haggling.h"
 #include "trade/trade.h"
+#include "world/enter_place.h"
 #include "world/player_record.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "trade/clothing_shop_rules.h"
 #include "trade/haggling.h"
 #include "trade/trade.h"
+#include "world/enter_place.h"
 #include "world/player_record.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <string>
 
+#include "items/object_buffer.h"
 #include "shell/coins.h"
 #include "shell/number_format.h"
 #include "shell/place_kit.h"

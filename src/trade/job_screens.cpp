@@ -9,6 +9,7 @@
 #include "shell/song_frame.h"
 #include "shell/text_console.h"
 #include "trade/jobs.h"
+#include "world/work_hours_screen.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "shell/text_console.h"
 #include "trade/haggling.h"
 #include "trade/smithy_rules.h"
+#include "world/enter_place.h"
 #include "world/player_record.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "items/carried_weight.h"
 #include "shell/random.h"
+#include "world/item_services.h"
 #include "world/player_record.h"
 #include "world/subsystem_hooks.h"
 
@@ -204,7 +204,8 @@ std::string describeIntoxication() {
 }
 
 std::string describeEncumbrance() {
-    const std::int64_t w = static_cast<std::int64_t>(computeCarriedWeight()) - player.strength;
+    const std::int64_t w =
+        static_cast<std::int64_t>(itemServices.carriedWeight()) - player.strength;
     if (w > 256) {
         return "Immobilized!";
     }

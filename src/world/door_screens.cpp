@@ -2,12 +2,13 @@
 // locked, bolted or enchanted door.
 #include <string>
 
-#include "items/item_screens.h"
 #include "shell/game_frames.h"
 #include "shell/place_kit.h"
 #include "shell/random.h"
 #include "shell/text_console.h"
 #include "shell/window.h"
+#include "world/item_screen_services.h"
+#include "world/maze_frame.h"
 #include "world/movement.h"
 #include "world/player_record.h"
 
@@ -130,7 +131,7 @@ bool enchantmentAction() {
     return !breakEnchantment(doorKind);
 }
 bool useItemsAction() {
-    runInventoryPages(InventoryMode::use);
+    itemScreenServices.useItems();
     return true;
 }
 

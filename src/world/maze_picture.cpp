@@ -1,9 +1,7 @@
 #include "world/maze_picture.h"
 
-#include <iterator>
-
-#include "items/object_buffer.h"
 #include "shell/settings.h"
+#include "world/item_services.h"
 #include "world/player_record.h"
 
 namespace {
@@ -47,7 +45,9 @@ MazePicture currentMazePicture() {
     picture.playerBytes = hashPlayerBytes();
     picture.messageLine = player.messageLine;
     picture.name = player.name;
-    picture.objectBytes = hashBytes(fnvOffset, std::begin(objectBuffer), std::end(objectBuffer));
+    picture.objectBytes = hashBytes(fnvOffset, itemServices.objectBytes,
+                                    static_cast<const unsigned char*>(itemServices.objectBytes) +
+                                        itemServices.objectByteCount);
     picture.displayMode = displayMode;
     picture.windowWidth = windowWidth;
     picture.windowHeight = windowHeight;

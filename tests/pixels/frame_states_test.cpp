@@ -17,6 +17,7 @@
 #include "shell/input.h"
 #include "shell/window.h"
 #include "support/maze_walk_fixture.h"
+#include "world/maze_frame.h"
 #include "world/player_record.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "encounters/encounter_animation.h"
+#include "encounters/encounter_frame.h"
 #include "shell/game_frames.h"
 #include "shell/pictures.h"
 #include "shell/screen_record.h"
@@ -13,6 +14,7 @@
 #include "shell/window.h"
 #include "support/picture_test_support.h"
 #include "support/test_window.h"
+#include "world/maze_frame.h"
 #include "world/player_record.h"
 
 using picture_test::presentAndCapture;

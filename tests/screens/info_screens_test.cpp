@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "game/info_screens.h"
 #include "game/new_character.h"
 #include "items/object_buffer.h"
-#include "shell/info_screens.h"
 #include "shell/screen_record.h"
 #include "shell/text_console.h"
 #include "shell/window.h"

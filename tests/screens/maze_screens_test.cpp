@@ -12,6 +12,7 @@
 #include "shell/song_lyrics.h"
 #include "support/maze_walk_fixture.h"
 #include "support/no_waits.h"
+#include "world/maze_message_screen.h"
 
 using namespace maze_walk;
 

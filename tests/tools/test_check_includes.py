@@ -1,5 +1,7 @@
 """tools/check-includes passes on the tree and names a planted wrong include."""
 
+import importlib.machinery
+import importlib.util
 import pathlib
 import shutil
 import subprocess
@@ -8,6 +10,13 @@ import unittest
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 SCRIPT = ROOT / "tools" / "check-includes"
+
+
+def load_script():
+    loader = importlib.machinery.SourceFileLoader("check_includes", str(SCRIPT))
+    module = importlib.util.module_from_spec(importlib.util.spec_from_loader(loader.name, loader))
+    loader.exec_module(module)
+    return module
 
 
 class CheckIncludesTest(unittest.TestCase):
@@ -58,12 +67,17 @@ class CheckIncludesTest(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stdout)
 
     def test_an_allowance_no_longer_needed_fails(self):
-        path = self.work / "src" / "world" / "maze_picture.cpp"
-        path.write_text(path.read_text().replace('#include "items/object_buffer.h"\n', ""))
-        result = self.run_script()
-        self.assertEqual(result.returncode, 1, result.stdout)
-        self.assertIn("src/world/maze_picture.cpp no longer includes items/object_buffer.h", result.stdout)
-
+        # A copy of the script that still allows an include nothing makes.
+        script = self.work / "check-includes"
+        text = SCRIPT.read_text()
+        allowed = load_script().CROSSING_ALLOWED | {("shell/coins.cpp", "world/clock.h")}
+        start = text.index("CROSSING_ALLOWED = ")
+        end = text.index("\n\n", start)
+        script.write_text(text[:start] + f"CROSSING_ALLOWED = {allowed!r}" + text[end:])
+        result = subprocess.run(["python3", str(script), str(self.work)], capture_output=True,
+                                text=True)
+        self.assertEqual(result.returncode, 1, result.stdout + result.stderr)
+        self.assertIn("src/shell/coins.cpp no longer includes world/clock.h", result.stdout)
 
 if __name__ == "__main__":
     unittest.main()

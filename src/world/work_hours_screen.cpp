@@ -1,3 +1,5 @@
+#include "world/work_hours_screen.h"
+
 #include "shell/place_kit.h"
 #include "shell/text_console.h"
 #include "shell/window.h"

@@ -1,7 +1,7 @@
 // The eight information pages in the lower text area under the maze view,
 // redrawn from the character's state on every frame, in the text colour
 // the status header leaves.
-#include "shell/info_screens.h"
+#include "game/info_screens.h"
 
 #include <cstdint>
 #include <string>

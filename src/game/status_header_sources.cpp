@@ -1,0 +1,20 @@
+// The game state the shell's status header shows.
+#include "shell/status_header.h"
+
+#include "items/carried_weight.h"
+#include "items/item_screens.h"
+#include "world/maze_renderer.h"
+
+namespace {
+
+// A texture set from a zone file may lie outside the table: no textures.
+void floorAndCeiling(std::int32_t set, std::int32_t& floor, std::int32_t& ceiling) {
+    const TextureSetRecord& record = textureSetRecord(set);
+    floor = record.floor;
+    ceiling = record.ceiling;
+}
+
+} // namespace
+
+const StatusHeaderSources statusHeaderSources = {noteObjectsHere, computeCarriedWeight,
+                                                 floorAndCeiling};
