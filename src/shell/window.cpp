@@ -58,6 +58,10 @@ void waitForFrameEnd() {
 }
 } // namespace
 
+void sleepFor(std::int32_t milliseconds) {
+    sf::sleep(sf::milliseconds(milliseconds));
+}
+
 void setFrameLimitEnabled(bool enabled) {
     frameLimitEnabled = enabled;
     gameWindow.setFramerateLimit(enabled ? 60 : 0);

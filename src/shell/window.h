@@ -61,6 +61,8 @@ void noteWindowPictureMayBeLost();
 std::uint64_t windowPictureVersion();
 void showLoadingScreen();
 void drawFullViewTextPanel();
+// Blocks the whole program for a real time: the waits a screen times itself.
+void sleepFor(std::int32_t milliseconds);
 
 // Tests run scripted screens without the 60-frame pacing.
 void setFrameLimitEnabled(bool enabled);

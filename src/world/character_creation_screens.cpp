@@ -2,7 +2,6 @@
 // behind their gate, the gate sounds, the stop and the join screen.
 #include "world/character_creation.h"
 
-#include <SFML/System/Sleep.hpp>
 #include <string>
 
 #include "shell/audio.h"
@@ -64,7 +63,7 @@ void setCreationWaitsShortened(bool shortened) {
 
 void blockCreationFor(std::int32_t milliseconds) {
     if (!waitsShortened && milliseconds > 0) {
-        sf::sleep(sf::milliseconds(milliseconds));
+        sleepFor(milliseconds);
     }
 }
 

@@ -5,9 +5,8 @@
 // how many keys a cell or a door takes, so keep it as it is.
 #include "world/movement.h"
 
-#include <SFML/System/Sleep.hpp>
-
 #include "shell/audio.h"
+#include "shell/window.h"
 #include "world/clock.h"
 #include "world/game_types.h"
 #include "world/player_record.h"
@@ -124,7 +123,7 @@ void pauseGame(std::int32_t milliseconds) {
         pauseHook(milliseconds);
         return;
     }
-    sf::sleep(sf::milliseconds(milliseconds));
+    sleepFor(milliseconds);
 }
 
 void setPauseHookForTests(void (*hook)(std::int32_t)) {
