@@ -23,6 +23,6 @@ void beginEncounterFrame() {
     }
     beginMazeFrame();
     if (displayMode == DisplayMode::classicArt) {
-        gameWindow.draw(encounterSprite);
+        drawSprite(encounterSprite);
     }
 }

@@ -2,8 +2,9 @@
 // table.
 #pragma once
 
-#include <SFML/System/Clock.hpp>
-#include <SFML/System/Time.hpp>
+#include <cstdint>
+
+#include "shell/frame_clock.h"
 
 // Set while the loop runs; the quit confirmation clears it.
 extern bool gameRunning;
@@ -12,11 +13,11 @@ extern bool quitToMenu;
 
 // Restarted once per pass; frameTime is the length of the previous pass,
 // every screen it opened included.
-extern sf::Clock frameClock;
-extern sf::Time frameTime;
+extern FrameClock frameClock;
+extern GameDuration frameTime;
 // Frame time summed since the last game minute; back to zero at 2.4 s.
-extern sf::Time minuteTimer;
-constexpr sf::Int64 gameMinuteMicroseconds = 2400000;
+extern GameDuration minuteTimer;
+constexpr std::int64_t gameMinuteMicroseconds = 2400000;
 
 // The location code of the cells where the smithy's hammer is heard.
 constexpr int smithyHammerCode = 1000;
@@ -27,4 +28,4 @@ void runGameLoop();
 
 // Tests: every pass lasts this long instead of the measured time; zero
 // goes back to the clock.
-void setFixedFrameTimeForTests(sf::Time duration);
+void setFixedFrameTimeForTests(GameDuration duration);

@@ -1,7 +1,5 @@
 #include "game/main_menu.h"
 
-#include <SFML/Graphics/Sprite.hpp>
-#include <SFML/Graphics/Texture.hpp>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -11,6 +9,7 @@
 #include "game/save_slots.h"
 #include "shell/fixed_screens.h"
 #include "shell/input.h"
+#include "shell/picture.h"
 #include "shell/settings.h"
 #include "shell/text_console.h"
 #include "shell/window.h"
@@ -19,8 +18,8 @@
 bool mainMenuRunning = true;
 bool characterCreationEnabled = false;
 
-sf::Texture logoTexture;
-sf::Sprite logoSprite;
+Picture logoTexture;
+Sprite logoSprite;
 
 namespace {
 
@@ -65,7 +64,7 @@ void loadLogo() {
 
 void drawMainMenu() {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
-    gameWindow.draw(logoSprite);
+    drawSprite(logoSprite);
     drawUpperText(5, 13, "(1) Create a new City character");
     drawUpperText(5, 14, "(2) Create a new Dungeon character");
     drawUpperText(5, 15, "(3) Resume an existing character");

@@ -2,7 +2,7 @@
 // the gate sounds of character creation, the doors and the smithy's hammer
 // in the maze, the spell sound, the location songs of the kings' halls and
 // the chapel, the death song, and the song of the place being visited. The
-// shell owns every stream; a file that cannot be read is reported by SFML
+// shell owns every stream; a file that cannot be read is reported by the platform
 // and leaves its sound silent.
 #pragma once
 

@@ -4,8 +4,8 @@
 #include "shell/window.h"
 #include "world/game_types.h"
 
-sf::Texture locationPictureTexture;
-sf::Sprite locationPictureSprite;
+Picture locationPictureTexture;
+Sprite locationPictureSprite;
 
 namespace {
 

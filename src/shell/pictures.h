@@ -3,42 +3,42 @@
 // banners, and the big digits and gates of character creation.
 #pragma once
 
-#include <SFML/Graphics/Sprite.hpp>
-#include <SFML/Graphics/Texture.hpp>
 #include <cstdint>
 #include <string>
 
-extern sf::Texture locationPictureTexture;
-extern sf::Sprite locationPictureSprite;
+#include "shell/picture.h"
+
+extern Picture locationPictureTexture;
+extern Sprite locationPictureSprite;
 
 // Monster frames of 64 x 128 pixels, 8 to a row.
-extern sf::Texture encounterSheetTexture;
-extern sf::Sprite encounterSprite;
+extern Picture encounterSheetTexture;
+extern Sprite encounterSprite;
 
 namespace CompassFace {
 enum : std::int32_t { north = 0, south = 1, west = 2, east = 3 };
 }
-extern sf::Texture compassTextures[4];
-extern sf::Sprite compassSprite;
+extern Picture compassTextures[4];
+extern Sprite compassSprite;
 
-extern sf::Texture cityBannerTexture;
-extern sf::Sprite cityBannerSprite;
-extern sf::Texture statusLineBannerTexture;
-extern sf::Sprite statusLineBannerSprite;
+extern Picture cityBannerTexture;
+extern Sprite cityBannerSprite;
+extern Picture statusLineBannerTexture;
+extern Sprite statusLineBannerSprite;
 
-extern sf::Texture dungeonDigitTextures[10];
-extern sf::Texture cityDigitTextures[10];
-extern sf::Sprite bigDigitSprite;
-extern sf::Texture dungeonGateTexture;
-extern sf::Sprite dungeonGateSprite;
-extern sf::Texture cityGateTexture;
-extern sf::Sprite cityGateSprite;
+extern Picture dungeonDigitTextures[10];
+extern Picture cityDigitTextures[10];
+extern Sprite bigDigitSprite;
+extern Picture dungeonGateTexture;
+extern Sprite dungeonGateSprite;
+extern Picture cityGateTexture;
+extern Sprite cityGateSprite;
 
 // Binds a picture to a sprite without touching the sprite's rectangle, so
 // that pictures of one sprite show whole only when they share one size. A
 // sprite that has only shown an empty (missing) picture takes the size of
 // the next one, so one missing file does not blank it for the whole run.
-void bindPicture(sf::Sprite& sprite, const sf::Texture& texture);
+void bindPicture(Sprite& sprite, const Picture& texture);
 
 // Everything a game shows besides the map tiles and the maze's own pictures,
 // at every game start: the song font, the digits and gates, then the compass

@@ -2,11 +2,11 @@
 // read a screen without looking at pixels. Every frame starter clears it.
 #pragma once
 
-#include <SFML/Graphics/Color.hpp>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "shell/picture.h"
 #include "shell/text_area.h"
 
 struct ScreenTextEntry {
@@ -15,7 +15,7 @@ struct ScreenTextEntry {
     std::int32_t row;
     std::int32_t x;
     std::int32_t y;
-    sf::Color colour;
+    Colour colour;
     std::string text;
 };
 

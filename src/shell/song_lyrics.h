@@ -3,12 +3,12 @@
 // the delays of the song's lyric script.
 #pragma once
 
-#include <SFML/Graphics/Sprite.hpp>
-#include <SFML/Graphics/Texture.hpp>
-#include <SFML/System/Clock.hpp>
 #include <cstdint>
 #include <istream>
 #include <string>
+
+#include "shell/frame_clock.h"
+#include "shell/picture.h"
 
 struct LyricLineRecord {
     // 19 or less: a text line from that column; 21 to 14999: a delay in
@@ -49,10 +49,10 @@ extern std::int32_t lyricBaseColour; // 0 none yet, 1 blue, 2 green
 // Frames since the script was loaded; the song screens count it up.
 extern std::int32_t songFrameCount;
 // The song screens restart it at the top of every frame.
-extern sf::Clock songClock;
+extern FrameClock songClock;
 
-extern sf::Texture songFontTexture;
-extern sf::Sprite songGlyphSprite;
+extern Picture songFontTexture;
+extern Sprite songGlyphSprite;
 
 // Loads "data/images/songFont.png" and binds it to the song glyph sprite;
 // done with the other shared pictures at every game start.

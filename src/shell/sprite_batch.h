@@ -1,18 +1,18 @@
-// Sprites gathered into one vertex array: the same two triangles and texels
-// a sf::Sprite draws, so one draw call gives the picture of many.
+// Sprites gathered into one batch of triangles: the same two triangles and
+// texels a sprite draws, so one draw call gives the picture of many.
 #pragma once
 
-#include <SFML/Graphics/Image.hpp>
-#include <SFML/Graphics/Rect.hpp>
-#include <SFML/Graphics/VertexArray.hpp>
 #include <algorithm>
+#include <vector>
+
+#include "shell/picture.h"
 
 // The part of a sheet rectangle that has any visible texel, read as the
 // texture samples it (clamped at the edges). Blending leaves the screen as
 // it was under a transparent texel, so drawing only this part changes no
 // pixel. Empty (width 0) when nothing is visible; the whole rectangle when
 // the image holds nothing to read.
-inline sf::IntRect visiblePart(const sf::Image& sheet, const sf::IntRect& rect) {
+inline PixelRect visiblePart(const Image& sheet, const PixelRect& rect) {
     const int width = static_cast<int>(sheet.getSize().x);
     const int height = static_cast<int>(sheet.getSize().y);
     if (width == 0 || height == 0) {
@@ -35,15 +35,15 @@ inline sf::IntRect visiblePart(const sf::Image& sheet, const sf::IntRect& rect) 
         }
     }
     if (right <= left || bottom <= top) {
-        return sf::IntRect(rect.left, rect.top, 0, 0);
+        return PixelRect(rect.left, rect.top, 0, 0);
     }
-    return sf::IntRect(left, top, right - left, bottom - top);
+    return PixelRect(left, top, right - left, bottom - top);
 }
 
 // Appends the sprite of sheet rectangle `rect` at (x, y), or of its part
 // `part` at the same place on screen.
-inline void appendSprite(sf::VertexArray& vertices, float x, float y, const sf::IntRect& rect,
-                         const sf::IntRect& part, sf::Color colour) {
+inline void appendSprite(std::vector<SpriteVertex>& vertices, float x, float y,
+                         const PixelRect& rect, const PixelRect& part, Colour colour) {
     if (part.width <= 0 || part.height <= 0) {
         return;
     }
@@ -53,14 +53,14 @@ inline void appendSprite(sf::VertexArray& vertices, float x, float y, const sf::
     const float h = static_cast<float>(part.height);
     const float left = static_cast<float>(part.left);
     const float top = static_cast<float>(part.top);
-    const sf::Vertex corners[4] = {
-        sf::Vertex(sf::Vector2f(px, py), colour, sf::Vector2f(left, top)),
-        sf::Vertex(sf::Vector2f(px, py + h), colour, sf::Vector2f(left, top + h)),
-        sf::Vertex(sf::Vector2f(px + w, py), colour, sf::Vector2f(left + w, top)),
-        sf::Vertex(sf::Vector2f(px + w, py + h), colour, sf::Vector2f(left + w, top + h)),
+    const SpriteVertex corners[4] = {
+        {Point2(px, py), colour, Point2(left, top)},
+        {Point2(px, py + h), colour, Point2(left, top + h)},
+        {Point2(px + w, py), colour, Point2(left + w, top)},
+        {Point2(px + w, py + h), colour, Point2(left + w, top + h)},
     };
     // The sprite's strip 0-1-2-3 as two triangles.
     for (int i : {0, 1, 2, 2, 1, 3}) {
-        vertices.append(corners[i]);
+        vertices.push_back(corners[i]);
     }
 }

@@ -1,13 +1,13 @@
 // All game text: 16x16 glyphs from one font sheet on a 40-column grid.
 #pragma once
 
-#include <SFML/Graphics/Sprite.hpp>
-#include <SFML/Graphics/Texture.hpp>
 #include <cstdint>
 #include <string>
 
-extern sf::Texture fontTexture;
-extern sf::Sprite glyphSprite;
+#include "shell/picture.h"
+
+extern Picture fontTexture;
+extern Sprite glyphSprite;
 
 void loadFontSheet();
 void setTextColour(std::int32_t red, std::int32_t green, std::int32_t blue, std::int32_t alpha);

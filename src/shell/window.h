@@ -1,11 +1,9 @@
 // The one game window, the screen layout and the frame cycle.
 #pragma once
 
-#include <SFML/Graphics/RenderWindow.hpp>
 #include <cstdint>
 #include <string>
 
-extern sf::RenderWindow gameWindow;
 extern const std::string versionText;
 
 // Pixel positions computed once at start-up from the settings.

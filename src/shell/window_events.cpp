@@ -1,9 +1,11 @@
 #include "shell/input.h"
 #include "shell/window.h"
+#include "shell/window_backend.h"
 
-bool nextWindowEvent(sf::Event& event) {
-    const bool got = gameWindow.pollEvent(event);
-    if (got && (event.type == sf::Event::GainedFocus || event.type == sf::Event::Resized)) {
+bool nextWindowEvent(WindowEvent& event) {
+    const bool got = pollWindowEvent(event);
+    if (got && (event.type == WindowEvent::Type::gainedFocus ||
+                event.type == WindowEvent::Type::resized)) {
         noteWindowPictureMayBeLost();
     }
     return got;

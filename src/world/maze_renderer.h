@@ -2,10 +2,11 @@
 // texture sets of the zones, and the frame that draws the 3D view.
 #pragma once
 
-#include <SFML/Graphics/Texture.hpp>
 #include <cstdint>
 #include <istream>
 #include <string>
+
+#include "shell/picture.h"
 
 // The view grid: columns 0 to 24 with the player in column 12, rows 0 (the
 // farthest) to 32 (the player's own cell).
@@ -33,7 +34,7 @@ extern const std::int32_t zoneBackgroundPictures[zoneTableSize];
 extern std::string wallTextureNames[wallTextureCount];
 extern std::uint32_t wallTextures[wallTextureCount]; // OpenGL texture names
 extern std::string backgroundNames[backgroundCount];
-extern sf::Texture backgroundTextures[backgroundCount];
+extern Picture backgroundTextures[backgroundCount];
 
 // The folder the lists and pictures are read below, "data/" in the game;
 // tests point it at their own fixtures.

@@ -2,9 +2,9 @@
 // drawn north-up from one sheet of 16-by-16 map tiles.
 #pragma once
 
-#include <SFML/Graphics/Sprite.hpp>
-#include <SFML/Graphics/Texture.hpp>
 #include <cstdint>
+
+#include "shell/picture.h"
 
 // Tile n of the sheet lies at (16 (n mod 8), 16 (n div 8)).
 namespace MapTile {
@@ -35,8 +35,8 @@ enum : std::int32_t {
 }
 
 // The tile sheet, loaded once per game start.
-extern sf::Texture mapTileTexture;
-extern sf::Sprite mapTileSprite;
+extern Picture mapTileTexture;
+extern Sprite mapTileSprite;
 // Screen pixels per tile; every drawing of the maps starts by setting it.
 extern std::int32_t mapTileSize;
 

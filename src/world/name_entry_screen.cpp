@@ -41,12 +41,12 @@ std::string typeName() {
 
 std::vector<std::string> pollTypedCharacters() {
     std::vector<std::string> pieces;
-    sf::Event event;
+    WindowEvent event;
     while (nextWindowEvent(event)) {
-        if (event.type != sf::Event::TextEntered) {
+        if (event.type != WindowEvent::Type::textEntered) {
             continue;
         }
-        const sf::Uint32 code = event.text.unicode;
+        const std::uint32_t code = event.text;
         if (code == 13) {
             pieces.push_back("RETURN");
             // The name is finished: later keys belong to the sex question.

@@ -2,9 +2,7 @@
 // gate's refusal, the portcullis, the ways in and out, and the picture.
 #include <gtest/gtest.h>
 
-#include <SFML/Graphics/Image.hpp>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -12,6 +10,7 @@
 #include "shell/pictures.h"
 #include "shell/window.h"
 #include "support/frame_capture.h"
+#include "support/picture_test_support.h"
 #include "support/place_screen_fixture.h"
 #include "support/screen_text.h"
 #include "support/scripted_events.h"
@@ -30,16 +29,10 @@ void captureRowsAndMode() {
     screenModes.push_back(player.screenMode);
 }
 
-// True when the location texture holds the picture's file.
-bool showsPicture(std::int32_t number) {
-    sf::Image expected;
-    if (!expected.loadFromFile("data/images/" + locationPictureFile(number))) {
-        return false;
-    }
-    const sf::Image shown = locationPictureTexture.copyToImage();
-    return shown.getSize() == expected.getSize() &&
-           std::memcmp(shown.getPixelsPtr(), expected.getPixelsPtr(),
-                       4u * expected.getSize().x * expected.getSize().y) == 0;
+// The location texture holds the picture's file.
+testing::AssertionResult showsPicture(std::int32_t number) {
+    return picture_test::holdsFile(locationPictureTexture,
+                                   "data/images/" + locationPictureFile(number));
 }
 
 class ArenaGates : public PlaceScreenTest {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <SFML/Audio/SoundBuffer.hpp>
-#include <SFML/System/Clock.hpp>
+#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -13,6 +13,7 @@
 #include "game/new_character.h"
 #include "shell/audio.h"
 #include "shell/audio_streams.h"
+#include "shell/frame_clock.h"
 #include "shell/input.h"
 #include "shell/pictures.h"
 #include "shell/screen_record.h"
@@ -20,9 +21,11 @@
 #include "support/picture_test_support.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
+#include "support/wave_file.h"
 #include "world/character_creation.h"
 #include "world/player_record.h"
 
+using picture_test::blackColour;
 using picture_test::ErrorStreamWatcher;
 using picture_test::presentAndCapture;
 using picture_test::ScratchDataFolder;
@@ -30,29 +33,28 @@ using picture_test::writePicture;
 
 namespace {
 
-using Steps = std::vector<std::vector<sf::Event>>;
-using K = sf::Keyboard;
+using Steps = std::vector<std::vector<WindowEvent>>;
 
 // Every character of the text as one typed-character event; "\r" is Return
 // and "\b" Backspace, as the window reports them.
-std::vector<sf::Event> typed(const std::string& text) {
-    std::vector<sf::Event> events;
+std::vector<WindowEvent> typed(const std::string& text) {
+    std::vector<WindowEvent> events;
     for (const char c : text) {
         events.push_back(textEvent(static_cast<unsigned char>(c)));
     }
     return events;
 }
 
-std::vector<sf::Event> codes(std::initializer_list<sf::Uint32> list) {
-    std::vector<sf::Event> events;
-    for (const sf::Uint32 code : list) {
+std::vector<WindowEvent> codes(std::initializer_list<std::uint32_t> list) {
+    std::vector<WindowEvent> events;
+    for (const std::uint32_t code : list) {
         events.push_back(textEvent(code));
     }
     return events;
 }
 
-std::vector<sf::Event> key(K::Key k) {
-    return {keyPressEvent(k)};
+std::vector<WindowEvent> key(const std::string& name) {
+    return {keyPressEvent(name)};
 }
 
 // One presented frame as the player saw it: the upper text rows and the
@@ -66,7 +68,7 @@ struct Frame {
 std::vector<Frame> frames;
 // A bound on the sound-timed waits, in case the sound device never ends a
 // sound: after it the sounds are stopped and the test fails.
-sf::Clock soundWatch;
+FrameClock soundWatch;
 bool soundsCutShort = false;
 
 void recordFrame() {
@@ -74,10 +76,10 @@ void recordFrame() {
     for (int row = 0; row < 24; ++row) {
         frame.rows.push_back(screenRowText(TextArea::upper, row));
     }
-    frame.gate3Playing = cityGate3Sound.getStatus() == sf::Sound::Playing;
-    frame.gate4Playing = cityGate4Sound.getStatus() == sf::Sound::Playing;
+    frame.gate3Playing = cityGate3Sound.getStatus() == SoundStatus::playing;
+    frame.gate4Playing = cityGate4Sound.getStatus() == SoundStatus::playing;
     frames.push_back(frame);
-    if (soundWatch.getElapsedTime() > sf::seconds(10)) {
+    if (soundWatch.elapsed() > std::chrono::seconds(10)) {
         soundsCutShort = true;
         cityGate3Sound.stop();
         cityGate4Sound.stop();
@@ -103,17 +105,15 @@ bool showsJoin(const Frame& frame, int column, const std::string& place) {
            at(frame, 13, column, place.size()) == place;
 }
 
-// A short tone as an Ogg file of the scratch data tree.
+// A short tone in the scratch data tree, under the game's file name.
 void writeSound(const std::string& path, float seconds) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     const unsigned rate = 22050;
-    std::vector<sf::Int16> samples(static_cast<std::size_t>(rate * seconds));
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(rate * seconds));
     for (std::size_t i = 0; i < samples.size(); ++i) {
-        samples[i] = static_cast<sf::Int16>(8000 * std::sin(i * 0.06));
+        samples[i] = static_cast<std::int16_t>(8000 * std::sin(i * 0.06));
     }
-    sf::SoundBuffer buffer;
-    ASSERT_TRUE(buffer.loadFromSamples(samples.data(), samples.size(), 1, rate));
-    ASSERT_TRUE(buffer.saveToFile(path));
+    ASSERT_TRUE(writeWaveFile(path, samples, 1, rate));
 }
 
 class Creation : public testing::Test {
@@ -140,7 +140,7 @@ class Creation : public testing::Test {
     // The pictures and sounds of creation are missing here unless a test
     // writes its own.
     ScratchDataFolder folder;
-    ErrorStreamWatcher sfmlErrors;
+    ErrorStreamWatcher platformReports;
 };
 
 // ---------------------------------------------------------------- name entry
@@ -156,58 +156,57 @@ TEST_F(Creation, NameEntryTakesTypedTextOneCharacterAtATime) {
     const std::string x24(24, 'x');
     const NameCase cases[] = {
         {"letters over several frames",
-         {typed("B"), typed("o"), typed("b"), typed("\r"), key(K::M), key(K::Y)},
+         {typed("B"), typed("o"), typed("b"), typed("\r"), key("M"), key("Y")},
          "Bob",
          1},
-        {"letters and Return in one frame", {typed("Ann\r"), key(K::F), key(K::Y)}, "Ann", 2},
+        {"letters and Return in one frame", {typed("Ann\r"), key("F"), key("Y")}, "Ann", 2},
         {"a blank between letters in one frame",
-         {typed("Al Bo\r"), key(K::M), key(K::Y)},
+         {typed("Al Bo\r"), key("M"), key("Y")},
          "Al Bo",
          1},
         {"control characters and other alphabets are dropped",
-         {typed("A\n\tB"), codes({27, 127, 0, 233, 0x263A, 10}), typed("C\r"), key(K::M),
-          key(K::Y)},
+         {typed("A\n\tB"), codes({27, 127, 0, 233, 0x263A, 10}), typed("C\r"), key("M"), key("Y")},
          "ABC",
          1},
         {"Backspace on an empty name changes nothing, later removes the last letter",
-         {typed("\b\bab\bc\r"), key(K::F), key(K::Y)},
+         {typed("\b\bab\bc\r"), key("F"), key("Y")},
          "ac",
          2},
         {"the limit holds for every character of a frame",
-         {typed(std::string(30, 'x') + "\r"), key(K::M), key(K::Y)},
+         {typed(std::string(30, 'x') + "\r"), key("M"), key("Y")},
          x24,
          1},
         {"Backspace makes room for one more",
-         {typed(x24), typed("yz"), typed("\bq"), typed("r"), typed("\r"), key(K::M), key(K::Y)},
+         {typed(x24), typed("yz"), typed("\bq"), typed("r"), typed("\r"), key("M"), key("Y")},
          std::string(23, 'x') + "q",
          1},
-        {"Return on an empty name accepts it", {typed("\r"), key(K::M), key(K::Y)}, "", 1},
+        {"Return on an empty name accepts it", {typed("\r"), key("M"), key("Y")}, "", 1},
         {"only the answers count, a close request neither",
          {typed("Cy\r"),
-          key(K::X),
+          key("X"),
           {closeEvent()},
-          key(K::Y),
-          key(K::F),
-          key(K::M),
+          key("Y"),
+          key("F"),
+          key("M"),
           {closeEvent()},
-          key(K::Y)},
+          key("Y")},
          "Cy",
          2},
         {"N starts over with an empty name",
-         {typed("Al\r"), key(K::F), key(K::N), typed("Bo\r"), key(K::M), key(K::Y)},
+         {typed("Al\r"), key("F"), key("N"), typed("Bo\r"), key("M"), key("Y")},
          "Bo",
          1},
         {"key presses and close requests while typing are no text",
-         {{closeEvent(), keyPressEvent(K::Q), textEvent('E')}, typed("\r"), key(K::M), key(K::Y)},
+         {{closeEvent(), keyPressEvent("Q"), textEvent('E')}, typed("\r"), key("M"), key("Y")},
          "E",
          1},
         {"the sex key pressed in the frame of Return answers the question",
-         {{textEvent('D'), textEvent('i'), keyPressEvent(K::Enter), textEvent(13),
-           keyPressEvent(K::M)},
-          key(K::Y)},
+         {{textEvent('D'), textEvent('i'), keyPressEvent("RETURN"), textEvent(13),
+           keyPressEvent("M")},
+          key("Y")},
          "Di",
          1},
-        {"a name of one blank still takes the sex", {typed(" \r"), key(K::F), key(K::Y)}, " ", 2},
+        {"a name of one blank still takes the sex", {typed(" \r"), key("F"), key("Y")}, " ", 2},
     };
     for (const NameCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -223,8 +222,7 @@ TEST_F(Creation, NameEntryTakesTypedTextOneCharacterAtATime) {
 }
 
 TEST_F(Creation, NameScreenShowsTheQuestionsAsTheAnswersArrive) {
-    scriptSteps(
-        {typed("Bo"), typed("b\r"), key(K::F), key(K::N), typed("Ed\r"), key(K::M), key(K::Y)});
+    scriptSteps({typed("Bo"), typed("b\r"), key("F"), key("N"), typed("Ed\r"), key("M"), key("Y")});
     enterNameAndSex();
     ASSERT_GE(frames.size(), 10u);
 
@@ -263,7 +261,7 @@ TEST_F(Creation, NameScreenShowsTheQuestionsAsTheAnswersArrive) {
 }
 
 TEST_F(Creation, ABlankNameLeavesTheSexQuestionUndrawn) {
-    scriptSteps({typed(" \r"), key(K::M), key(K::Y)});
+    scriptSteps({typed(" \r"), key("M"), key("Y")});
     enterNameAndSex();
     for (const Frame& frame : frames) {
         EXPECT_EQ(frame.rows[16], std::string(40, ' '));
@@ -457,11 +455,11 @@ TEST_F(Creation, RolledStatisticsStayInTheirRanges) {
 }
 
 // Digit d of the City set and of the Dungeon set in colours of their own.
-sf::Color cityDigitColour(int d) {
-    return sf::Color(static_cast<sf::Uint8>(20 + 20 * d), 200, 0);
+Colour cityDigitColour(int d) {
+    return Colour(static_cast<std::uint8_t>(20 + 20 * d), 200, 0);
 }
-sf::Color dungeonDigitColour(int d) {
-    return sf::Color(0, static_cast<sf::Uint8>(20 + 20 * d), 200);
+Colour dungeonDigitColour(int d) {
+    return Colour(0, static_cast<std::uint8_t>(20 + 20 * d), 200);
 }
 
 TEST_F(Creation, ReelsDrawTwoDigitsAndTheNextNumberBelow) {
@@ -470,7 +468,7 @@ TEST_F(Creation, ReelsDrawTwoDigitsAndTheNextNumberBelow) {
         writePicture("data/images/" + std::to_string(d) + ".png", 32, 16, dungeonDigitColour(d));
     }
     loadDigitAndGateImages();
-    bigDigitSprite.setTextureRect(sf::IntRect());
+    bigDigitSprite.setTextureRect(PixelRect());
 
     for (const std::int32_t scenario : {Scenario::city, Scenario::dungeon}) {
         SCOPED_TRACE(scenario);
@@ -482,15 +480,15 @@ TEST_F(Creation, ReelsDrawTwoDigitsAndTheNextNumberBelow) {
         statReels[6].next = 5;
         beginFrame();
         drawStatReels();
-        const sf::Image& shot = presentAndCapture();
+        const Image& shot = presentAndCapture();
         auto colour = scenario == Scenario::dungeon ? dungeonDigitColour : cityDigitColour;
         // A digit's colour when its 32 x 16 cell shows it from corner to
         // corner, else black.
         auto digitAt = [&](const StatReelRecord& reel, int dx, int dy) {
             const unsigned left = static_cast<unsigned>(creationArtLeft + reel.x + dx);
             const unsigned top = static_cast<unsigned>(creationArtTop + reel.y + dy);
-            const sf::Color corner = shot.getPixel(left, top);
-            return shot.getPixel(left + 31, top + 15) == corner ? corner : sf::Color::Black;
+            const Colour corner = shot.getPixel(left, top);
+            return shot.getPixel(left + 31, top + 15) == corner ? corner : blackColour;
         };
         EXPECT_EQ(digitAt(statReels[0], 0, 0), colour(0));
         EXPECT_EQ(digitAt(statReels[0], 32, 0), colour(7));
@@ -513,7 +511,7 @@ TEST_F(Creation, CityStopsWhileItsStoppingSoundPlaysThenJoinsWhileTheLastOne) {
     // Long enough that a frame on a busy machine still falls inside each.
     writeSound("data/audio/cityGate3v2.ogg", 1.0f);
     writeSound("data/audio/cityGate4.ogg", 1.0f);
-    scriptSteps({{}, {}, key(K::Space), key(K::A)});
+    scriptSteps({{}, {}, key("SPACE"), key("A")});
     rollCityCharacter();
     EXPECT_FALSE(soundsCutShort) << "a sound never ended";
 
@@ -535,14 +533,14 @@ TEST_F(Creation, CityStopsWhileItsStoppingSoundPlaysThenJoinsWhileTheLastOne) {
         EXPECT_TRUE(showsJoin(frames[i], 7, "Quorvane, The City.")) << i;
         EXPECT_FALSE(frames[i].gate3Playing) << i;
     }
-    EXPECT_EQ(cityGate4Sound.getStatus(), sf::Sound::Stopped);
+    EXPECT_EQ(cityGate4Sound.getStatus(), SoundStatus::stopped);
     // Nothing after the stop read input: the next key still waits.
     EXPECT_FALSE(scriptFinished());
     EXPECT_EQ(readKeyName(), "A");
 }
 
 TEST_F(Creation, DungeonShowsOneFrameOfReelsThenSixJoinFrames) {
-    scriptSteps({{}, key(K::Space), key(K::B)});
+    scriptSteps({{}, key("SPACE"), key("B")});
     rollDungeonCharacter();
     ASSERT_EQ(frames.size(), 2u + 1u + 6u);
     EXPECT_TRUE(blank(frames[2]));
@@ -555,13 +553,13 @@ TEST_F(Creation, DungeonShowsOneFrameOfReelsThenSixJoinFrames) {
 
 TEST_F(Creation, DungeonPausesAreBlockingWaitsOfWholeSeconds) {
     setCreationWaitsShortened(false);
-    sf::Clock clock;
+    FrameClock clock;
     blockCreationFor(300);
-    EXPECT_GE(clock.getElapsedTime().asMilliseconds(), 290);
+    EXPECT_GE(clock.elapsed() / std::chrono::milliseconds(1), 290);
     setCreationWaitsShortened(true);
     clock.restart();
     blockCreationFor(1000);
-    EXPECT_LT(clock.getElapsedTime().asMilliseconds(), 100);
+    EXPECT_LT(clock.elapsed() / std::chrono::milliseconds(1), 100);
 }
 
 // ------------------------------------------------- a whole new character
@@ -575,14 +573,14 @@ TEST_F(Creation, ANewCharacterIsNamedRolledAndJoinedInEitherScenario) {
     };
     const Case cases[] = {
         {Scenario::city,
-         {typed("Mira"), typed("\r"), key(K::F), key(K::Y), {}, {}, {}, key(K::Space)},
+         {typed("Mira"), typed("\r"), key("F"), key("Y"), {}, {}, {}, key("SPACE")},
          "Mira",
          2,
          0,
          35,
          36},
         {Scenario::dungeon,
-         {typed("Tor\r"), key(K::M), key(K::Y), {}, key(K::Return)},
+         {typed("Tor\r"), key("M"), key("Y"), {}, key("RETURN")},
          "Tor",
          1,
          1,

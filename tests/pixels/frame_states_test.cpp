@@ -3,8 +3,7 @@
 // their own, and the fight's loop then presents again.
 #include <gtest/gtest.h>
 
-#include <SFML/OpenGL.hpp>
-#include <SFML/System/Err.hpp>
+#include <GL/gl.h>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,23 +13,24 @@
 #include "encounters/monster_table.h"
 #include "encounters/weapon_table.h"
 #include "shell/game_frames.h"
-#include "shell/input.h"
 #include "shell/window.h"
+#include "shell/window_backend.h"
 #include "support/maze_walk_fixture.h"
+#include "support/scripted_events.h"
 #include "world/maze_frame.h"
 #include "world/player_record.h"
 
 namespace {
 
-// SFML's own reports ("An internal OpenGL call failed ...") and the error
-// flag GL keeps, over one stretch of frames.
+// The platform's own reports (SFML's "An internal OpenGL call failed ...")
+// and the error flag GL keeps, over one stretch of frames.
 class GlFailures {
   public:
-    GlFailures() : saved(sf::err().rdbuf(reports.rdbuf())) {
+    GlFailures() : saved(platformErrors().rdbuf(reports.rdbuf())) {
         while (glGetError() != GL_NO_ERROR) {
         }
     }
-    ~GlFailures() { sf::err().rdbuf(saved); }
+    ~GlFailures() { platformErrors().rdbuf(saved); }
     GlFailures(const GlFailures&) = delete;
     GlFailures& operator=(const GlFailures&) = delete;
 
@@ -62,22 +62,12 @@ void expectStacksAtRest() {
     EXPECT_EQ(glInteger(GL_PROJECTION_STACK_DEPTH), 1);
 }
 
-sf::Keyboard::Key keyOf(const std::string& name) {
-    for (int k = 0; k < sf::Keyboard::KeyCount; ++k) {
-        if (keyNameOf(static_cast<sf::Keyboard::Key>(k)) == name) {
-            return static_cast<sf::Keyboard::Key>(k);
-        }
-    }
-    ADD_FAILURE() << "no key " << name;
-    return sf::Keyboard::Unknown;
-}
-
 // One poll per key; "" is a frame without one.
 void scriptFight(const std::vector<std::string>& keys) {
-    std::vector<std::vector<sf::Event>> steps;
+    std::vector<std::vector<WindowEvent>> steps;
     for (const std::string& key : keys) {
-        steps.push_back(key.empty() ? std::vector<sf::Event>{}
-                                    : std::vector<sf::Event>{keyPressEvent(keyOf(key))});
+        steps.push_back(key.empty() ? std::vector<WindowEvent>{}
+                                    : std::vector<WindowEvent>{keyPressEvent(key)});
     }
     scriptSteps(steps);
     setScriptExhaustionLimit(40);

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <SFML/Graphics/RectangleShape.hpp>
 #include <algorithm>
 #include <vector>
 
 #include "encounters/encounter_animation.h"
 #include "encounters/encounter_frame.h"
 #include "shell/game_frames.h"
+#include "shell/picture.h"
 #include "shell/pictures.h"
 #include "shell/screen_record.h"
 #include "shell/settings.h"
@@ -17,8 +17,10 @@
 #include "world/maze_frame.h"
 #include "world/player_record.h"
 
+using picture_test::blackColour;
 using picture_test::presentAndCapture;
 using picture_test::ScratchDataFolder;
+using picture_test::setPixel;
 using picture_test::solidImage;
 using picture_test::writePicture;
 
@@ -164,11 +166,11 @@ TEST(EncounterAnimation, RangesFromAFileStayInsideTheTable) {
 }
 
 TEST_F(GameFrames, EncounterSpriteStandsInTheViewAndShowsInTheClassicStyleOnly) {
-    const sf::Color monster(250, 0, 250);
-    sf::Image sheet = solidImage(512, 256, sf::Color(0, 250, 0));
+    const Colour monster(250, 0, 250);
+    Image sheet = solidImage(512, 256, Colour(0, 250, 0));
     for (unsigned y = 0; y < 128; ++y) {
         for (unsigned x = 0; x < 64; ++x) {
-            sheet.setPixel(x, y, monster); // frame 0
+            setPixel(sheet, x, y, monster); // frame 0
         }
     }
     encounterSheetTexture.loadFromImage(sheet);
@@ -187,11 +189,11 @@ TEST_F(GameFrames, EncounterSpriteStandsInTheViewAndShowsInTheClassicStyleOnly) 
         const int left = windowWidth / 2 - 32;
         const int top = viewTop + viewHeight - 130;
         EXPECT_EQ(encounterSprite.getTexture(), &encounterSheetTexture);
-        EXPECT_EQ(encounterSprite.getTextureRect(), sf::IntRect(0, 0, 64, 128));
+        EXPECT_EQ(encounterSprite.getTextureRect(), PixelRect(0, 0, 64, 128));
         EXPECT_EQ(encounterSprite.getPosition(),
-                  sf::Vector2f(static_cast<float>(left), static_cast<float>(top)));
+                  Point2(static_cast<float>(left), static_cast<float>(top)));
         EXPECT_EQ(screenRowText(TextArea::upper, 0).substr(1, 4), "Mira");
-        const sf::Image& shot = presentAndCapture();
+        const Image& shot = presentAndCapture();
         EXPECT_EQ(shot.getPixel(left, top) == monster, c.drawn);
         EXPECT_EQ(shot.getPixel(left + 63, top + 127) == monster, c.drawn);
         EXPECT_NE(shot.getPixel(left + 64, top + 64), monster);
@@ -205,9 +207,9 @@ TEST_F(GameFrames, EncounterSpriteStandsInTheViewAndShowsInTheClassicStyleOnly) 
     startAnimation(29, 29);
     beginEncounterFrame();
     EXPECT_EQ(encounterSprite.getPosition(),
-              sf::Vector2f(static_cast<float>((windowWidth - 640) / 2 + 308),
-                           static_cast<float>(viewTop + 18)));
-    EXPECT_EQ(encounterSprite.getTextureRect(), sf::IntRect(384, 384, 64, 128)); // frame 30
+              Point2(static_cast<float>((windowWidth - 640) / 2 + 308),
+                     static_cast<float>(viewTop + 18)));
+    EXPECT_EQ(encounterSprite.getTextureRect(), PixelRect(384, 384, 64, 128)); // frame 30
     presentFrame();
 }
 
@@ -232,35 +234,33 @@ TEST_F(GameFrames, FullViewTextPanelOnMazeFramesButNotOnEncounters) {
     for (const Case& c : {Case{ScreenMode::maze, true}, Case{ScreenMode::encounter, false}}) {
         standInAnEmptyMaze(c.screenMode);
         beginMazeFrame();
-        const sf::Image& shot = presentAndCapture();
+        const Image& shot = presentAndCapture();
         // The panel's yellow outline runs just above the lower text area.
-        EXPECT_EQ(shot.getPixel(textLeft + 100, lowerTextTop - 1) == sf::Color::Yellow, c.panel)
+        EXPECT_EQ(shot.getPixel(textLeft + 100, lowerTextTop - 1) == yellowColour, c.panel)
             << c.screenMode;
     }
 }
 
 TEST_F(GameFrames, LocationFrameShowsThePictureUnderTheHeader) {
     ScratchDataFolder folder;
-    writePicture("data/images/locations/imgCityBank.png", 5, 3, sf::Color(0, 90, 200));
+    writePicture("data/images/locations/imgCityBank.png", 5, 3, Colour(0, 90, 200));
     for (std::int32_t style : {DisplayMode::classicArt, DisplayMode::newArtFullView}) {
         SCOPED_TRACE(style);
         useTestWindow(style);
         if (style != DisplayMode::classicArt) {
-            writePicture("data/images/locations2/bank.png", 5, 3, sf::Color(0, 90, 200));
+            writePicture("data/images/locations2/bank.png", 5, 3, Colour(0, 90, 200));
         }
         player.screenMode = ScreenMode::location;
         player.alive = true;
         player.debugPanelShown = false;
         player.name = "Mira";
-        locationPictureSprite.setTextureRect(sf::IntRect());
+        locationPictureSprite.setTextureRect(PixelRect());
         loadLocationPicture(13);
 
         // Whatever the last frame left is cleared away.
         beginFrame();
-        sf::RectangleShape leftover(
-            sf::Vector2f(static_cast<float>(windowWidth), static_cast<float>(windowHeight)));
-        leftover.setFillColor(sf::Color(90, 90, 90));
-        gameWindow.draw(leftover);
+        drawPanel(0.0f, 0.0f, static_cast<float>(windowWidth), static_cast<float>(windowHeight),
+                  Colour(90, 90, 90), Colour(90, 90, 90), 0.0f);
         drawText(1, 0, "left over");
         presentFrame();
 
@@ -269,14 +269,14 @@ TEST_F(GameFrames, LocationFrameShowsThePictureUnderTheHeader) {
         ASSERT_FALSE(screenRecord().empty());
         EXPECT_EQ(screenRecord().front().y, locationUpperTextTop);
         EXPECT_EQ(screenRowText(TextArea::upper, 0).substr(1, 4), "Mira");
-        const sf::Image& shot = presentAndCapture();
-        const sf::Color picture(0, 90, 200);
+        const Image& shot = presentAndCapture();
+        const Colour picture(0, 90, 200);
         // Scaled 2 x 2: 5 x 3 pixels cover 10 x 6.
         EXPECT_EQ(shot.getPixel(textLeft, pictureTop), picture);
         EXPECT_EQ(shot.getPixel(textLeft + 9, pictureTop + 5), picture);
-        EXPECT_EQ(shot.getPixel(textLeft + 10, pictureTop + 2), sf::Color::Black);
-        EXPECT_EQ(shot.getPixel(textLeft + 4, pictureTop + 6), sf::Color::Black);
-        EXPECT_EQ(shot.getPixel(textLeft - 1, pictureTop + 2), sf::Color::Black);
-        EXPECT_EQ(shot.getPixel(windowWidth - 1, windowHeight - 1), sf::Color::Black);
+        EXPECT_EQ(shot.getPixel(textLeft + 10, pictureTop + 2), blackColour);
+        EXPECT_EQ(shot.getPixel(textLeft + 4, pictureTop + 6), blackColour);
+        EXPECT_EQ(shot.getPixel(textLeft - 1, pictureTop + 2), blackColour);
+        EXPECT_EQ(shot.getPixel(windowWidth - 1, windowHeight - 1), blackColour);
     }
 }

@@ -2,7 +2,8 @@
 // panel lies over the maze, beside the inventory pages'.
 #include <gtest/gtest.h>
 
-#include <SFML/OpenGL.hpp>
+#include <GL/gl.h>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -26,7 +27,7 @@ using picture_test::solidImage;
 namespace {
 
 constexpr std::int32_t arenaPicture = 44;
-constexpr sf::Uint8 lit = 200;
+constexpr std::uint8_t lit = 200;
 
 // An empty Arena maze whose background fills the whole window with one
 // grey, so that every panel laid over it shows.
@@ -35,7 +36,7 @@ void standBeforeAGreyWall(std::int32_t screenMode) {
     glViewport(0, 0, windowWidth, windowHeight);
     backgroundTextures[arenaPicture].loadFromImage(solidImage(static_cast<unsigned>(windowWidth),
                                                               static_cast<unsigned>(windowHeight),
-                                                              sf::Color(lit, lit, lit)));
+                                                              Colour(lit, lit, lit)));
     player.screenMode = screenMode;
     player.scenario = Scenario::arena;
     player.zone = noZone;
@@ -56,7 +57,7 @@ class GetAndDropFrames : public testing::Test {
     void SetUp() override { setFramePresentedHook(captureFrame); }
     void TearDown() override {
         setFramePresentedHook(nullptr);
-        backgroundTextures[arenaPicture] = sf::Texture();
+        backgroundTextures[arenaPicture].clear();
         player.screenMode = ScreenMode::maze;
         player.scenario = Scenario::city;
         useTestWindow(0);
@@ -100,12 +101,12 @@ TEST_F(GetAndDropFrames, FullViewPanelLiesAsDarkAsTheInventoryPages) {
         }
         EXPECT_TRUE(scriptFinished());
         // Inside the panel, right of every line of its text.
-        const sf::Color inside = capturedFrame().getPixel(static_cast<unsigned>(textLeft + 630),
-                                                          static_cast<unsigned>(lowerTextTop + 50));
+        const Colour inside = capturedFrame().getPixel(static_cast<unsigned>(textLeft + 630),
+                                                       static_cast<unsigned>(lowerTextTop + 50));
         EXPECT_NEAR(inside.r, c.grey, 2);
         // Above the panel the wall keeps its own grey.
-        const sf::Color above = capturedFrame().getPixel(static_cast<unsigned>(textLeft + 630),
-                                                         static_cast<unsigned>(lowerTextTop - 20));
+        const Colour above = capturedFrame().getPixel(static_cast<unsigned>(textLeft + 630),
+                                                      static_cast<unsigned>(lowerTextTop - 20));
         EXPECT_EQ(above.r, lit);
     }
     player.objectCount = 0;

@@ -3,7 +3,6 @@
 // prices that grow on a quick return.
 #include <gtest/gtest.h>
 
-#include <SFML/Graphics/Image.hpp>
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -16,6 +15,7 @@
 #include "shell/screen_record.h"
 #include "shell/window.h"
 #include "support/frame_capture.h"
+#include "support/picture_test_support.h"
 #include "support/place_screen_fixture.h"
 #include "support/rules/purse.h"
 #include "support/screen_text.h"
@@ -34,15 +34,9 @@ constexpr std::int32_t secondHealer = 75;
 constexpr std::int32_t firstHealer = 0;
 
 // The location texture holds picture n as its file has it.
-bool pictureShows(std::int32_t number) {
-    const sf::Image shown = locationPictureTexture.copyToImage();
-    sf::Image file;
-    if (!file.loadFromFile("data/images/" + locationPictureFile(number)) ||
-        file.getSize() != shown.getSize()) {
-        return false;
-    }
-    const std::size_t bytes = std::size_t{shown.getSize().x} * shown.getSize().y * 4;
-    return std::equal(shown.getPixelsPtr(), shown.getPixelsPtr() + bytes, file.getPixelsPtr());
+testing::AssertionResult pictureShows(std::int32_t number) {
+    return picture_test::holdsFile(locationPictureTexture,
+                                   "data/images/" + locationPictureFile(number));
 }
 
 class Healer : public PlaceScreenTest {

@@ -3,10 +3,8 @@
 // view compared with reference pictures in each display style.
 #include <gtest/gtest.h>
 
+#include <GL/gl.h>
 #include <GL/glu.h>
-#include <SFML/Graphics/Image.hpp>
-#include <SFML/OpenGL.hpp>
-#include <SFML/System/Vector3.hpp>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -20,14 +18,23 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "shell/picture.h"
 #include "shell/settings.h"
 #include "shell/window.h"
+#include "support/picture_test_support.h"
 #include "support/test_window.h"
 #include "world/game_types.h"
 #include "world/map_data.h"
+#include "world/maze_gl.h"
 #include "world/maze_renderer.h"
 #include "world/player_record.h"
 #include "world/texture_filtering.h"
+
+using picture_test::blackColour;
+using picture_test::savePicture;
+using picture_test::setPixel;
+using picture_test::solidImage;
+using picture_test::transparentColour;
 
 namespace {
 
@@ -44,127 +51,120 @@ std::uint32_t noise(int x, int y, int seed) {
     return h ^ (h >> 15);
 }
 
-sf::Color shade(sf::Color c, int delta) {
-    auto clamp = [](int v) { return static_cast<sf::Uint8>(v < 0 ? 0 : v > 255 ? 255 : v); };
-    return sf::Color(clamp(c.r + delta), clamp(c.g + delta), clamp(c.b + delta), c.a);
+Colour shade(Colour c, int delta) {
+    auto clamp = [](int v) { return static_cast<std::uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v); };
+    return Colour(clamp(c.r + delta), clamp(c.g + delta), clamp(c.b + delta), c.a);
 }
 
 // Staggered blocks with mortar: stone, brick and flagstones.
-sf::Image blockPicture(sf::Color base, int blockW, int blockH, int mortar, int seed) {
-    sf::Image image;
-    image.create(64, 64);
+Image blockPicture(Colour base, int blockW, int blockH, int mortar, int seed) {
+    Image image = solidImage(64, 64, blackColour);
     for (int y = 0; y < 64; ++y) {
         const int course = y / blockH;
         const int shift = (course % 2) * (blockW / 2);
         for (int x = 0; x < 64; ++x) {
             const int bx = (x + shift) / blockW;
             const bool joint = y % blockH < mortar || (x + shift) % blockW < mortar;
-            sf::Color c = joint ? shade(base, -70)
-                                : shade(base, static_cast<int>(noise(bx, course, seed) % 40) - 20);
+            Colour c = joint ? shade(base, -70)
+                             : shade(base, static_cast<int>(noise(bx, course, seed) % 40) - 20);
             c = shade(c, static_cast<int>(noise(x, y, seed + 1) % 12) - 6);
-            image.setPixel(static_cast<unsigned>(x), static_cast<unsigned>(y), c);
+            setPixel(image, static_cast<unsigned>(x), static_cast<unsigned>(y), c);
         }
     }
     return image;
 }
 
-sf::Image doorPicture(sf::Color wood) {
-    sf::Image image;
-    image.create(64, 64);
+Image doorPicture(Colour wood) {
+    Image image = solidImage(64, 64, blackColour);
     for (int y = 0; y < 64; ++y) {
         for (int x = 0; x < 64; ++x) {
-            sf::Color c = shade(wood, static_cast<int>(noise(x / 2, y, 7) % 16) - 8);
+            Colour c = shade(wood, static_cast<int>(noise(x / 2, y, 7) % 16) - 8);
             if (x % 16 == 0) {
                 c = shade(wood, -60);
             }
             if ((y >= 12 && y < 16) || (y >= 48 && y < 52)) {
-                c = sf::Color(60, 60, 66);
+                c = Colour(60, 60, 66);
             }
             const int dx = x - 46;
             const int dy = y - 32;
             if (dx * dx + dy * dy <= 9) {
-                c = sf::Color(200, 170, 60);
+                c = Colour(200, 170, 60);
             }
             if (x < 2 || x >= 62 || y < 2) {
                 c = shade(wood, -80);
             }
-            image.setPixel(static_cast<unsigned>(x), static_cast<unsigned>(y), c);
+            setPixel(image, static_cast<unsigned>(x), static_cast<unsigned>(y), c);
         }
     }
     return image;
 }
 
 // Iron bars over nothing: the see-through wall.
-sf::Image gratePicture(sf::Color iron) {
-    sf::Image image;
-    image.create(64, 64, sf::Color(0, 0, 0, 0));
+Image gratePicture(Colour iron) {
+    Image image = solidImage(64, 64, transparentColour);
     for (int y = 0; y < 64; ++y) {
         for (int x = 0; x < 64; ++x) {
             if (x % 16 < 4 || y < 4 || y >= 60 || (y >= 30 && y < 33)) {
-                image.setPixel(static_cast<unsigned>(x), static_cast<unsigned>(y),
-                               shade(iron, x % 16 == 1 ? 40 : 0));
+                setPixel(image, static_cast<unsigned>(x), static_cast<unsigned>(y),
+                         shade(iron, x % 16 == 1 ? 40 : 0));
             }
         }
     }
     return image;
 }
 
-sf::Image beamPicture(sf::Color wood) {
-    sf::Image image;
-    image.create(64, 64);
+Image beamPicture(Colour wood) {
+    Image image = solidImage(64, 64, blackColour);
     for (int y = 0; y < 64; ++y) {
         for (int x = 0; x < 64; ++x) {
-            sf::Color c = shade(wood, static_cast<int>(noise(x, y / 3, 11) % 20) - 10);
+            Colour c = shade(wood, static_cast<int>(noise(x, y / 3, 11) % 20) - 10);
             if (y % 16 < 2) {
                 c = shade(wood, -55);
             }
             if (x >= 28 && x < 36) {
                 c = shade(wood, -30);
             }
-            image.setPixel(static_cast<unsigned>(x), static_cast<unsigned>(y), c);
+            setPixel(image, static_cast<unsigned>(x), static_cast<unsigned>(y), c);
         }
     }
     return image;
 }
 
-sf::Image plainPicture(sf::Color colour) {
-    sf::Image image;
-    image.create(16, 16, colour);
+Image plainPicture(Colour colour) {
+    Image image = solidImage(16, 16, colour);
     for (unsigned i = 0; i < 16; ++i) {
-        image.setPixel(i, 0, sf::Color::Black);
-        image.setPixel(0, i, sf::Color::Black);
+        setPixel(image, i, 0, blackColour);
+        setPixel(image, 0, i, blackColour);
     }
     return image;
 }
 
 // A sky with clouds over green hills; the horizon lies at `horizon` rows.
-sf::Image skyPicture(unsigned width, unsigned height, unsigned horizon, sf::Color top,
-                     sf::Color low) {
-    sf::Image image;
-    image.create(width, height);
+Image skyPicture(unsigned width, unsigned height, unsigned horizon, Colour top, Colour low) {
+    Image image = solidImage(width, height, blackColour);
     for (unsigned y = 0; y < height; ++y) {
         for (unsigned x = 0; x < width; ++x) {
-            sf::Color c;
+            Colour c;
             const float hill = static_cast<float>(horizon) -
                                static_cast<float>(height) * 0.06f *
                                    (1.5f + std::sin(static_cast<float>(x) * 9.0f / width) +
                                     0.5f * std::sin(static_cast<float>(x) * 23.0f / width));
             if (static_cast<float>(y) >= hill) {
                 const int depth = static_cast<int>(y) - static_cast<int>(hill);
-                c = shade(sf::Color(70, 120, 50), depth / 3 - 10);
+                c = shade(Colour(70, 120, 50), depth / 3 - 10);
             } else {
                 const float t = static_cast<float>(y) / static_cast<float>(horizon);
-                c = sf::Color(static_cast<sf::Uint8>(top.r + (low.r - top.r) * t),
-                              static_cast<sf::Uint8>(top.g + (low.g - top.g) * t),
-                              static_cast<sf::Uint8>(top.b + (low.b - top.b) * t));
+                c = Colour(static_cast<std::uint8_t>(top.r + (low.r - top.r) * t),
+                           static_cast<std::uint8_t>(top.g + (low.g - top.g) * t),
+                           static_cast<std::uint8_t>(top.b + (low.b - top.b) * t));
                 const float cx = std::fmod(static_cast<float>(x), width / 3.0f) - width / 6.0f;
                 const float cy = static_cast<float>(y) - horizon * 0.3f;
                 if (cx * cx / (width * width / 100.0f) + cy * cy / (horizon * horizon / 90.0f) <
                     1.0f) {
-                    c = sf::Color(236, 238, 242);
+                    c = Colour(236, 238, 242);
                 }
             }
-            image.setPixel(x, y, c);
+            setPixel(image, x, y, c);
         }
     }
     return image;
@@ -240,34 +240,34 @@ const std::string& fixtureDataFolder() {
               [](int i) { return i == 8 ? "hillsWide" : "duskWide"; });
 
     const std::string original = folder + "images/textures_original/";
-    blockPicture(sf::Color(128, 126, 120), 32, 16, 2, 1).saveToFile(original + "stone.png");
-    blockPicture(sf::Color(150, 62, 44), 16, 8, 1, 2).saveToFile(original + "brick.png");
-    blockPicture(sf::Color(112, 104, 92), 32, 32, 2, 3).saveToFile(original + "flags.png");
-    blockPicture(sf::Color(70, 68, 74), 16, 16, 1, 4).saveToFile(original + "vault.png");
-    doorPicture(sf::Color(120, 78, 40)).saveToFile(original + "door.png");
-    gratePicture(sf::Color(64, 64, 72)).saveToFile(original + "grate.png");
-    beamPicture(sf::Color(96, 64, 36)).saveToFile(original + "beams.png");
-    plainPicture(sf::Color(200, 40, 200)).saveToFile(original + "plain.png");
+    savePicture(blockPicture(Colour(128, 126, 120), 32, 16, 2, 1), original + "stone.png");
+    savePicture(blockPicture(Colour(150, 62, 44), 16, 8, 1, 2), original + "brick.png");
+    savePicture(blockPicture(Colour(112, 104, 92), 32, 32, 2, 3), original + "flags.png");
+    savePicture(blockPicture(Colour(70, 68, 74), 16, 16, 1, 4), original + "vault.png");
+    savePicture(doorPicture(Colour(120, 78, 40)), original + "door.png");
+    savePicture(gratePicture(Colour(64, 64, 72)), original + "grate.png");
+    savePicture(beamPicture(Colour(96, 64, 36)), original + "beams.png");
+    savePicture(plainPicture(Colour(200, 40, 200)), original + "plain.png");
 
     const std::string alternate = folder + "images/textures_alternate/";
-    blockPicture(sf::Color(176, 150, 108), 32, 16, 2, 5).saveToFile(alternate + "stone.png");
-    blockPicture(sf::Color(120, 50, 40), 16, 8, 1, 6).saveToFile(alternate + "brick.png");
-    blockPicture(sf::Color(90, 100, 110), 32, 32, 2, 7).saveToFile(alternate + "flags.png");
-    blockPicture(sf::Color(52, 58, 66), 16, 16, 1, 8).saveToFile(alternate + "vault.png");
-    doorPicture(sf::Color(80, 96, 60)).saveToFile(alternate + "door.png");
-    gratePicture(sf::Color(120, 110, 80)).saveToFile(alternate + "grate.png");
-    beamPicture(sf::Color(120, 84, 50)).saveToFile(alternate + "beams.png");
-    plainPicture(sf::Color(40, 200, 200)).saveToFile(alternate + "plain.png");
+    savePicture(blockPicture(Colour(176, 150, 108), 32, 16, 2, 5), alternate + "stone.png");
+    savePicture(blockPicture(Colour(120, 50, 40), 16, 8, 1, 6), alternate + "brick.png");
+    savePicture(blockPicture(Colour(90, 100, 110), 32, 32, 2, 7), alternate + "flags.png");
+    savePicture(blockPicture(Colour(52, 58, 66), 16, 16, 1, 8), alternate + "vault.png");
+    savePicture(doorPicture(Colour(80, 96, 60)), alternate + "door.png");
+    savePicture(gratePicture(Colour(120, 110, 80)), alternate + "grate.png");
+    savePicture(beamPicture(Colour(120, 84, 50)), alternate + "beams.png");
+    savePicture(plainPicture(Colour(40, 200, 200)), alternate + "plain.png");
 
     const std::string backgrounds = folder + "images/backgrounds/";
-    skyPicture(360, 190, 95, sf::Color(40, 80, 170), sf::Color(170, 200, 235))
-        .saveToFile(backgrounds + "hills.png");
-    skyPicture(360, 190, 95, sf::Color(60, 30, 90), sf::Color(230, 140, 80))
-        .saveToFile(backgrounds + "dusk.png");
-    skyPicture(1024, 384, 384, sf::Color(30, 70, 160), sf::Color(180, 205, 240))
-        .saveToFile(backgrounds + "hillsWide.png");
-    skyPicture(1024, 384, 384, sf::Color(60, 30, 90), sf::Color(230, 140, 80))
-        .saveToFile(backgrounds + "duskWide.png");
+    savePicture(skyPicture(360, 190, 95, Colour(40, 80, 170), Colour(170, 200, 235)),
+                backgrounds + "hills.png");
+    savePicture(skyPicture(360, 190, 95, Colour(60, 30, 90), Colour(230, 140, 80)),
+                backgrounds + "dusk.png");
+    savePicture(skyPicture(1024, 384, 384, Colour(30, 70, 160), Colour(180, 205, 240)),
+                backgrounds + "hillsWide.png");
+    savePicture(skyPicture(1024, 384, 384, Colour(60, 30, 90), Colour(230, 140, 80)),
+                backgrounds + "duskWide.png");
     return folder;
 }
 
@@ -411,48 +411,47 @@ void loadFixturePictures() {
     createWallTextures();
 }
 
-// The view rectangle of the frame just drawn, top row first.
-sf::Image readView() {
-    std::vector<sf::Uint8> pixels(static_cast<std::size_t>(viewWidth) * viewHeight * 4);
+// The view rectangle of the frame just drawn, top row first, opaque.
+Image readView() {
+    const std::size_t row = static_cast<std::size_t>(viewWidth) * 4;
+    std::vector<std::uint8_t> pixels(row * viewHeight);
     glReadPixels(viewLeft, windowHeight - viewTop - viewHeight, viewWidth, viewHeight, GL_RGBA,
                  GL_UNSIGNED_BYTE, pixels.data());
-    sf::Image image;
-    image.create(static_cast<unsigned>(viewWidth), static_cast<unsigned>(viewHeight));
-    for (int y = 0; y < viewHeight; ++y) {
-        for (int x = 0; x < viewWidth; ++x) {
-            const std::size_t i =
-                (static_cast<std::size_t>(viewHeight - 1 - y) * viewWidth + x) * 4;
-            image.setPixel(static_cast<unsigned>(x), static_cast<unsigned>(y),
-                           sf::Color(pixels[i], pixels[i + 1], pixels[i + 2]));
-        }
+    Image image;
+    image.size = {static_cast<std::uint32_t>(viewWidth), static_cast<std::uint32_t>(viewHeight)};
+    for (int y = viewHeight - 1; y >= 0; --y) {
+        const auto first = pixels.begin() + static_cast<std::ptrdiff_t>(row * y);
+        image.pixels.insert(image.pixels.end(), first, first + static_cast<std::ptrdiff_t>(row));
+    }
+    for (std::size_t alpha = 3; alpha < image.pixels.size(); alpha += 4) {
+        image.pixels[alpha] = 255;
     }
     return image;
 }
 
-sf::Image renderView() {
+Image renderView() {
     renderMazeFrame();
-    const sf::Image view = readView();
+    const Image view = readView();
     presentFrame();
     return view;
 }
 
 // The full view is kept at half size: 2 x 2 pixels averaged into one.
-sf::Image halfSize(const sf::Image& image) {
-    sf::Image half;
-    half.create(image.getSize().x / 2, image.getSize().y / 2);
+Image halfSize(const Image& image) {
+    Image half = solidImage(image.getSize().x / 2, image.getSize().y / 2, blackColour);
     for (unsigned y = 0; y < half.getSize().y; ++y) {
         for (unsigned x = 0; x < half.getSize().x; ++x) {
             int sum[3] = {0, 0, 0};
             for (unsigned d = 0; d < 4; ++d) {
-                const sf::Color c = image.getPixel(2 * x + d % 2, 2 * y + d / 2);
+                const Colour c = image.getPixel(2 * x + d % 2, 2 * y + d / 2);
                 sum[0] += c.r;
                 sum[1] += c.g;
                 sum[2] += c.b;
             }
-            half.setPixel(x, y,
-                          sf::Color(static_cast<sf::Uint8>(sum[0] / 4),
-                                    static_cast<sf::Uint8>(sum[1] / 4),
-                                    static_cast<sf::Uint8>(sum[2] / 4)));
+            setPixel(half, x, y,
+                     Colour(static_cast<std::uint8_t>(sum[0] / 4),
+                            static_cast<std::uint8_t>(sum[1] / 4),
+                            static_cast<std::uint8_t>(sum[2] / 4)));
         }
     }
     return half;
@@ -460,20 +459,20 @@ sf::Image halfSize(const sf::Image& image) {
 
 // Small differences of rasterisers are allowed: a few stray pixels and a
 // low mean difference.
-std::string compareWithReference(const sf::Image& actual, const std::string& name) {
+std::string compareWithReference(const Image& actual, const std::string& name) {
     const std::string path = std::string(QVZ_SOURCE_DIR) + "/tests/fixtures/maze/" + name + ".png";
     const char* rewrite = std::getenv("QVZ_WRITE_MAZE_REFERENCES");
     if (rewrite != nullptr && std::string(rewrite) == "1") {
-        actual.saveToFile(path);
+        savePicture(actual, path);
         return "";
     }
-    sf::Image reference;
-    if (!reference.loadFromFile(path)) {
+    Image reference;
+    if (!loadImageFile(path, reference)) {
         return "no reference " + path;
     }
     const std::string actualPath = "/tmp/qvz-maze-actual-" + name + ".png";
     if (reference.getSize() != actual.getSize()) {
-        actual.saveToFile(actualPath);
+        savePicture(actual, actualPath);
         return "size differs from " + path + "; drawn: " + actualPath;
     }
     const unsigned w = actual.getSize().x;
@@ -482,8 +481,8 @@ std::string compareWithReference(const sf::Image& actual, const std::string& nam
     long long strays = 0;
     for (unsigned y = 0; y < h; ++y) {
         for (unsigned x = 0; x < w; ++x) {
-            const sf::Color a = actual.getPixel(x, y);
-            const sf::Color b = reference.getPixel(x, y);
+            const Colour a = actual.getPixel(x, y);
+            const Colour b = reference.getPixel(x, y);
             const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
             total += d;
             strays += d > 48;
@@ -492,7 +491,7 @@ std::string compareWithReference(const sf::Image& actual, const std::string& nam
     const double mean = static_cast<double>(total) / (w * h);
     const double strayShare = static_cast<double>(strays) / (w * h);
     if (mean > 2.0 || strayShare > 0.005) {
-        actual.saveToFile(actualPath);
+        savePicture(actual, actualPath);
         std::ostringstream why;
         why << name << ": mean difference " << mean << ", " << strayShare * 100
             << "% pixels far off; drawn: " << actualPath;
@@ -503,6 +502,12 @@ std::string compareWithReference(const sf::Image& actual, const std::string& nam
 
 // What the frame drew at the window pixel where a world point appears: the
 // world point the depth buffer holds there, or nothing.
+struct WorldPoint {
+    float x;
+    float y;
+    float z;
+};
+
 struct Probe {
     GLdouble projection[16];
     GLint viewport[4];
@@ -515,7 +520,7 @@ Probe readProbe() {
     return probe;
 }
 
-std::optional<sf::Vector3f> surfaceAt(const Probe& probe, float x, float y, float z) {
+std::optional<WorldPoint> surfaceAt(const Probe& probe, float x, float y, float z) {
     const GLdouble identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     GLdouble wx = 0;
     GLdouble wy = 0;
@@ -533,15 +538,15 @@ std::optional<sf::Vector3f> surfaceAt(const Probe& probe, float x, float y, floa
     GLdouble oz = 0;
     gluUnProject(px + 0.5, py + 0.5, depth, identity, probe.projection, probe.viewport, &ox, &oy,
                  &oz);
-    return sf::Vector3f(static_cast<float>(ox), static_cast<float>(oy), static_cast<float>(oz));
+    return WorldPoint{static_cast<float>(ox), static_cast<float>(oy), static_cast<float>(oz)};
 }
 
 // Draws the 3D view alone and leaves the 3D state up for probing.
 template <typename Check> void probeFrame(Check check) {
     renderMazeFrame();
-    gameWindow.popGLStates();
+    closeFrame2dDrawing();
     check(readProbe());
-    gameWindow.pushGLStates();
+    openFrame2dDrawing();
     presentFrame();
 }
 
@@ -748,22 +753,28 @@ TEST_F(MazeRenderer, ListsFollowTheDisplayStyle) {
     useRendererWindow(DisplayMode::classicArt);
     loadFixturePictures();
     EXPECT_EQ(backgroundNames[8], "hills");
-    EXPECT_EQ(backgroundTextures[8].getSize(), sf::Vector2u(360, 190));
+    EXPECT_EQ(backgroundTextures[8].getSize(), (PictureSize{360, 190}));
     EXPECT_EQ(wallTextureNames[16], "brick");
     EXPECT_EQ(wallTextureNames[67], "plain");
 
     useRendererWindow(DisplayMode::newArt);
     loadFixturePictures();
     EXPECT_EQ(backgroundNames[8], "hillsWide");
-    EXPECT_EQ(backgroundTextures[8].getSize(), sf::Vector2u(1024, 384));
-    EXPECT_EQ(backgroundTextures[48].getSize(), sf::Vector2u(1024, 384));
+    EXPECT_EQ(backgroundTextures[8].getSize(), (PictureSize{1024, 384}));
+    EXPECT_EQ(backgroundTextures[48].getSize(), (PictureSize{1024, 384}));
 }
 
 TEST_F(MazeRenderer, MissingListsAndPicturesGiveOneLineEachAndTheMazeStillDraws) {
     useRendererWindow(DisplayMode::classicArt);
+    // Each game start frees the wall textures of the one before.
     loadFixturePictures();
-    const std::uint32_t earlier = wallTextures[4];
-    ASSERT_NE(earlier, 0u);
+    loadFixturePictures();
+    EXPECT_EQ(wallTexturesHeld(), wallTextureCount);
+    const std::uint32_t extra = makeWallTexture(nullptr);
+    EXPECT_NE(extra, 0u);
+    EXPECT_EQ(wallTexturesHeld(), wallTextureCount + 1);
+    freeWallTexture(extra);
+    EXPECT_EQ(wallTexturesHeld(), wallTextureCount);
 
     // A data tree with no lists at all.
     TemporaryFolder holder;
@@ -777,9 +788,10 @@ TEST_F(MazeRenderer, MissingListsAndPicturesGiveOneLineEachAndTheMazeStillDraws)
               "Error: " + empty + "map/backgrounds.txt could not be loaded\n" + "Error: " + empty +
                   "map/textures.txt could not be loaded\n");
     EXPECT_EQ(wallTextureNames[4], "");
-    // The backgrounds keep what they held; the wall textures are made anew.
-    EXPECT_EQ(backgroundTextures[8].getSize(), sf::Vector2u(360, 190));
-    EXPECT_EQ(glIsTexture(earlier), GL_FALSE);
+    // The backgrounds keep what they held; the wall textures are made anew
+    // in place of the old ones.
+    EXPECT_EQ(backgroundTextures[8].getSize(), (PictureSize{360, 190}));
+    EXPECT_EQ(wallTexturesHeld(), wallTextureCount);
     for (std::uint32_t texture : wallTextures) {
         EXPECT_NE(texture, 0u);
     }
@@ -802,14 +814,15 @@ TEST_F(MazeRenderer, MissingListsAndPicturesGiveOneLineEachAndTheMazeStillDraws)
     EXPECT_NE(lineList[0].find(empty + "images/backgrounds/gone.png"), std::string::npos);
     EXPECT_EQ(lineList[1], "Error: " + empty + "map/textures.txt ends early");
     EXPECT_NE(lineList[2].find(empty + "images/textures_original/gone.png"), std::string::npos);
+    EXPECT_EQ(wallTexturesHeld(), wallTextureCount);
 
     // A frame still draws: walls without a picture show plain grey.
     buildCourtyard();
     player.textureSet = 3;
-    const sf::Image view = renderView();
-    const sf::Color wall =
+    const Image view = renderView();
+    const Colour wall =
         view.getPixel(static_cast<unsigned>(viewWidth) / 2, static_cast<unsigned>(viewHeight) / 2);
-    EXPECT_EQ(wall, sf::Color(128, 128, 128));
+    EXPECT_EQ(wall, Colour(128, 128, 128));
 }
 
 // ---------------------------------------------------------------------------
@@ -1019,7 +1032,7 @@ TEST_F(MazeRenderer, ViewsMatchTheirReferencePictures) {
         useRendererWindow(c.style);
         loadFixturePictures();
         c.build();
-        sf::Image view = renderView();
+        Image view = renderView();
         if (c.style == DisplayMode::newArtFullView) {
             view = halfSize(view);
         }

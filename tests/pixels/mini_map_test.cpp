@@ -4,9 +4,9 @@
 // and the automap screen's labels and keys.
 #include <gtest/gtest.h>
 
-#include <SFML/Graphics/Image.hpp>
-#include <SFML/OpenGL.hpp>
+#include <GL/gl.h>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -26,8 +26,13 @@
 #include "world/mini_map.h"
 #include "world/player_record.h"
 
+using picture_test::blackColour;
 using picture_test::presentAndCapture;
+using picture_test::savePicture;
 using picture_test::ScratchDataFolder;
+using picture_test::setPixel;
+using picture_test::solidImage;
+using picture_test::transparentColour;
 
 namespace {
 
@@ -37,40 +42,40 @@ namespace {
 // side, places a square in the middle, arrows a smaller square over it.
 // Every tile the maps never draw is loud magenta.
 
-const sf::Color groundColour(40, 40, 40);
-const sf::Color unseenColour(0, 0, 140);
-const sf::Color wallColour(250, 250, 250);
-const sf::Color doorColour(250, 130, 0);
-const sf::Color wrongTileColour(255, 0, 255);
+const Colour groundColour(40, 40, 40);
+const Colour unseenColour(0, 0, 140);
+const Colour wallColour(250, 250, 250);
+const Colour doorColour(250, 130, 0);
+const Colour wrongTileColour(255, 0, 255);
 
 struct TileColour {
     std::int32_t tile;
-    sf::Color colour;
+    Colour colour;
 };
 
 const TileColour placeColours[] = {
-    {9, sf::Color(200, 0, 0)},    {10, sf::Color(0, 200, 0)},   {11, sf::Color(200, 200, 0)},
-    {12, sf::Color(0, 200, 200)}, {13, sf::Color(200, 0, 200)}, {22, sf::Color(120, 60, 200)},
-    {25, sf::Color(60, 120, 0)},
+    {9, Colour(200, 0, 0)},    {10, Colour(0, 200, 0)},   {11, Colour(200, 200, 0)},
+    {12, Colour(0, 200, 200)}, {13, Colour(200, 0, 200)}, {22, Colour(120, 60, 200)},
+    {25, Colour(60, 120, 0)},
 };
 
 const TileColour arrowColours[] = {
-    {14, sf::Color(255, 90, 90)},
-    {15, sf::Color(90, 255, 90)},
-    {16, sf::Color(90, 90, 255)},
-    {17, sf::Color(255, 255, 90)},
+    {14, Colour(255, 90, 90)},
+    {15, Colour(90, 255, 90)},
+    {16, Colour(90, 90, 255)},
+    {17, Colour(255, 255, 90)},
 };
 
-void fill(sf::Image& sheet, std::int32_t tile, int x0, int y0, int x1, int y1, sf::Color c) {
+void fill(Image& sheet, std::int32_t tile, int x0, int y0, int x1, int y1, Colour c) {
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
-            sheet.setPixel(static_cast<unsigned>(16 * (tile % 8) + x),
-                           static_cast<unsigned>(16 * (tile / 8) + y), c);
+            setPixel(sheet, static_cast<unsigned>(16 * (tile % 8) + x),
+                     static_cast<unsigned>(16 * (tile / 8) + y), c);
         }
     }
 }
 
-void drawSideLine(sf::Image& sheet, std::int32_t tile, char side, sf::Color c) {
+void drawSideLine(Image& sheet, std::int32_t tile, char side, Colour c) {
     switch (side) {
     case 'W':
         fill(sheet, tile, 0, 0, 2, 16, c);
@@ -87,9 +92,8 @@ void drawSideLine(sf::Image& sheet, std::int32_t tile, char side, sf::Color c) {
     }
 }
 
-sf::Image fixtureTileSheet() {
-    sf::Image sheet;
-    sheet.create(128, 64, sf::Color::Transparent);
+Image fixtureTileSheet() {
+    Image sheet = solidImage(128, 64, transparentColour);
     for (std::int32_t tile = 0; tile < 32; ++tile) {
         fill(sheet, tile, 0, 0, 16, 16, wrongTileColour);
     }
@@ -97,27 +101,27 @@ sf::Image fixtureTileSheet() {
     fill(sheet, 24, 0, 0, 16, 16, unseenColour);
     const char sides[] = {'W', 'S', 'E', 'N'}; // tiles 1 to 4, doors 5 to 8
     for (std::int32_t i = 0; i < 4; ++i) {
-        fill(sheet, 1 + i, 0, 0, 16, 16, sf::Color::Transparent);
-        fill(sheet, 5 + i, 0, 0, 16, 16, sf::Color::Transparent);
+        fill(sheet, 1 + i, 0, 0, 16, 16, transparentColour);
+        fill(sheet, 5 + i, 0, 0, 16, 16, transparentColour);
         drawSideLine(sheet, 1 + i, sides[i], wallColour);
         drawSideLine(sheet, 5 + i, sides[i], doorColour);
     }
     for (const TileColour& place : placeColours) {
-        fill(sheet, place.tile, 0, 0, 16, 16, sf::Color::Transparent);
+        fill(sheet, place.tile, 0, 0, 16, 16, transparentColour);
         fill(sheet, place.tile, 4, 4, 12, 12, place.colour);
     }
     for (const TileColour& arrow : arrowColours) {
-        fill(sheet, arrow.tile, 0, 0, 16, 16, sf::Color::Transparent);
+        fill(sheet, arrow.tile, 0, 0, 16, 16, transparentColour);
         fill(sheet, arrow.tile, 6, 6, 10, 10, arrow.colour);
     }
     return sheet;
 }
 
-bool near(sf::Color a, sf::Color b) {
+bool near(Colour a, Colour b) {
     return std::abs(a.r - b.r) <= 4 && std::abs(a.g - b.g) <= 4 && std::abs(a.b - b.b) <= 4;
 }
 
-std::string colourName(sf::Color c) {
+std::string colourName(Colour c) {
     std::ostringstream out;
     out << "?(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << ")";
     return out.str();
@@ -129,7 +133,7 @@ std::string colourName(sf::Color c) {
 // answer reads like "ground place:9 arrow:16 N:wall E:door"; "empty" is a
 // place where nothing was drawn.
 
-std::string tileAmong(const TileColour* colours, std::size_t count, sf::Color c) {
+std::string tileAmong(const TileColour* colours, std::size_t count, Colour c) {
     for (std::size_t i = 0; i < count; ++i) {
         if (near(c, colours[i].colour)) {
             return std::to_string(colours[i].tile);
@@ -138,7 +142,7 @@ std::string tileAmong(const TileColour* colours, std::size_t count, sf::Color c)
     return colourName(c);
 }
 
-std::string sideReading(sf::Color c) {
+std::string sideReading(Colour c) {
     if (near(c, wallColour)) {
         return "wall";
     }
@@ -148,12 +152,12 @@ std::string sideReading(sf::Color c) {
     return near(c, groundColour) ? "" : colourName(c);
 }
 
-std::string readCell(const sf::Image& image, std::int32_t x, std::int32_t y) {
+std::string readCell(const Image& image, std::int32_t x, std::int32_t y) {
     auto at = [&](int dx, int dy) {
         return image.getPixel(static_cast<unsigned>(x + 1 + dx), static_cast<unsigned>(y + 1 + dy));
     };
-    const sf::Color base = at(2, 2);
-    if (near(base, sf::Color::Black)) {
+    const Colour base = at(2, 2);
+    if (near(base, blackColour)) {
         return "empty";
     }
     if (near(base, unseenColour)) {
@@ -184,43 +188,43 @@ std::string readCell(const sf::Image& image, std::int32_t x, std::int32_t y) {
 }
 
 // The cell at (column, row) of the mini-map's nine-by-nine places.
-std::string readMiniMapPlace(const sf::Image& image, std::int32_t column, std::int32_t row) {
+std::string readMiniMapPlace(const Image& image, std::int32_t column, std::int32_t row) {
     return readCell(image, miniMapLeft + 16 * column, miniMapTop + 16 * row);
 }
 
 // The cell at (column, row) of the automap's quarter.
-std::string readAutomapPlace(const sf::Image& image, std::int32_t column, std::int32_t row) {
+std::string readAutomapPlace(const Image& image, std::int32_t column, std::int32_t row) {
     return readCell(image, 16 * column, 16 * row);
 }
 
-sf::Image cropped(const sf::Image& image, unsigned left, unsigned top, unsigned width,
-                  unsigned height) {
-    sf::Image part;
-    part.create(width, height);
-    part.copy(image, 0, 0,
-              sf::IntRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(width),
-                          static_cast<int>(height)));
+Image cropped(const Image& image, unsigned left, unsigned top, unsigned width, unsigned height) {
+    Image part = solidImage(width, height, blackColour);
+    for (unsigned y = 0; y < height; ++y) {
+        for (unsigned x = 0; x < width; ++x) {
+            setPixel(part, x, y, image.getPixel(left + x, top + y));
+        }
+    }
     return part;
 }
 
 // Tiles are copied pixel for pixel, so the picture must match exactly but
 // for rounding of the blending. QVZ_WRITE_AUTOMAP_REFERENCES=1 rewrites it.
-std::string compareWithReference(const sf::Image& actual, const std::string& name) {
+std::string compareWithReference(const Image& actual, const std::string& name) {
     const std::string path =
         std::string(QVZ_SOURCE_DIR) + "/tests/fixtures/automap/" + name + ".png";
     const char* rewrite = std::getenv("QVZ_WRITE_AUTOMAP_REFERENCES");
     if (rewrite != nullptr && std::string(rewrite) == "1") {
-        actual.saveToFile(path);
+        savePicture(actual, path);
         return "";
     }
-    sf::Image reference;
-    if (!reference.loadFromFile(path)) {
+    Image reference;
+    if (!loadImageFile(path, reference)) {
         return "no reference " + path;
     }
     const std::string actualPath =
         (std::filesystem::temp_directory_path() / ("qvz-automap-actual-" + name + ".png")).string();
     if (reference.getSize() != actual.getSize()) {
-        actual.saveToFile(actualPath);
+        savePicture(actual, actualPath);
         return "size differs from " + path + "; drawn: " + actualPath;
     }
     int differing = 0;
@@ -230,7 +234,7 @@ std::string compareWithReference(const sf::Image& actual, const std::string& nam
         }
     }
     if (differing > 0) {
-        actual.saveToFile(actualPath);
+        savePicture(actual, actualPath);
         return name + ": " + std::to_string(differing) + " pixels differ; drawn: " + actualPath;
     }
     return "";
@@ -245,7 +249,7 @@ class MapDrawing : public testing::Test {
     void SetUp() override {
         useTestWindow(DisplayMode::classicArt);
         std::filesystem::create_directories("data/images");
-        fixtureTileSheet().saveToFile("data/images/maptiles.png");
+        savePicture(fixtureTileSheet(), "data/images/maptiles.png");
         loadMapTiles();
         clearAutomap();
         player.scenario = Scenario::city;
@@ -285,18 +289,18 @@ class MapDrawing : public testing::Test {
         }
     }
 
-    static const sf::Image& drawnAutomap() {
+    static const Image& drawnAutomap() {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         beginFrame();
         drawAutomap();
         return presentAndCapture();
     }
 
-    static const sf::Image& drawnMiniMap(float clearGrey = 0.0f) {
+    static const Image& drawnMiniMap(float clearGrey = 0.0f) {
         glClearColor(clearGrey, clearGrey, clearGrey, 1.0f);
         beginFrame();
         drawMiniMap();
-        const sf::Image& shot = presentAndCapture();
+        const Image& shot = presentAndCapture();
         // Back to the game's black, which every other frame clears to.
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         return shot;
@@ -379,7 +383,7 @@ TEST_F(MapDrawing, EachPlaceCodeShowsItsTileByScenario) {
             cell(x, y).locationCode = cases[i].code;
             markCellSeen(player.mapNumber, x, y);
         }
-        const sf::Image& image = drawnAutomap();
+        const Image& image = drawnAutomap();
         for (std::size_t i = 0; i < std::size(cases); ++i) {
             const Case& c = cases[i];
             const char* expected = scenario == Scenario::city      ? c.city
@@ -418,7 +422,7 @@ TEST_F(MapDrawing, EachWallCodeShowsAWallADoorOrNothingOnItsSide) {
             *walls[side] = cases[i].code;
             markCellSeen(player.mapNumber, x, y);
         }
-        const sf::Image& image = drawnAutomap();
+        const Image& image = drawnAutomap();
         for (std::size_t i = 0; i < std::size(cases); ++i) {
             const std::string mark = cases[i].mark;
             const std::string expected =
@@ -459,7 +463,7 @@ TEST_F(MapDrawing, TheAutomapShowsTheQuarterThatHoldsThePlayer) {
         const std::int32_t originY = c.y < 32 ? 0 : 32;
         cell(originX, originY).locationCode = 144;
         markCellSeen(0, originX, originY);
-        const sf::Image& image = drawnAutomap();
+        const Image& image = drawnAutomap();
         EXPECT_EQ(readAutomapPlace(image, c.column, c.row), c.arrow) << c.x << "," << c.y;
         if (!(c.column == 0 && c.row == 0)) {
             EXPECT_EQ(readAutomapPlace(image, 0, 0), "ground place:13") << c.x << "," << c.y;
@@ -471,14 +475,14 @@ TEST_F(MapDrawing, TheAutomapShowsTheQuarterThatHoldsThePlayer) {
     // The worked example: at (40, 10) the arrow lands on window pixel (129, 161).
     openMap(64, 64);
     standAt(40, 10, Facing::east);
-    const sf::Image& image = drawnAutomap();
+    const Image& image = drawnAutomap();
     EXPECT_TRUE(near(image.getPixel(129 + 6, 161 + 6), arrowColours[2].colour));
     EXPECT_FALSE(near(image.getPixel(128 + 6, 160 + 6), arrowColours[2].colour));
 }
 
 TEST_F(MapDrawing, TheAutomapMatchesItsReferencePicture) {
     buildDistrict();
-    const sf::Image& image = drawnAutomap();
+    const Image& image = drawnAutomap();
     // The quarter and the legend column.
     EXPECT_EQ(compareWithReference(cropped(image, 0, 0, 560, 520), "automap_city"), "");
     // Spot checks that say what the picture holds.
@@ -498,18 +502,18 @@ TEST_F(MapDrawing, TheAutomapMatchesItsReferencePicture) {
         std::int32_t tile;
     } legend[] = {{50, 13}, {86, 12}, {122, 9}, {158, 10}, {196, 11}, {228, 9}, {260, 25}};
     for (const auto& entry : legend) {
-        const sf::Color shown = image.getPixel(528 + 1 + 4, static_cast<unsigned>(entry.y + 1 + 4));
+        const Colour shown = image.getPixel(528 + 1 + 4, static_cast<unsigned>(entry.y + 1 + 4));
         EXPECT_EQ(tileAmong(placeColours, std::size(placeColours), shown),
                   std::to_string(entry.tile))
             << "legend at y " << entry.y;
-        EXPECT_TRUE(near(image.getPixel(528 + 1 + 2, static_cast<unsigned>(entry.y + 1 + 2)),
-                         sf::Color::Black));
+        EXPECT_TRUE(
+            near(image.getPixel(528 + 1 + 2, static_cast<unsigned>(entry.y + 1 + 2)), blackColour));
     }
 }
 
 // The mini-map's nine rows as characters: '.' an empty place, 'u' unseen,
 // 'g' seen ground, 'A' the arrow on seen ground, '?' anything else.
-std::vector<std::string> miniMapGrid(const sf::Image& image) {
+std::vector<std::string> miniMapGrid(const Image& image) {
     std::vector<std::string> grid;
     for (std::int32_t row = 0; row < 9; ++row) {
         std::string line;
@@ -586,7 +590,7 @@ TEST_F(MapDrawing, TheMiniMapDrawsCellsAndArrowLikeTheAutomap) {
                           {0, "ground N:wall S:wall"}};
     for (const Case& c : cases) {
         standAt(44, 10, c.facing);
-        const sf::Image& image = drawnMiniMap();
+        const Image& image = drawnMiniMap();
         EXPECT_EQ(readMiniMapPlace(image, 4, 4), c.centre) << "facing " << c.facing;
         EXPECT_EQ(readMiniMapPlace(image, 4, 2), "ground place:9 N:wall W:wall");
         EXPECT_EQ(readMiniMapPlace(image, 5, 3), "ground place:12 S:door E:wall");
@@ -604,7 +608,7 @@ TEST_F(MapDrawing, TheMiniMapDrawsCellsAndArrowLikeTheAutomap) {
 TEST_F(MapDrawing, TheMiniMapInOneDrawMatchesItsTilesDrawnOneByOne) {
     buildDistrict();
     standAt(44, 10, Facing::north);
-    const sf::Image batched = drawnMiniMap();
+    const Image batched = drawnMiniMap();
 
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     beginFrame();
@@ -625,7 +629,7 @@ TEST_F(MapDrawing, TheMiniMapInOneDrawMatchesItsTilesDrawnOneByOne) {
         }
     }
     drawMapTile(miniMapLeft + 64, miniMapTop + 64, playerArrowTile(Facing::north));
-    const sf::Image& oneByOne = presentAndCapture();
+    const Image& oneByOne = presentAndCapture();
 
     ASSERT_EQ(batched.getSize(), oneByOne.getSize());
     int differing = 0;
@@ -633,7 +637,7 @@ TEST_F(MapDrawing, TheMiniMapInOneDrawMatchesItsTilesDrawnOneByOne) {
     for (unsigned y = 0; y < batched.getSize().y; ++y) {
         for (unsigned x = 0; x < batched.getSize().x; ++x) {
             differing += batched.getPixel(x, y) != oneByOne.getPixel(x, y);
-            lit += batched.getPixel(x, y) != sf::Color::Black;
+            lit += batched.getPixel(x, y) != blackColour;
         }
     }
     EXPECT_EQ(differing, 0);
@@ -656,7 +660,7 @@ TEST_F(MapDrawing, TheFullViewMiniMapSitsOnABackingSquare) {
     cell(32, 2).locationCode = 16;
     useTestWindow(DisplayMode::newArtFullView);
     // Over a grey window the half-black backing shows as a darker square.
-    const sf::Image& image = drawnMiniMap(100.0f / 255.0f);
+    const Image& image = drawnMiniMap(100.0f / 255.0f);
     EXPECT_EQ(compareWithReference(cropped(image, static_cast<unsigned>(miniMapLeft - 2),
                                            static_cast<unsigned>(miniMapTop - 2), 182, 182),
                                    "minimap_full_view"),
@@ -664,11 +668,11 @@ TEST_F(MapDrawing, TheFullViewMiniMapSitsOnABackingSquare) {
     const auto pixel = [&](std::int32_t x, std::int32_t y) {
         return image.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y));
     };
-    EXPECT_TRUE(near(pixel(miniMapLeft, miniMapTop + 90), sf::Color::Yellow));
-    EXPECT_TRUE(near(pixel(miniMapLeft + 177, miniMapTop + 90), sf::Color::Yellow));
-    EXPECT_TRUE(near(pixel(miniMapLeft + 90, miniMapTop), sf::Color::Yellow));
-    EXPECT_TRUE(near(pixel(miniMapLeft + 170, miniMapTop + 170), sf::Color(50, 50, 50)));
-    EXPECT_TRUE(near(pixel(miniMapLeft - 1, miniMapTop + 90), sf::Color(100, 100, 100)));
+    EXPECT_TRUE(near(pixel(miniMapLeft, miniMapTop + 90), yellowColour));
+    EXPECT_TRUE(near(pixel(miniMapLeft + 177, miniMapTop + 90), yellowColour));
+    EXPECT_TRUE(near(pixel(miniMapLeft + 90, miniMapTop), yellowColour));
+    EXPECT_TRUE(near(pixel(miniMapLeft + 170, miniMapTop + 170), Colour(50, 50, 50)));
+    EXPECT_TRUE(near(pixel(miniMapLeft - 1, miniMapTop + 90), Colour(100, 100, 100)));
     EXPECT_EQ(readMiniMapPlace(image, 4, 4), "ground arrow:15");
     EXPECT_EQ(readMiniMapPlace(image, 4, 3), "ground N:wall");
     EXPECT_EQ(readMiniMapPlace(image, 3, 5), "ground place:10");
@@ -679,14 +683,14 @@ TEST_F(MapDrawing, TheFullViewMiniMapSitsOnABackingSquare) {
     EXPECT_TRUE(near(
         drawnMiniMap(100.0f / 255.0f)
             .getPixel(static_cast<unsigned>(miniMapLeft), static_cast<unsigned>(miniMapTop + 90)),
-        sf::Color(100, 100, 100)));
+        Colour(100, 100, 100)));
     player.screenMode = ScreenMode::maze;
     for (const std::int32_t style : {DisplayMode::classicArt, DisplayMode::newArt}) {
         useTestWindow(style);
         EXPECT_TRUE(near(drawnMiniMap(100.0f / 255.0f)
                              .getPixel(static_cast<unsigned>(miniMapLeft),
                                        static_cast<unsigned>(miniMapTop + 90)),
-                         sf::Color(100, 100, 100)))
+                         Colour(100, 100, 100)))
             << "style " << style;
     }
 }
@@ -785,17 +789,15 @@ TEST_F(AutomapScreen, ItsLabelsFollowTheScenario) {
 }
 
 TEST_F(AutomapScreen, OnlySpaceReturnMAndEscLeaveIt) {
-    const sf::Keyboard::Key leaving[] = {sf::Keyboard::Space, sf::Keyboard::Return, sf::Keyboard::M,
-                                         sf::Keyboard::Escape};
-    for (const sf::Keyboard::Key key : leaving) {
+    for (const char* key : {"SPACE", "RETURN", "M", "ESC"}) {
         screenFrames().clear();
         // Closing the window, other keys and no key at all keep it up.
         scriptSteps({{closeEvent()},
-                     {keyPressEvent(sf::Keyboard::X)},
+                     {keyPressEvent("X")},
                      {},
-                     {keyPressEvent(sf::Keyboard::A)},
-                     {keyPressEvent(sf::Keyboard::Num1)},
-                     {keyPressEvent(sf::Keyboard::Up)},
+                     {keyPressEvent("A")},
+                     {keyPressEvent("1")},
+                     {keyPressEvent("up")},
                      {keyPressEvent(key)}});
         runAutomapScreen();
         EXPECT_TRUE(scriptFinished());
@@ -826,9 +828,9 @@ class FirstGameFrame : public maze_walk::MazeWalkTest {
     void SetUp() override {
         MazeWalkTest::SetUp();
         std::filesystem::create_directories("data/images");
-        fixtureTileSheet().saveToFile("data/images/maptiles.png");
+        savePicture(fixtureTileSheet(), "data/images/maptiles.png");
         loadMapTiles();
-        setFixedFrameTimeForTests(sf::microseconds(1));
+        setFixedFrameTimeForTests(std::chrono::microseconds(1));
     }
 };
 
@@ -840,7 +842,7 @@ TEST_F(FirstGameFrame, ShowsTheStartCellSeenUnderTheArrow) {
     scriptKeys({"ESC", "Q", "Y"});
     runGameLoop();
     EXPECT_TRUE(scriptFinished());
-    const sf::Image& image = picture_test::capturedFrame();
+    const Image& image = picture_test::capturedFrame();
     EXPECT_EQ(readMiniMapPlace(image, 4, 4), "ground arrow:14");
     EXPECT_EQ(readMiniMapPlace(image, 3, 4), "unseen");
     EXPECT_EQ(readMiniMapPlace(image, 6, 6), "unseen");

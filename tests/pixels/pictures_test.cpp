@@ -11,9 +11,16 @@
 #include "support/test_window.h"
 #include "world/player_record.h"
 
+using picture_test::blackColour;
+using picture_test::blueColour;
+using picture_test::cyanColour;
 using picture_test::ErrorStreamWatcher;
+using picture_test::greenColour;
+using picture_test::magentaColour;
 using picture_test::presentAndCapture;
+using picture_test::redColour;
 using picture_test::ScratchDataFolder;
+using picture_test::whiteColour;
 using picture_test::writePicture;
 
 namespace {
@@ -33,7 +40,7 @@ class Pictures : public testing::Test {
     }
 };
 
-sf::Color pixelOf(const sf::Texture& texture, unsigned x, unsigned y) {
+Colour pixelOf(const Picture& texture, unsigned x, unsigned y) {
     return texture.copyToImage().getPixel(x, y);
 }
 
@@ -78,21 +85,21 @@ TEST_F(Pictures, LocationPictureFileFollowsTheArtStyle) {
 
 TEST_F(Pictures, LocationPictureReloadsOnEveryEntryAndKeepsThePrevious) {
     ScratchDataFolder folder;
-    writePicture("data/images/locations/retreat.png", 4, 3, sf::Color::Red);
-    locationPictureSprite.setTextureRect(sf::IntRect()); // as before any location
+    writePicture("data/images/locations/retreat.png", 4, 3, redColour);
+    locationPictureSprite.setTextureRect(PixelRect()); // as before any location
     loadLocationPicture(1);
-    EXPECT_EQ(locationPictureSprite.getTextureRect(), sf::IntRect(0, 0, 4, 3));
-    ASSERT_EQ(locationPictureTexture.getSize(), sf::Vector2u(4, 3));
-    EXPECT_EQ(pixelOf(locationPictureTexture, 0, 0), sf::Color::Red);
+    EXPECT_EQ(locationPictureSprite.getTextureRect(), PixelRect(0, 0, 4, 3));
+    ASSERT_EQ(locationPictureTexture.getSize(), (PictureSize{4, 3}));
+    EXPECT_EQ(pixelOf(locationPictureTexture, 0, 0), redColour);
     EXPECT_EQ(locationPictureSprite.getTexture(), &locationPictureTexture);
-    EXPECT_EQ(locationPictureSprite.getScale(), sf::Vector2f(2.0f, 2.0f));
+    EXPECT_EQ(locationPictureSprite.getScale(), Point2(2.0f, 2.0f));
     EXPECT_EQ(locationPictureSprite.getPosition(),
-              sf::Vector2f(static_cast<float>(textLeft), static_cast<float>(pictureTop)));
+              Point2(static_cast<float>(textLeft), static_cast<float>(pictureTop)));
 
     // Nothing is cached: the same number reads the file again.
-    writePicture("data/images/locations/retreat.png", 4, 3, sf::Color::Blue);
+    writePicture("data/images/locations/retreat.png", 4, 3, blueColour);
     loadLocationPicture(1);
-    EXPECT_EQ(pixelOf(locationPictureTexture, 0, 0), sf::Color::Blue);
+    EXPECT_EQ(pixelOf(locationPictureTexture, 0, 0), blueColour);
 
     // 0 and 26 load nothing but still place the sprite; so does a missing file.
     for (std::int32_t number : {0, 26, 3}) {
@@ -100,22 +107,21 @@ TEST_F(Pictures, LocationPictureReloadsOnEveryEntryAndKeepsThePrevious) {
         locationPictureSprite.setPosition(0.0f, 0.0f);
         locationPictureSprite.setScale(1.0f, 1.0f);
         loadLocationPicture(number);
-        EXPECT_EQ(pixelOf(locationPictureTexture, 0, 0), sf::Color::Blue) << number;
-        EXPECT_EQ(locationPictureSprite.getScale(), sf::Vector2f(2.0f, 2.0f)) << number;
+        EXPECT_EQ(pixelOf(locationPictureTexture, 0, 0), blueColour) << number;
+        EXPECT_EQ(locationPictureSprite.getScale(), Point2(2.0f, 2.0f)) << number;
         EXPECT_EQ(locationPictureSprite.getPosition(),
-                  sf::Vector2f(static_cast<float>(textLeft), static_cast<float>(pictureTop)))
+                  Point2(static_cast<float>(textLeft), static_cast<float>(pictureTop)))
             << number;
         EXPECT_EQ(errors.linesNaming("data/images/locations/oDamon.png"), number == 3 ? 1 : 0);
     }
 
     // The new art reads its own folder, placed for that style's layout.
     useTestWindow(DisplayMode::newArtFullView);
-    writePicture("data/images/locations2/inn.png", 4, 3, sf::Color::Green);
+    writePicture("data/images/locations2/inn.png", 4, 3, greenColour);
     loadLocationPicture(1);
-    EXPECT_EQ(pixelOf(locationPictureTexture, 0, 0), sf::Color::Green);
-    EXPECT_EQ(
-        locationPictureSprite.getPosition(),
-        sf::Vector2f(static_cast<float>((windowWidth - 640) / 2), static_cast<float>(pictureTop)));
+    EXPECT_EQ(pixelOf(locationPictureTexture, 0, 0), greenColour);
+    EXPECT_EQ(locationPictureSprite.getPosition(),
+              Point2(static_cast<float>((windowWidth - 640) / 2), static_cast<float>(pictureTop)));
 }
 
 // Pictures of one sprite share one size; the sprite keeps the rectangle of
@@ -123,32 +129,32 @@ TEST_F(Pictures, LocationPictureReloadsOnEveryEntryAndKeepsThePrevious) {
 TEST_F(Pictures, SpritesKeepTheirRectangleUnlessTheyOnlyShowedAMissingPicture) {
     ScratchDataFolder folder;
     ErrorStreamWatcher errors;
-    locationPictureTexture = sf::Texture();
-    locationPictureSprite.setTextureRect(sf::IntRect());
+    locationPictureTexture.clear();
+    locationPictureSprite.setTextureRect(PixelRect());
     loadLocationPicture(2); // missing: blank
     EXPECT_EQ(errors.linesNaming("data/images/locations/rathskeller.png"), 1);
-    writePicture("data/images/locations/fountain.png", 6, 2, sf::Color::Red);
+    writePicture("data/images/locations/fountain.png", 6, 2, redColour);
     loadLocationPicture(19);
-    EXPECT_EQ(locationPictureSprite.getTextureRect(), sf::IntRect(0, 0, 6, 2));
-    writePicture("data/images/locations/chapel.png", 9, 9, sf::Color::Red);
+    EXPECT_EQ(locationPictureSprite.getTextureRect(), PixelRect(0, 0, 6, 2));
+    writePicture("data/images/locations/chapel.png", 9, 9, redColour);
     loadLocationPicture(18);
-    EXPECT_EQ(locationPictureSprite.getTextureRect(), sf::IntRect(0, 0, 6, 2));
+    EXPECT_EQ(locationPictureSprite.getTextureRect(), PixelRect(0, 0, 6, 2));
 
-    sf::Sprite sprite;
-    sf::Texture empty, small, large;
-    small.loadFromImage(picture_test::solidImage(2, 3, sf::Color::Red));
-    large.loadFromImage(picture_test::solidImage(5, 5, sf::Color::Red));
+    Sprite sprite;
+    Picture empty, small, large;
+    small.loadFromImage(picture_test::solidImage(2, 3, redColour));
+    large.loadFromImage(picture_test::solidImage(5, 5, redColour));
     bindPicture(sprite, empty);
     bindPicture(sprite, small);
-    EXPECT_EQ(sprite.getTextureRect(), sf::IntRect(0, 0, 2, 3));
+    EXPECT_EQ(sprite.getTextureRect(), PixelRect(0, 0, 2, 3));
     bindPicture(sprite, large);
     EXPECT_EQ(sprite.getTexture(), &large);
-    EXPECT_EQ(sprite.getTextureRect(), sf::IntRect(0, 0, 2, 3));
+    EXPECT_EQ(sprite.getTextureRect(), PixelRect(0, 0, 2, 3));
 }
 
 TEST_F(Pictures, CompassShowsTheFaceOfTheFacingBesideTheView) {
     ScratchDataFolder folder;
-    const sf::Color north(200, 0, 0), south(0, 200, 0), west(0, 0, 200), east(200, 200, 0);
+    const Colour north(200, 0, 0), south(0, 200, 0), west(0, 0, 200), east(200, 200, 0);
     writePicture("data/images/compass_n.png", 128, 128, north);
     writePicture("data/images/compass_s.png", 128, 128, south);
     writePicture("data/images/compass_w.png", 128, 128, west);
@@ -160,11 +166,11 @@ TEST_F(Pictures, CompassShowsTheFaceOfTheFacingBesideTheView) {
 
     const int left = (viewLeft - 128) / 2;
     const int top = viewTop + (viewHeight - 128) / 2;
-    compassSprite.setTextureRect(sf::IntRect());
+    compassSprite.setTextureRect(PixelRect());
     player.compasses = 1;
     struct Case {
         std::int32_t facing;
-        sf::Color colour;
+        Colour colour;
     };
     // An unknown facing keeps the face shown last.
     for (const Case& c :
@@ -173,14 +179,14 @@ TEST_F(Pictures, CompassShowsTheFaceOfTheFacingBesideTheView) {
         player.facing = c.facing;
         beginFrame();
         drawCompass();
-        const sf::Image& shot = presentAndCapture();
+        const Image& shot = presentAndCapture();
         SCOPED_TRACE(c.facing);
         EXPECT_EQ(shot.getPixel(left, top), c.colour);
         EXPECT_EQ(shot.getPixel(left + 127, top + 127), c.colour);
-        EXPECT_EQ(shot.getPixel(left - 1, top + 64), sf::Color::Black);
-        EXPECT_EQ(shot.getPixel(left + 128, top + 64), sf::Color::Black);
-        EXPECT_EQ(shot.getPixel(left + 64, top - 1), sf::Color::Black);
-        EXPECT_EQ(shot.getPixel(left + 64, top + 128), sf::Color::Black);
+        EXPECT_EQ(shot.getPixel(left - 1, top + 64), blackColour);
+        EXPECT_EQ(shot.getPixel(left + 128, top + 64), blackColour);
+        EXPECT_EQ(shot.getPixel(left + 64, top - 1), blackColour);
+        EXPECT_EQ(shot.getPixel(left + 64, top + 128), blackColour);
     }
 
     // Without a compass nothing shows.
@@ -189,20 +195,20 @@ TEST_F(Pictures, CompassShowsTheFaceOfTheFacingBesideTheView) {
         player.compasses = count;
         beginFrame();
         drawCompass();
-        EXPECT_EQ(presentAndCapture().getPixel(left + 64, top + 64), sf::Color::Black);
+        EXPECT_EQ(presentAndCapture().getPixel(left + 64, top + 64), blackColour);
     }
 }
 
 TEST_F(Pictures, FullViewCompassSitsInATranslucentBoxAtTheLeftEdge) {
     ScratchDataFolder folder;
-    writePicture("data/images/compass_e.png", 128, 128, sf::Color::Cyan);
+    writePicture("data/images/compass_e.png", 128, 128, cyanColour);
     {
         ErrorStreamWatcher errors; // only the east face is here
         loadCompassBannersAndSheet();
     }
     useTestWindow(DisplayMode::newArtFullView);
     const int top = (windowHeight - 128) / 2;
-    compassSprite.setTextureRect(sf::IntRect());
+    compassSprite.setTextureRect(PixelRect());
     player.facing = Facing::east;
 
     struct Case {
@@ -216,37 +222,37 @@ TEST_F(Pictures, FullViewCompassSitsInATranslucentBoxAtTheLeftEdge) {
         player.screenMode = c.screenMode;
         beginFrame();
         drawCompass();
-        const sf::Image& shot = presentAndCapture();
+        const Image& shot = presentAndCapture();
         SCOPED_TRACE(testing::Message() << c.compasses << " in mode " << c.screenMode);
-        EXPECT_EQ(shot.getPixel(16, top) == sf::Color::Cyan, c.face);
-        EXPECT_EQ(shot.getPixel(143, top + 127) == sf::Color::Cyan, c.face);
+        EXPECT_EQ(shot.getPixel(16, top) == cyanColour, c.face);
+        EXPECT_EQ(shot.getPixel(143, top + 127) == cyanColour, c.face);
         // The box's outline lies just outside its 130 x 130 pixels.
-        EXPECT_EQ(shot.getPixel(15, top + 60) == sf::Color::Yellow, c.box);
-        EXPECT_EQ(shot.getPixel(146, top + 60) == sf::Color::Yellow, c.box);
-        EXPECT_EQ(shot.getPixel(80, top + 130) == sf::Color::Yellow, c.box);
-        EXPECT_EQ(shot.getPixel(145, top + 60), sf::Color::Black);
+        EXPECT_EQ(shot.getPixel(15, top + 60) == yellowColour, c.box);
+        EXPECT_EQ(shot.getPixel(146, top + 60) == yellowColour, c.box);
+        EXPECT_EQ(shot.getPixel(80, top + 130) == yellowColour, c.box);
+        EXPECT_EQ(shot.getPixel(145, top + 60), blackColour);
     }
 }
 
 TEST_F(Pictures, BigDigitsFollowTheScenarioAtTheMomentOfDrawing) {
     ScratchDataFolder folder;
     ErrorStreamWatcher errors; // the gates and most digits are missing here
-    writePicture("data/images/4.png", 2, 2, sf::Color::Red);
-    writePicture("data/images/c4.png", 2, 2, sf::Color::Green);
+    writePicture("data/images/4.png", 2, 2, redColour);
+    writePicture("data/images/c4.png", 2, 2, greenColour);
     loadDigitAndGateImages();
     EXPECT_EQ(errors.linesNaming("data/images/0.png"), 1);
     EXPECT_EQ(errors.linesNaming("data/images/c9.png"), 1);
     EXPECT_EQ(errors.linesNaming("data/images/locations2/gate3.png"), 1);
     EXPECT_EQ(errors.linesNaming("data/images/cityGate.png"), 1);
-    EXPECT_EQ(pixelOf(dungeonDigitTextures[4], 1, 1), sf::Color::Red);
-    EXPECT_EQ(pixelOf(cityDigitTextures[4], 1, 1), sf::Color::Green);
+    EXPECT_EQ(pixelOf(dungeonDigitTextures[4], 1, 1), redColour);
+    EXPECT_EQ(pixelOf(cityDigitTextures[4], 1, 1), greenColour);
 
     beginFrame();
     player.scenario = Scenario::city;
     drawBigDigit("7", 10, 20);
     EXPECT_EQ(bigDigitSprite.getTexture(), &cityDigitTextures[7]);
-    EXPECT_EQ(bigDigitSprite.getPosition(), sf::Vector2f(static_cast<float>(creationArtLeft + 10),
-                                                         static_cast<float>(creationArtTop + 20)));
+    EXPECT_EQ(bigDigitSprite.getPosition(), Point2(static_cast<float>(creationArtLeft + 10),
+                                                   static_cast<float>(creationArtTop + 20)));
     player.scenario = Scenario::dungeon;
     drawBigDigit("0", -4, 0);
     EXPECT_EQ(bigDigitSprite.getTexture(), &dungeonDigitTextures[0]);
@@ -267,27 +273,26 @@ TEST_F(Pictures, BigDigitsFollowTheScenarioAtTheMomentOfDrawing) {
 TEST_F(Pictures, GatePicturesStandBelowTheCreationArtOrigin) {
     ScratchDataFolder folder;
     ErrorStreamWatcher errors;
-    writePicture("data/images/locations2/gate3.png", 3, 2, sf::Color::Magenta);
-    writePicture("data/images/cityGate.png", 3, 2, sf::Color::Yellow);
+    writePicture("data/images/locations2/gate3.png", 3, 2, magentaColour);
+    writePicture("data/images/cityGate.png", 3, 2, yellowColour);
     loadDigitAndGateImages();
     EXPECT_EQ(errors.linesNaming("data/images/cityGate.png"), 0);
     EXPECT_FALSE(dungeonGateTexture.isSmooth());
     EXPECT_FALSE(cityGateTexture.isSmooth());
 
-    dungeonGateSprite.setTextureRect(sf::IntRect());
-    cityGateSprite.setTextureRect(sf::IntRect());
+    dungeonGateSprite.setTextureRect(PixelRect());
+    cityGateSprite.setTextureRect(PixelRect());
     beginFrame();
     drawDungeonGatePicture();
     EXPECT_EQ(dungeonGateSprite.getTexture(), &dungeonGateTexture);
-    EXPECT_EQ(
-        dungeonGateSprite.getPosition(),
-        sf::Vector2f(static_cast<float>(creationArtLeft), static_cast<float>(creationArtTop + 64)));
+    EXPECT_EQ(dungeonGateSprite.getPosition(),
+              Point2(static_cast<float>(creationArtLeft), static_cast<float>(creationArtTop + 64)));
     drawCityGatePicture();
     EXPECT_EQ(cityGateSprite.getTexture(), &cityGateTexture);
-    const sf::Image& shot = presentAndCapture();
-    EXPECT_EQ(shot.getPixel(creationArtLeft + 2, creationArtTop + 64), sf::Color::Magenta);
-    EXPECT_EQ(shot.getPixel(creationArtLeft + 2, creationArtTop + 78), sf::Color::Yellow);
-    EXPECT_EQ(shot.getPixel(creationArtLeft + 3, creationArtTop + 78), sf::Color::Black);
+    const Image& shot = presentAndCapture();
+    EXPECT_EQ(shot.getPixel(creationArtLeft + 2, creationArtTop + 64), magentaColour);
+    EXPECT_EQ(shot.getPixel(creationArtLeft + 2, creationArtTop + 78), yellowColour);
+    EXPECT_EQ(shot.getPixel(creationArtLeft + 3, creationArtTop + 78), blackColour);
 }
 
 TEST_F(Pictures, EncounterSheetFramesCountAlongRowsOfEight) {
@@ -297,7 +302,7 @@ TEST_F(Pictures, EncounterSheetFramesCountAlongRowsOfEight) {
     for (const Case& c : {Case{0, 0, 0}, Case{1, 64, 0}, Case{7, 448, 0}, Case{8, 0, 128},
                           Case{9, 64, 128}, Case{103, 448, 1536}}) {
         setEncounterSheetFrame(c.frame);
-        EXPECT_EQ(encounterSprite.getTextureRect(), sf::IntRect(c.left, c.top, 64, 128)) << c.frame;
+        EXPECT_EQ(encounterSprite.getTextureRect(), PixelRect(c.left, c.top, 64, 128)) << c.frame;
     }
 }
 
@@ -329,15 +334,15 @@ TEST_F(Pictures, GameImagesLoadWithoutTheirFilesAndReportEachOnce) {
 
 TEST_F(Pictures, BannersAreBoundWhenLoaded) {
     ScratchDataFolder folder;
-    writePicture("data/images/cityBanner.png", 640, 110, sf::Color::Red);
-    writePicture("data/images/cityBannerStatusLine.png", 640, 20, sf::Color::Blue);
-    writePicture("data/images/encounters/encounters.png", 512, 256, sf::Color::White);
+    writePicture("data/images/cityBanner.png", 640, 110, redColour);
+    writePicture("data/images/cityBannerStatusLine.png", 640, 20, blueColour);
+    writePicture("data/images/encounters/encounters.png", 512, 256, whiteColour);
     ErrorStreamWatcher errors; // the compass faces are missing
     loadCompassBannersAndSheet();
     EXPECT_EQ(cityBannerSprite.getTexture(), &cityBannerTexture);
-    EXPECT_EQ(cityBannerTexture.getSize(), sf::Vector2u(640, 110));
-    EXPECT_EQ(statusLineBannerTexture.getSize(), sf::Vector2u(640, 20));
-    EXPECT_EQ(encounterSheetTexture.getSize(), sf::Vector2u(512, 256));
+    EXPECT_EQ(cityBannerTexture.getSize(), (PictureSize{640, 110}));
+    EXPECT_EQ(statusLineBannerTexture.getSize(), (PictureSize{640, 20}));
+    EXPECT_EQ(encounterSheetTexture.getSize(), (PictureSize{512, 256}));
     EXPECT_FALSE(cityBannerTexture.isSmooth());
     EXPECT_FALSE(encounterSheetTexture.isSmooth());
 }

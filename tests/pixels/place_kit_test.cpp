@@ -2,8 +2,6 @@
 // record, and its entry, money and room rules.
 #include <gtest/gtest.h>
 
-#include <SFML/Graphics/Image.hpp>
-#include <SFML/System/Err.hpp>
 #include <algorithm>
 #include <iostream>
 #include <sstream>
@@ -22,6 +20,7 @@
 #include "shell/text_console.h"
 #include "shell/window.h"
 #include "support/frame_capture.h"
+#include "support/picture_test_support.h"
 #include "support/place_screen_fixture.h"
 #include "support/rules/purse.h"
 #include "support/scripted_events.h"
@@ -56,8 +55,8 @@ std::vector<ScreenTextEntry> entriesOnRow(TextArea area, std::int32_t row) {
     return found;
 }
 
-const sf::Color grey(215, 215, 215);
-const sf::Color blue(40, 96, 244);
+const Colour grey(215, 215, 215);
+const Colour blue(40, 96, 244);
 
 class PlaceKit : public PlaceScreenTest {
   protected:
@@ -497,15 +496,10 @@ TEST_F(PlaceKit, RoomForObjectsIsWhatTheAddersThenFind) {
 }
 
 namespace {
-std::vector<sf::Uint8> pixelsOf(const sf::Image& image) {
-    const sf::Uint8* first = image.getPixelsPtr();
-    return {first, first + std::size_t{image.getSize().x} * image.getSize().y * 4};
-}
 // The location texture holds picture n as its file has it.
-bool pictureShows(std::int32_t number) {
-    sf::Image file;
-    return file.loadFromFile("data/images/" + locationPictureFile(number)) &&
-           pixelsOf(locationPictureTexture.copyToImage()) == pixelsOf(file);
+testing::AssertionResult pictureShows(std::int32_t number) {
+    return picture_test::holdsFile(locationPictureTexture,
+                                   "data/images/" + locationPictureFile(number));
 }
 } // namespace
 
@@ -574,17 +568,18 @@ TEST_F(PlaceKit, EnteringSetsTheScreenPictureCellsAndSongAndLeavingUndoesThem) {
     EXPECT_EQ(gameErrors.str(), "");
     leavePlace(visit);
 
-    // A song whose file is missing: the one report SFML gives for the file,
-    // a silent stream, and the words all the same; F1 then plays nothing
-    // and reports nothing more.
+    // A song whose file is missing: the one report the platform gives for
+    // the file, a silent stream, and the words all the same; F1 then plays
+    // nothing and reports nothing more.
     const PlaceSong missing = {"data/audio/noSuchSong.ogg", "armor.txt"};
     lyricLineCount = 0;
-    std::ostringstream errors;
-    std::streambuf* saved = sf::err().rdbuf(errors.rdbuf());
-    visit = enterPlace(keepPicture, {}, &missing);
-    restartPlaceSong();
-    sf::err().rdbuf(saved);
-    const std::string reported = errors.str();
+    std::string reported;
+    {
+        picture_test::ErrorStreamWatcher errors;
+        visit = enterPlace(keepPicture, {}, &missing);
+        restartPlaceSong();
+        reported = errors.text.str();
+    }
     EXPECT_EQ(std::count(reported.begin(), reported.end(), '\n'), 1) << reported;
     EXPECT_NE(reported.find("\"data/audio/noSuchSong.ogg\""), std::string::npos) << reported;
     EXPECT_FALSE(placeSongOpened());

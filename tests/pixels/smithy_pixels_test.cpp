@@ -3,7 +3,6 @@
 // leave in the purse and the object buffer, and the song.
 #include <gtest/gtest.h>
 
-#include <SFML/Graphics/Image.hpp>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "shell/window.h"
 #include "support/frame_capture.h"
 #include "support/no_waits.h"
+#include "support/picture_test_support.h"
 #include "support/place_screen_fixture.h"
 #include "support/rules/purse.h"
 #include "support/screen_text.h"
@@ -58,15 +58,9 @@ std::string purseLine(const CapturedFrame& frame) {
 }
 
 // The location texture holds picture n as its file has it.
-bool pictureShows(std::int32_t number) {
-    const sf::Image shown = locationPictureTexture.copyToImage();
-    sf::Image file;
-    if (!file.loadFromFile("data/images/" + locationPictureFile(number)) ||
-        file.getSize() != shown.getSize()) {
-        return false;
-    }
-    const std::size_t bytes = std::size_t{shown.getSize().x} * shown.getSize().y * 4;
-    return std::equal(shown.getPixelsPtr(), shown.getPixelsPtr() + bytes, file.getPixelsPtr());
+testing::AssertionResult pictureShows(std::int32_t number) {
+    return picture_test::holdsFile(locationPictureTexture,
+                                   "data/images/" + locationPictureFile(number));
 }
 
 class Smithy : public PlaceScreenTest {

@@ -3,8 +3,7 @@
 // keys.
 #include <gtest/gtest.h>
 
-#include <SFML/Graphics/Image.hpp>
-#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,6 +13,7 @@
 #include "shell/pictures.h"
 #include "shell/screen_record.h"
 #include "support/maze_walk_fixture.h"
+#include "support/picture_test_support.h"
 #include "world/stairs_and_pads.h"
 
 using maze_walk::MazeWalkTest;
@@ -303,7 +303,7 @@ TEST_F(StairsAndPadsTest, APadToTheMapAlreadyInUseLoadsNothingAndOtherCodesMoveN
 
 // The game loop acts on the pads in the Dungeon alone.
 TEST_F(StairsAndPadsTest, PadsCarryNobodyInTheCityOrTheArena) {
-    setFixedFrameTimeForTests(sf::microseconds(1));
+    setFixedFrameTimeForTests(std::chrono::microseconds(1));
     mapCells[cellIndex(2, 2)].locationCode = 232;
     for (std::int32_t scenario : {Scenario::city, Scenario::arena, Scenario::dungeon}) {
         SCOPED_TRACE(scenario);
@@ -325,18 +325,8 @@ TEST_F(StairsAndPadsTest, PadsCarryNobodyInTheCityOrTheArena) {
 }
 
 // The location picture in use holds the pixels of a file under data/images.
-bool pictureShows(const std::string& file) {
-    sf::Image expected;
-    if (!expected.loadFromFile("data/images/" + file)) {
-        ADD_FAILURE() << "the data tree has no " << file;
-        return false;
-    }
-    const sf::Image shown = locationPictureTexture.copyToImage();
-    if (shown.getSize() != expected.getSize()) {
-        return false;
-    }
-    const std::size_t bytes = std::size_t{shown.getSize().x} * shown.getSize().y * 4;
-    return std::equal(shown.getPixelsPtr(), shown.getPixelsPtr() + bytes, expected.getPixelsPtr());
+testing::AssertionResult pictureShows(const std::string& file) {
+    return picture_test::holdsFile(locationPictureTexture, "data/images/" + file);
 }
 
 TEST_F(StairsAndPadsTest, TheStairwayAsksAndYesTakesTheStairsBothWays) {
@@ -371,9 +361,9 @@ TEST_F(StairsAndPadsTest, TheStairwayAsksAndYesTakesTheStairsBothWays) {
         const auto& row3 = promptFrames()[0].row3;
         ASSERT_EQ(row3.size(), 2u);
         EXPECT_EQ(row3[0].text, "( es or  o)");
-        EXPECT_EQ(row3[0].colour, sf::Color(215, 215, 215));
+        EXPECT_EQ(row3[0].colour, Colour(215, 215, 215));
         EXPECT_EQ(row3[1].text, " Y      N  ");
-        EXPECT_EQ(row3[1].colour, sf::Color(40, 96, 244));
+        EXPECT_EQ(row3[1].colour, Colour(40, 96, 244));
         EXPECT_EQ(row3[1].column, row3[0].column);
         EXPECT_TRUE(pictureShows(c.picture));
 
@@ -416,7 +406,7 @@ TEST_F(StairsAndPadsTest, NoStepsBackAndAYesWithoutALinkStaysOnTheStairway) {
 // The player walks onto the City's stairway, is asked one shown frame later
 // and goes down to level 1.
 TEST_F(StairsAndPadsTest, TheGameLoopOpensTheStairwayAndGoesDown) {
-    setFixedFrameTimeForTests(sf::microseconds(1));
+    setFixedFrameTimeForTests(std::chrono::microseconds(1));
     mapCells[cellIndex(50, 3)].locationCode = 5;
     placePlayer(49, 3, Facing::east, 1.95f);
     scriptKeys({"I", "", "Y", "", "ESC", "Q", "Y"});

@@ -16,6 +16,8 @@
 
 using picture_test::presentAndCapture;
 using picture_test::solidImage;
+using picture_test::transparentColour;
+using picture_test::whiteColour;
 
 namespace {
 
@@ -33,14 +35,14 @@ std::string upperRow(std::int32_t row) {
 }
 
 // The colour of the text drawn at that column and row.
-sf::Color colourAt(std::int32_t column, std::int32_t row) {
+Colour colourAt(std::int32_t column, std::int32_t row) {
     for (const ScreenTextEntry& entry : screenRecord()) {
         if (entry.area == TextArea::upper && entry.row == row && entry.column == column) {
             return entry.colour;
         }
     }
     ADD_FAILURE() << "nothing drawn at column " << column << ", row " << row;
-    return sf::Color::Transparent;
+    return transparentColour;
 }
 
 class StatusHeader : public testing::Test {
@@ -100,15 +102,15 @@ TEST_F(StatusHeader, LinesOfALivingCharacter) {
     EXPECT_EQ(upperRow(4), rowWith({{2, "You are in the Market Square."}}));
     EXPECT_EQ(upperRow(5), rowWith({})); // a blank message line is not drawn
 
-    EXPECT_EQ(colourAt(2, 0), sf::Color(162, 114, 64));
-    EXPECT_EQ(colourAt(38, 0), sf::Color(162, 114, 64));
-    EXPECT_EQ(colourAt(2, 1), sf::Color(147, 69, 130));
-    EXPECT_EQ(colourAt(36, 2), sf::Color(138, 68, 158));
-    EXPECT_EQ(colourAt(14, 3), sf::Color(62, 106, 162));
-    EXPECT_EQ(colourAt(36, 3), sf::Color(62, 106, 162));
-    EXPECT_EQ(colourAt(2, 4), sf::Color(102, 149, 40));
+    EXPECT_EQ(colourAt(2, 0), Colour(162, 114, 64));
+    EXPECT_EQ(colourAt(38, 0), Colour(162, 114, 64));
+    EXPECT_EQ(colourAt(2, 1), Colour(147, 69, 130));
+    EXPECT_EQ(colourAt(36, 2), Colour(138, 68, 158));
+    EXPECT_EQ(colourAt(14, 3), Colour(62, 106, 162));
+    EXPECT_EQ(colourAt(36, 3), Colour(62, 106, 162));
+    EXPECT_EQ(colourAt(2, 4), Colour(102, 149, 40));
     // The caller's text follows in the normal colour.
-    EXPECT_EQ(glyphSprite.getColor(), sf::Color(215, 215, 215));
+    EXPECT_EQ(glyphSprite.getColour(), Colour(215, 215, 215));
 
     // Rows count from the upper area's top.
     for (const ScreenTextEntry& entry : screenRecord()) {
@@ -226,10 +228,10 @@ TEST_F(StatusHeader, DebugPanelReplacesTheLines) {
     std::vector<std::int32_t> rows;
     for (const ScreenTextEntry& entry : screenRecord()) {
         rows.push_back(entry.row);
-        EXPECT_EQ(entry.colour, sf::Color(1, 2, 3));
+        EXPECT_EQ(entry.colour, Colour(1, 2, 3));
     }
     EXPECT_EQ(rows, (std::vector<std::int32_t>{0, 1, 5, 2, 3, 4, 4}));
-    EXPECT_EQ(glyphSprite.getColor(), sf::Color(1, 2, 3));
+    EXPECT_EQ(glyphSprite.getColour(), Colour(1, 2, 3));
     // The objects on the square are not noted while the panel shows.
     EXPECT_EQ(player.messageLine, " ");
 }
@@ -257,7 +259,7 @@ TEST_F(StatusHeader, DebugPanelNumbersAsTheStreamWritesThem) {
 }
 
 TEST_F(StatusHeader, BannersAndTheFullViewBackingBox) {
-    const sf::Color red(220, 0, 0), blue(0, 0, 220);
+    const Colour red(220, 0, 0), blue(0, 0, 220);
     cityBannerTexture.loadFromImage(solidImage(8, 4, red));
     cityBannerSprite.setTexture(cityBannerTexture, true);
     statusLineBannerTexture.loadFromImage(solidImage(8, 4, blue));
@@ -281,17 +283,14 @@ TEST_F(StatusHeader, BannersAndTheFullViewBackingBox) {
         drawStatusHeader();
         const std::int32_t top =
             c.screenMode == ScreenMode::location ? locationUpperTextTop : upperTextTop;
-        const sf::Image& shot = presentAndCapture();
+        const Image& shot = presentAndCapture();
         beginFrame();
         EXPECT_EQ(shot.getPixel(bannerLeft, top - 1), red);
         EXPECT_EQ(shot.getPixel(bannerLeft + 7, top + 2), red);
         EXPECT_NE(shot.getPixel(bannerLeft + 8, top + 2), red);
-        EXPECT_EQ(shot.getPixel(bannerLeft + 600, upperTextTop + 100) == sf::Color::White,
-                  c.whiteBox);
-        EXPECT_EQ(shot.getPixel(bannerLeft + 320, upperTextTop - 2) == sf::Color::Yellow,
-                  c.whiteBox);
-        EXPECT_EQ(shot.getPixel(bannerLeft + 640, upperTextTop + 50) == sf::Color::Yellow,
-                  c.whiteBox);
+        EXPECT_EQ(shot.getPixel(bannerLeft + 600, upperTextTop + 100) == whiteColour, c.whiteBox);
+        EXPECT_EQ(shot.getPixel(bannerLeft + 320, upperTextTop - 2) == yellowColour, c.whiteBox);
+        EXPECT_EQ(shot.getPixel(bannerLeft + 640, upperTextTop + 50) == yellowColour, c.whiteBox);
     }
 
     // The status line sits above row 5 on maze frames and stays there on
@@ -301,8 +300,7 @@ TEST_F(StatusHeader, BannersAndTheFullViewBackingBox) {
     player.screenMode = ScreenMode::maze;
     beginFrame();
     drawStatusHeader();
-    const sf::Vector2f mazePlace(static_cast<float>(bannerLeft),
-                                 static_cast<float>(upperTextTop + 89));
+    const Point2 mazePlace(static_cast<float>(bannerLeft), static_cast<float>(upperTextTop + 89));
     EXPECT_EQ(statusLineBannerSprite.getPosition(), mazePlace);
     EXPECT_EQ(presentAndCapture().getPixel(bannerLeft + 3, upperTextTop + 90), blue);
     useTestWindow(2);

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <SFML/Graphics/Texture.hpp>
-
+#include "shell/picture.h"
 #include "shell/screen_record.h"
 #include "shell/text_console.h"
 #include "shell/window.h"
+#include "support/picture_test_support.h"
 #include "support/test_window.h"
 #include "world/player_record.h"
+
+using picture_test::blackColour;
+using picture_test::presentAndCapture;
 
 namespace {
 
@@ -88,27 +91,23 @@ TEST_F(TextConsole, NumbersAndRowsAsShown) {
 TEST_F(TextConsole, ColourComponentsKeepTheirLowBits) {
     setTextColour(256, -1, 300, 255);
     drawText(1, 0, "c");
-    EXPECT_EQ(lastEntry().colour, sf::Color(0, 255, 44, 255));
+    EXPECT_EQ(lastEntry().colour, Colour(0, 255, 44, 255));
     setNormalTextColour();
     drawText(1, 0, "c");
-    EXPECT_EQ(lastEntry().colour, sf::Color(215, 215, 215, 255));
+    EXPECT_EQ(lastEntry().colour, Colour(215, 215, 215, 255));
     setHighlightTextColour();
     drawText(1, 0, "c");
-    EXPECT_EQ(lastEntry().colour, sf::Color(40, 96, 244, 255));
+    EXPECT_EQ(lastEntry().colour, Colour(40, 96, 244, 255));
     setNormalTextColour();
 }
 
 // The glyph of "0" is sheet cell 16 (column 0, row 1) and lands on the grid.
 TEST_F(TextConsole, GlyphPixelsLandOnTheGrid) {
-    sf::Image sheet;
-    ASSERT_TRUE(sheet.loadFromFile("data/images/qvfont.png"));
+    Image sheet;
+    ASSERT_TRUE(loadImageFile("data/images/qvfont.png", sheet));
     setTextColour(255, 255, 255, 255);
     drawUpperText(3, 2, "0");
-    presentFrame();
-    sf::Texture shot;
-    shot.create(gameWindow.getSize().x, gameWindow.getSize().y);
-    shot.update(gameWindow);
-    const sf::Image screen = shot.copyToImage();
+    const Image& screen = presentAndCapture();
     const int left = textLeft + 32;
     const int top = upperTextTop + 36;
     int lit = 0;
@@ -126,14 +125,6 @@ TEST_F(TextConsole, GlyphPixelsLandOnTheGrid) {
 }
 
 namespace {
-
-sf::Image presentedScreen() {
-    presentFrame();
-    sf::Texture shot;
-    shot.create(gameWindow.getSize().x, gameWindow.getSize().y);
-    shot.update(gameWindow);
-    return shot.copyToImage();
-}
 
 // Two overlapping strings in two colours, one half transparent, with a
 // control code and a high byte that have no cell on the sheet.
@@ -161,26 +152,26 @@ TEST_F(TextConsole, BatchedTextShowsWhatGlyphSpritesShow) {
     for (std::size_t i = 0; i < secondLine.size(); ++i) {
         drawGlyph(upperTextTop, 3 + static_cast<std::int32_t>(i), 1, secondLine[i]);
     }
-    const sf::Image sprites = presentedScreen();
+    const Image sprites = presentAndCapture();
 
     beginFrame();
     drawLines();
-    const sf::Image strings = presentedScreen();
+    const Image strings = presentAndCapture();
 
     beginFrame();
     beginTextRun();
     drawLines();
     endTextRun();
-    const sf::Image run = presentedScreen();
+    const Image run = presentAndCapture();
 
-    const sf::Vector2u size = sprites.getSize();
+    const PictureSize size = sprites.getSize();
     int differing = 0;
     int lit = 0;
     for (unsigned y = 0; y < size.y; ++y) {
         for (unsigned x = 0; x < size.x; ++x) {
-            const sf::Color expected = sprites.getPixel(x, y);
+            const Colour expected = sprites.getPixel(x, y);
             differing += strings.getPixel(x, y) != expected || run.getPixel(x, y) != expected;
-            lit += expected != sf::Color::Black;
+            lit += expected != blackColour;
         }
     }
     EXPECT_EQ(differing, 0);

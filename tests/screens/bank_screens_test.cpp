@@ -72,7 +72,7 @@ TEST_F(BankVisit, MainMenuShowsItsEntriesAndTheCoinsInCopper) {
     // The hot keys stand in blue where the Part puts them.
     std::vector<std::pair<std::int32_t, std::int32_t>> blue;
     for (const ScreenTextEntry& entry : screenRecord()) {
-        if (entry.area != TextArea::lower || entry.colour != sf::Color(40, 96, 244)) {
+        if (entry.area != TextArea::lower || entry.colour != Colour(40, 96, 244)) {
             continue;
         }
         for (std::size_t i = 0; i < entry.text.size(); ++i) {

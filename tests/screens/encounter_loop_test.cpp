@@ -9,7 +9,6 @@
 #include "encounters/message_queue.h"
 #include "encounters/weapon_table.h"
 #include "items/object_buffer.h"
-#include "shell/input.h"
 #include "shell/screen_record.h"
 #include "shell/settings.h"
 #include "support/frame_capture.h"
@@ -109,30 +108,20 @@ class EncounterLoop : public maze_walk::MazeWalkTest {
     // One poll per entry; "" is a frame without a key.
     static void run(std::int32_t kindRow, std::int32_t count,
                     const std::vector<std::string>& keys) {
-        std::vector<std::vector<sf::Event>> steps;
+        std::vector<std::vector<WindowEvent>> steps;
         for (const std::string& key : keys) {
             if (key.empty()) {
                 steps.push_back({});
             } else if (key == "QUIT") {
                 steps.push_back({closeEvent()});
             } else {
-                steps.push_back({keyPressEvent(keyOf(key))});
+                steps.push_back({keyPressEvent(key)});
             }
         }
         scriptSteps(steps);
         setScriptExhaustionLimit(40);
         runEncounter(kindRow, count);
         EXPECT_TRUE(scriptFinished());
-    }
-
-    static sf::Keyboard::Key keyOf(const std::string& name) {
-        for (int k = 0; k < sf::Keyboard::KeyCount; ++k) {
-            if (keyNameOf(static_cast<sf::Keyboard::Key>(k)) == name) {
-                return static_cast<sf::Keyboard::Key>(k);
-            }
-        }
-        ADD_FAILURE() << "no key " << name;
-        return sf::Keyboard::Unknown;
     }
 
     static const std::vector<std::string>& frame(std::size_t n) { return shown().at(n).lower; }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <SFML/Audio/Sound.hpp>
-#include <SFML/Audio/SoundBuffer.hpp>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -14,7 +13,6 @@
 #include "encounters/weapon_table.h"
 #include "items/object_buffer.h"
 #include "shell/audio_streams.h"
-#include "shell/input.h"
 #include "shell/random.h"
 #include "support/maze_walk_fixture.h"
 #include "support/scripted_events.h"
@@ -140,8 +138,8 @@ TEST_F(EncounterRolls, StealthSetsTheChance) {
 TEST_F(EncounterRolls, NoneWhileTheLastEncounterSoundPlays) {
     player.scenario = Scenario::dungeon;
     player.stealth = 0;
-    sf::SoundBuffer longSilence;
-    const std::vector<sf::Int16> samples(22050 * 30, 0);
+    SoundBuffer longSilence;
+    const std::vector<std::int16_t> samples(22050 * 30, 0);
     ASSERT_TRUE(longSilence.loadFromSamples(samples.data(), samples.size(), 1, 22050));
     encounterSound.setBuffer(longSilence);
     encounterSound.play();
@@ -451,22 +449,12 @@ class EncounterRollsPlayed : public maze_walk::MazeWalkTest {
     }
 
     static void playKeys(const std::vector<std::string>& keys) {
-        std::vector<std::vector<sf::Event>> steps;
+        std::vector<std::vector<WindowEvent>> steps;
         for (const std::string& key : keys) {
-            steps.push_back(key.empty() ? std::vector<sf::Event>{}
-                                        : std::vector<sf::Event>{keyPressEvent(keyOf(key))});
+            steps.push_back(key.empty() ? std::vector<WindowEvent>{}
+                                        : std::vector<WindowEvent>{keyPressEvent(key)});
         }
         scriptSteps(steps);
-    }
-
-    static sf::Keyboard::Key keyOf(const std::string& name) {
-        for (int k = 0; k < sf::Keyboard::KeyCount; ++k) {
-            if (keyNameOf(static_cast<sf::Keyboard::Key>(k)) == name) {
-                return static_cast<sf::Keyboard::Key>(k);
-            }
-        }
-        ADD_FAILURE() << "no key " << name;
-        return sf::Keyboard::Unknown;
     }
 
     static const std::vector<std::string>& oneBlowWins() {

@@ -72,13 +72,13 @@ TEST_F(EncounterScreen, HeaderColourIsRestoredForTheMenus) {
     drawEncounterFrame();
     for (const ScreenTextEntry& entry : screenRecord()) {
         if (entry.text.find("You encounter a Rat.") != std::string::npos) {
-            EXPECT_EQ(entry.colour, sf::Color(111, 159, 6, 255));
+            EXPECT_EQ(entry.colour, Colour(111, 159, 6, 255));
         }
     }
     drawText(1, 10, "menu");
     for (const ScreenTextEntry& entry : screenRecord()) {
         if (entry.text == "menu") {
-            EXPECT_EQ(entry.colour, sf::Color(215, 215, 215, 255));
+            EXPECT_EQ(entry.colour, Colour(215, 215, 215, 255));
         }
     }
     presentFrame();

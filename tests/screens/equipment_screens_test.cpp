@@ -36,7 +36,7 @@ void captureFrame() {
         frame.lower.push_back(trimmed(screenRowText(TextArea::lower, row)));
     }
     for (const ScreenTextEntry& entry : screenRecord()) {
-        if (entry.colour == sf::Color(40, 96, 244, 255) && entry.area == TextArea::lower) {
+        if (entry.colour == Colour(40, 96, 244, 255) && entry.area == TextArea::lower) {
             frame.blue.push_back(entry);
         }
     }

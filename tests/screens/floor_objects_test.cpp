@@ -3,6 +3,7 @@
 // a full object buffer, and a later character or a load in the same run.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -180,7 +181,7 @@ namespace {
 // there.
 TEST_F(FloorObjects, TheGameLoopRevealsAFindOnceInTheDungeonOnly) {
     mapCells[cellIndex(2, 2)].locationCode = 174;
-    setFixedFrameTimeForTests(sf::microseconds(1));
+    setFixedFrameTimeForTests(std::chrono::microseconds(1));
     player.scenario = Scenario::city;
     scriptKeys({"", "", "ESC", "Q", "Y"});
     runGameLoop();

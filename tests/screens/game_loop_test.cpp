@@ -2,8 +2,7 @@
 // minute, the death test and a place opening one frame after it is entered.
 #include <gtest/gtest.h>
 
-#include <SFML/System/Err.hpp>
-#include <SFML/System/Sleep.hpp>
+#include <chrono>
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
@@ -13,6 +12,8 @@
 #include "game/game_start.h"
 #include "items/object_buffer.h"
 #include "shell/audio_streams.h"
+#include "shell/window.h"
+#include "shell/window_backend.h"
 #include "support/maze_walk_fixture.h"
 #include "world/automap.h"
 
@@ -36,8 +37,8 @@ class GameLoopTest : public MazeWalkTest {
         MazeWalkTest::SetUp();
         // Short passes by default, so no game minute passes unless a test
         // asks for one.
-        setFixedFrameTimeForTests(sf::microseconds(1));
-        minuteTimer = sf::Time::Zero;
+        setFixedFrameTimeForTests(std::chrono::microseconds(1));
+        minuteTimer = GameDuration::zero();
     }
 
     static void runWithKeys(const std::vector<std::string>& keys) {
@@ -156,10 +157,10 @@ TEST_F(GameLoopTest, TheAutomapScreenClosesOnItsKeys) {
 
 TEST_F(GameLoopTest, AGameMinuteIsCountedEveryTwoPointFourSecondsOfFrames) {
     struct Case {
-        sf::Int64 passMicroseconds;
+        std::int64_t passMicroseconds;
         int passes;
         int minutes;
-        sf::Int64 leftOver;
+        std::int64_t leftOver;
     };
     const Case cases[] = {
         {1000000, 2, 0, 2000000}, // 2 s: not yet
@@ -175,31 +176,32 @@ TEST_F(GameLoopTest, AGameMinuteIsCountedEveryTwoPointFourSecondsOfFrames) {
         player.scenario = Scenario::city;
         player.stealth = INT32_MAX; // no monster comes to take the keys
         placePlayer(2, 2, Facing::north, 1.0f);
-        minuteTimer = sf::Time::Zero;
-        setFixedFrameTimeForTests(sf::microseconds(c.passMicroseconds));
+        minuteTimer = GameDuration::zero();
+        setFixedFrameTimeForTests(std::chrono::microseconds(c.passMicroseconds));
         // The last pass reads ESC and quits from the options screen.
         runWithKeys(thenQuit(std::vector<std::string>(c.passes - 1, "")));
         EXPECT_EQ(player.minute, c.minutes);
-        EXPECT_EQ(minuteTimer.asMicroseconds(), c.leftOver);
-        EXPECT_EQ(frameTime.asMicroseconds(), c.passMicroseconds);
+        EXPECT_EQ(minuteTimer.count(), c.leftOver);
+        EXPECT_EQ(frameTime.count(), c.passMicroseconds);
     }
 }
 
 TEST_F(GameLoopTest, TheMeasuredFrameTimeIsThePreviousPassIncludingItsScreens) {
-    setFixedFrameTimeForTests(sf::Time::Zero);
+    setFixedFrameTimeForTests(GameDuration::zero());
     // Every frame takes 5 ms; the second pass opens the pause screen for
     // ten of them.
-    setFramePresentedHook([] { sf::sleep(sf::milliseconds(5)); });
+    setFramePresentedHook([] { sleepFor(5); });
     frameClock.restart();
-    minuteTimer = sf::Time::Zero;
+    minuteTimer = GameDuration::zero();
     std::vector<std::string> keys = {"", "P"};
     keys.insert(keys.end(), 9, "");
     keys.push_back("SPACE");
     runWithKeys(thenQuit(keys));
     // The third pass's frame time holds the second pass and its pause.
-    EXPECT_GE(frameTime.asMilliseconds(), 50);
-    EXPECT_LT(frameTime.asMilliseconds(), 2400);
-    EXPECT_GE(minuteTimer, frameTime + sf::milliseconds(5));
+    EXPECT_GE(frameTime, std::chrono::milliseconds(50)) << frameTime.count() << " us";
+    EXPECT_LT(frameTime, std::chrono::milliseconds(2400)) << frameTime.count() << " us";
+    EXPECT_GE(minuteTimer, frameTime + std::chrono::milliseconds(5))
+        << minuteTimer.count() << " us after a frame time of " << frameTime.count() << " us";
     EXPECT_EQ(player.minute, 0);
 }
 
@@ -265,8 +267,8 @@ TEST_F(GameLoopTest, ThePlayersCellIsMarkedSeenAndReadEveryPass) {
 
 // The hammer's state on each presented frame, with a second of sound in its
 // buffer so that it really plays.
-std::vector<sf::Sound::Status>& hammerOnFrames() {
-    static std::vector<sf::Sound::Status> states;
+std::vector<SoundStatus>& hammerOnFrames() {
+    static std::vector<SoundStatus> states;
     return states;
 }
 
@@ -274,7 +276,7 @@ class HammerTest : public GameLoopTest {
   protected:
     void SetUp() override {
         GameLoopTest::SetUp();
-        const std::vector<sf::Int16> samples(44100, 1000);
+        const std::vector<std::int16_t> samples(44100, 1000);
         smithyHammerBuffer.loadFromSamples(samples.data(), samples.size(), 1, 44100);
         smithyHammerSound.setBuffer(smithyHammerBuffer);
         smithyHammerSound.setLoop(true);
@@ -285,16 +287,16 @@ class HammerTest : public GameLoopTest {
     }
 };
 
-constexpr auto hammerStopped = sf::Sound::Stopped;
-constexpr auto hammerPlaying = sf::Sound::Playing;
+constexpr auto hammerStopped = SoundStatus::stopped;
+constexpr auto hammerPlaying = SoundStatus::playing;
 
 TEST_F(HammerTest, TheHammerStartsOnceOnItsCellAndStopsOffIt) {
     placePlayer(2, 2, Facing::north, 1.95f);
     // Frames: the first pass, then two on the cell (the second walks off),
     // then the pass that finds the player off it, then the options screen.
     runWithKeys(thenQuit({"", "I", ""}));
-    const std::vector<sf::Sound::Status> expected = {hammerStopped, hammerPlaying, hammerPlaying,
-                                                     hammerStopped, hammerStopped, hammerStopped};
+    const std::vector<SoundStatus> expected = {hammerStopped, hammerPlaying, hammerPlaying,
+                                               hammerStopped, hammerStopped, hammerStopped};
     EXPECT_EQ(hammerOnFrames(), expected);
 }
 
@@ -312,8 +314,8 @@ TEST_F(HammerTest, QuittingOrDyingOnTheCellSilencesTheHammer) {
         }
     });
     runWithKeys({"", "", "", "SPACE"});
-    const std::vector<sf::Sound::Status> expected = {hammerStopped, hammerPlaying, hammerPlaying,
-                                                     hammerStopped};
+    const std::vector<SoundStatus> expected = {hammerStopped, hammerPlaying, hammerPlaying,
+                                               hammerStopped};
     EXPECT_EQ(hammerOnFrames(), expected) << "stopped before the death screen";
     EXPECT_FALSE(player.alive);
 }
@@ -392,9 +394,9 @@ TEST_F(GameLoopTest, MissingExplorationFilesGiveOneErrorLineEach) {
     std::filesystem::create_directories(scratch);
     std::filesystem::current_path(scratch);
     std::ostringstream errors;
-    std::streambuf* saved = sf::err().rdbuf(errors.rdbuf());
+    std::streambuf* saved = platformErrors().rdbuf(errors.rdbuf());
     loadExplorationAssets();
-    sf::err().rdbuf(saved);
+    platformErrors().rdbuf(saved);
     std::filesystem::current_path(previous);
     std::filesystem::remove_all(scratch);
 
@@ -418,10 +420,10 @@ TEST_F(GameLoopTest, StartingAGameLoadsBehindTheLoadingScreenAndRunsTheLoop) {
     player.y = 36;
     player.screenMode = ScreenMode::fullScreen;
     std::ostringstream errors;
-    std::streambuf* saved = sf::err().rdbuf(errors.rdbuf());
+    std::streambuf* saved = platformErrors().rdbuf(errors.rdbuf());
     scriptKeys(quitKeys);
     startGame();
-    sf::err().rdbuf(saved);
+    platformErrors().rdbuf(saved);
     EXPECT_TRUE(scriptFinished());
     ASSERT_GE(shownFrames().size(), 2u);
     EXPECT_NE(shownFrames()[0].text.find("Loading..."), std::string::npos);
@@ -470,7 +472,7 @@ TEST_F(RestingMazeTest, TheMazeIsDrawnAgainOnlyWhenItsPictureCanHaveChanged) {
     struct Case {
         const char* what;
         const std::vector<std::string>& keys;
-        sf::Int64 passMicroseconds;
+        std::int64_t passMicroseconds;
         void (*prepare)();
         void (*hook)();
         int drawn;
@@ -481,7 +483,8 @@ TEST_F(RestingMazeTest, TheMazeIsDrawnAgainOnlyWhenItsPictureCanHaveChanged) {
         {"a turn", turnInTheMiddle, 1, [] {}, countAndRecord, 2},
         // The first pass ends the game minute; the second shows its clock.
         {"a game minute", still, 1,
-         [] { minuteTimer = sf::microseconds(gameMinuteMicroseconds - 1); }, countAndRecord, 2},
+         [] { minuteTimer = std::chrono::microseconds(gameMinuteMicroseconds - 1); },
+         countAndRecord, 2},
         // Nine passes of 0.25 s, short of a game minute: drawn at 0, 1 and
         // 2 s of game time.
         {"a second of game time", shortStill, 250000, [] {}, countAndRecord, 3},
@@ -521,8 +524,8 @@ TEST_F(RestingMazeTest, TheMazeIsDrawnAgainOnlyWhenItsPictureCanHaveChanged) {
         placePlayer(2, 2, Facing::north, 1.0f);
         shownFrames().clear();
         hookCalls() = 0;
-        minuteTimer = sf::Time::Zero;
-        setFixedFrameTimeForTests(sf::microseconds(c.passMicroseconds));
+        minuteTimer = GameDuration::zero();
+        setFixedFrameTimeForTests(std::chrono::microseconds(c.passMicroseconds));
         setFramePresentedHook(c.hook);
         c.prepare();
         EXPECT_EQ(mazeFramesDrawn(c.keys), c.drawn);
@@ -564,10 +567,10 @@ TEST_F(RestingMazeTest, AKeptFrameStillHoldsTheMazeTextAndAnotherScreenRedrawsIt
 
 TEST_F(RestingMazeTest, KeptFramesHoldSixtyASecondWithoutSpinning) {
     setFrameLimitEnabled(true);
-    setFixedFrameTimeForTests(sf::Time::Zero);
+    setFixedFrameTimeForTests(GameDuration::zero());
     // Wall and processor time between the 5th and the 35th pass, all kept.
     struct Span {
-        sf::Clock wall;
+        FrameClock wall;
         std::clock_t cpu = 0;
         double wallSeconds = 0.0;
         double cpuSeconds = 0.0;
@@ -579,7 +582,7 @@ TEST_F(RestingMazeTest, KeptFramesHoldSixtyASecondWithoutSpinning) {
             span.wall.restart();
             span.cpu = std::clock();
         } else if (hookCalls() == 35) {
-            span.wallSeconds = span.wall.getElapsedTime().asSeconds();
+            span.wallSeconds = asSeconds(span.wall.elapsed());
             span.cpuSeconds = static_cast<double>(std::clock() - span.cpu) / CLOCKS_PER_SEC;
         }
     });

@@ -2,7 +2,6 @@
 // loading screen, so it needs a window.
 #include <gtest/gtest.h>
 
-#include <SFML/System/Err.hpp>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
@@ -10,6 +9,7 @@
 
 #include "game/game_start.h"
 #include "lodging/lodging_jobs.h"
+#include "shell/window_backend.h"
 #include "support/test_window.h"
 #include "trade/jobs.h"
 #include "world/player_record.h"
@@ -39,12 +39,12 @@ TEST(SubsystemHooks, GameStartLoadsTheEncountersAndRollsTheJobOffers) {
     player.scenario = Scenario::city;
     std::ostringstream errors;
     // Files missing from the data tree only cost their error lines.
-    std::streambuf* savedSfml = sf::err().rdbuf(errors.rdbuf());
+    std::streambuf* savedPlatform = platformErrors().rdbuf(errors.rdbuf());
     std::streambuf* savedErr = std::cerr.rdbuf(errors.rdbuf());
     std::srand(21);
     loadGameAssets();
     std::cerr.rdbuf(savedErr);
-    sf::err().rdbuf(savedSfml);
+    platformErrors().rdbuf(savedPlatform);
     const std::vector<std::int32_t> offersAtStart = jobOfferValues();
 
     std::srand(21);

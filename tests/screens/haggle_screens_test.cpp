@@ -134,7 +134,7 @@ TEST_F(HaggleScreens, PriceScreenQuotesTheItemAndListsTheChoices) {
     // The record still holds the price screen: the digits in blue at column 11.
     std::string blueDigits;
     for (const ScreenTextEntry& entry : screenRecord()) {
-        if (entry.colour == sf::Color(40, 96, 244)) {
+        if (entry.colour == Colour(40, 96, 244)) {
             EXPECT_EQ(entry.column, 11);
             blueDigits += entry.text;
         }

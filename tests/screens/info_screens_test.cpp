@@ -351,7 +351,7 @@ TEST_F(InfoScreens, NothingDuringAnEncounterAndTheColourInEffectOtherwise) {
     setNormalTextColour();
     ASSERT_FALSE(screenRecord().empty());
     for (const ScreenTextEntry& entry : screenRecord()) {
-        EXPECT_EQ(entry.colour, sf::Color(10, 20, 30, 255)) << entry.text;
+        EXPECT_EQ(entry.colour, Colour(10, 20, 30, 255)) << entry.text;
     }
 }
 

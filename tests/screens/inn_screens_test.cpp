@@ -39,7 +39,7 @@ void logWait(std::int32_t milliseconds) {
 std::vector<std::pair<std::int32_t, std::int32_t>> blueCells() {
     std::vector<std::pair<std::int32_t, std::int32_t>> blue;
     for (const ScreenTextEntry& entry : screenRecord()) {
-        if (entry.area != TextArea::lower || entry.colour != sf::Color(40, 96, 244)) {
+        if (entry.area != TextArea::lower || entry.colour != Colour(40, 96, 244)) {
             continue;
         }
         for (std::size_t i = 0; i < entry.text.size(); ++i) {

@@ -149,7 +149,7 @@ TEST_F(JobScreens, NoTurnsTheOfferDownAndChangesNothing) {
     // The Yes/No letters stand in blue over the gaps of the grey line.
     bool blueLetters = false;
     for (const ScreenTextEntry& entry : screenRecord()) {
-        if (entry.row == 5 && entry.colour == sf::Color(40, 96, 244)) {
+        if (entry.row == 5 && entry.colour == Colour(40, 96, 244)) {
             blueLetters = words(entry.text) == "Y      N";
         }
     }

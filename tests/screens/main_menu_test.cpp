@@ -95,7 +95,7 @@ TEST_F(MainMenu, OptionsAndQuitPagesPlaceTheirKeys) {
     EXPECT_EQ(trimmed(screenRowText(TextArea::upper, 4)), "       (Q) Quit to main menu");
     EXPECT_EQ(trimmed(screenRowText(TextArea::upper, 7)), "            Or ESC to cancel");
     EXPECT_EQ(trimmed(screenRowText(TextArea::upper, 23)), "ESC   Display this screen");
-    EXPECT_EQ(screenRecord().back().colour, sf::Color(40, 96, 244));
+    EXPECT_EQ(screenRecord().back().colour, Colour(40, 96, 244));
     clearScreenRecord();
     drawQuitPrompt();
     EXPECT_EQ(trimmed(screenRowText(TextArea::upper, 11)), "      Are you sure you want to quit?");

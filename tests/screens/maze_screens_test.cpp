@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <SFML/System/Err.hpp>
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
@@ -10,6 +9,7 @@
 #include "game/options_menu.h"
 #include "shell/audio_streams.h"
 #include "shell/song_lyrics.h"
+#include "shell/window_backend.h"
 #include "support/maze_walk_fixture.h"
 #include "support/no_waits.h"
 #include "world/maze_message_screen.h"
@@ -64,12 +64,12 @@ TEST_F(MazeScreensTest, DeathSongWhoseFileIsMissingIsReportedOnceAndStaysSilent)
     std::filesystem::create_directories(empty);
     std::filesystem::current_path(empty);
     std::ostringstream errors;
-    std::streambuf* saved = sf::err().rdbuf(errors.rdbuf());
+    std::streambuf* saved = platformErrors().rdbuf(errors.rdbuf());
     testing::internal::CaptureStderr();
     scriptKeys({"SPACE"});
     runDeathScreen();
     testing::internal::GetCapturedStderr();
-    sf::err().rdbuf(saved);
+    platformErrors().rdbuf(saved);
     std::filesystem::current_path(previous);
     std::filesystem::remove_all(empty);
 
@@ -77,5 +77,5 @@ TEST_F(MazeScreensTest, DeathSongWhoseFileIsMissingIsReportedOnceAndStaysSilent)
     const std::string reported = errors.str();
     EXPECT_EQ(std::count(reported.begin(), reported.end(), '\n'), 1) << reported;
     EXPECT_NE(reported.find("death.ogg\""), std::string::npos) << reported;
-    EXPECT_EQ(deathMusic.getStatus(), sf::Music::Stopped);
+    EXPECT_EQ(deathMusic.getStatus(), SoundStatus::stopped);
 }

@@ -3,6 +3,7 @@
 // compacts the buffer, and a seller counts it against the room.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,8 +30,8 @@ class QuestObjectsOnFloor : public MazeWalkTest {
   protected:
     void SetUp() override {
         MazeWalkTest::SetUp();
-        setFixedFrameTimeForTests(sf::microseconds(1));
-        minuteTimer = sf::Time::Zero;
+        setFixedFrameTimeForTests(std::chrono::microseconds(1));
+        minuteTimer = GameDuration::zero();
         setEncounterRunnerForTests(noEncounter, nullptr);
         emptyHanded();
         player.scenario = Scenario::dungeon;

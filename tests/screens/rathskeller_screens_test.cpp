@@ -50,14 +50,14 @@ int firstFrameSaying(const std::string& text, std::size_t from = 0) {
 
 // Key names, one poll each; "" is a poll that finds no key.
 void scriptPolls(const std::vector<std::string>& names) {
-    std::vector<std::vector<sf::Event>> steps;
+    std::vector<std::vector<WindowEvent>> steps;
     for (const std::string& name : names) {
         if (name.empty()) {
             steps.emplace_back();
         } else {
             // The scripted source turns the name into its event.
             scriptKeys({name});
-            sf::Event event{};
+            WindowEvent event;
             nextWindowEvent(event);
             steps.push_back({event});
         }

@@ -32,13 +32,13 @@ void testSleep(std::int32_t milliseconds) {
 struct Drawn {
     std::int32_t column;
     std::string text;
-    sf::Color colour;
+    Colour colour;
 };
 
-const sf::Color blue(59, 83, 255);
-const sf::Color green(54, 127, 40);
-const sf::Color cyan(161, 238, 255);
-const sf::Color grey(192, 192, 192);
+const Colour blue(59, 83, 255);
+const Colour green(54, 127, 40);
+const Colour cyan(161, 238, 255);
+const Colour grey(192, 192, 192);
 
 class SongLyrics : public testing::Test {
   protected:
@@ -343,12 +343,12 @@ TEST_F(SongLyrics, GlyphsComeFromTheirCellsAtTheirColumns) {
     }
     setSongColour(1, 2, 3, 4);
     drawSongGlyph(5, 'C');
-    EXPECT_EQ(songGlyphSprite.getTextureRect(), sf::IntRect(96, 0, 32, 16));
+    EXPECT_EQ(songGlyphSprite.getTextureRect(), PixelRect(96, 0, 32, 16));
     EXPECT_EQ(songGlyphSprite.getPosition(),
-              sf::Vector2f(static_cast<float>(lyricLeft + 128), static_cast<float>(lyricTop)));
-    EXPECT_EQ(songGlyphSprite.getColor(), sf::Color(1, 2, 3, 4));
+              Point2(static_cast<float>(lyricLeft + 128), static_cast<float>(lyricTop)));
+    EXPECT_EQ(songGlyphSprite.getColour(), Colour(1, 2, 3, 4));
     drawSongText(3, "AB.");
-    EXPECT_EQ(songGlyphSprite.getTextureRect(), sf::IntRect(31 * 32, 0, 32, 16));
+    EXPECT_EQ(songGlyphSprite.getTextureRect(), PixelRect(31 * 32, 0, 32, 16));
     EXPECT_EQ(songGlyphSprite.getPosition().x, static_cast<float>(lyricLeft + 32 * 4));
 }
 

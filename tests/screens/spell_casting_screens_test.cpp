@@ -1,6 +1,7 @@
 // The cast menu and the screens of a cast, driven by scripted keys.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -29,7 +30,7 @@ std::vector<Shown>& shown() {
 }
 
 void captureFrame() {
-    Shown frame{{}, spellSound.getStatus() == sf::Sound::Playing};
+    Shown frame{{}, spellSound.getStatus() == SoundStatus::playing};
     for (std::int32_t row = 0; row < 10; ++row) {
         frame.rows.push_back(trimmed(screenRowText(TextArea::lower, row)));
     }
@@ -260,7 +261,7 @@ TEST_F(SpellCastingScreens, ARowOutsideTheKnownSpellsCastsNothing) {
 TEST_F(SpellCastingScreens, ABackfireBelowZeroEndsTheRunAtTheNextDeathTest) {
     learn(20, 0);
     player.hitPoints = 0;
-    setFixedFrameTimeForTests(sf::microseconds(1));
+    setFixedFrameTimeForTests(std::chrono::microseconds(1));
     scriptKeys({"C", "1", "A", "X", "SPACE"});
     runGameLoop();
     EXPECT_TRUE(scriptFinished());

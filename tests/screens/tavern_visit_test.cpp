@@ -3,7 +3,6 @@
 // the song and its lyrics, the job offer, and the doors that turn one away.
 #include <gtest/gtest.h>
 
-#include <SFML/System/Err.hpp>
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -21,6 +20,7 @@
 #include "shell/audio.h"
 #include "shell/song_lyrics.h"
 #include "shell/window.h"
+#include "shell/window_backend.h"
 #include "support/frame_capture.h"
 #include "support/no_waits.h"
 #include "support/place_screen_fixture.h"
@@ -326,32 +326,33 @@ TEST_F(TavernVisit, TheBoothSilencesTheSongAndF1RestartsItAtTheEntrance) {
 namespace {
 
 // Runs the test from an empty folder, where no song, script or picture of
-// the game can be opened, with SFML's and the game's error lines kept.
+// the game can be opened, with the platform's and the game's error lines kept.
 class FromAFolderWithoutTheGame {
   public:
     FromAFolderWithoutTheGame()
         : gameFolder_(std::filesystem::current_path()),
           empty_(std::filesystem::temp_directory_path() /
                  ("qvz-tavern-" + std::to_string(::getpid()))),
-          sfmlErrors_(sf::err().rdbuf(sfml_.rdbuf())), gameErrors_(std::cerr.rdbuf(game_.rdbuf())) {
+          platformErrors_(platformErrors().rdbuf(platform_.rdbuf())),
+          gameErrors_(std::cerr.rdbuf(game_.rdbuf())) {
         std::filesystem::create_directories(empty_);
         std::filesystem::current_path(empty_);
     }
     ~FromAFolderWithoutTheGame() {
         std::filesystem::current_path(gameFolder_);
         std::filesystem::remove_all(empty_);
-        sf::err().rdbuf(sfmlErrors_);
+        platformErrors().rdbuf(platformErrors_);
         std::cerr.rdbuf(gameErrors_);
     }
-    std::string sfmlReports() const { return sfml_.str(); }
+    std::string platformReports() const { return platform_.str(); }
     std::string gameReports() const { return game_.str(); }
 
   private:
     std::filesystem::path gameFolder_;
     std::filesystem::path empty_;
-    std::ostringstream sfml_;
+    std::ostringstream platform_;
     std::ostringstream game_;
-    std::streambuf* sfmlErrors_;
+    std::streambuf* platformErrors_;
     std::streambuf* gameErrors_;
 };
 
@@ -366,17 +367,17 @@ std::size_t timesSaid(const std::string& text, const std::string& part) {
 } // namespace
 
 TEST_F(TavernVisit, F1WithASongThatWouldNotOpenRestartsNothingAndReportsNothingMore) {
-    std::string sfml;
+    std::string platform;
     std::string game;
     {
         const FromAFolderWithoutTheGame folder;
         visit({"F1", "F1", "0"});
-        sfml = folder.sfmlReports();
+        platform = folder.platformReports();
         game = folder.gameReports();
     }
     // The song and its script are each reported once, on the first frame.
-    EXPECT_EQ(timesSaid(sfml, ".ogg"), 1u) << sfml;
-    EXPECT_EQ(timesSaid(sfml, "Failed to play"), 0u) << sfml;
+    EXPECT_EQ(timesSaid(platform, ".ogg"), 1u) << platform;
+    EXPECT_EQ(timesSaid(platform, "Failed to play"), 0u) << platform;
     EXPECT_EQ(timesSaid(game, "lyrics file could not be loaded"), 1u) << game;
     ASSERT_EQ(songOnFrames.size(), 3u);
     for (const bool playing : songOnFrames) {

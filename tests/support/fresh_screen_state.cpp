@@ -52,8 +52,8 @@ void resetScreenState() {
     characterCreationEnabled = false;
     gameRunning = false;
     quitToMenu = false;
-    frameTime = sf::Time::Zero;
-    minuteTimer = sf::Time::Zero;
+    frameTime = GameDuration::zero();
+    minuteTimer = GameDuration::zero();
     mazeDataFolder = "data/";
 }
 

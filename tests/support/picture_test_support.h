@@ -1,18 +1,48 @@
-// Small helpers for the picture, header and frame tests: a scratch working
-// folder with pictures of known colours, and the pixels of a presented frame.
+// Small helpers for the pixel tests: a scratch working folder with pictures
+// of known colours, pictures drawn in memory, the pixels of a presented
+// frame, and what the platform reports on its error stream.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Texture.hpp>
-#include <SFML/System/Err.hpp>
 #include <filesystem>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <unistd.h>
 
+#include "shell/picture.h"
+#include "shell/sfml/sfml_window.h"
 #include "shell/window.h"
+#include "shell/window_backend.h"
+
+// Failures print the game's picture types by their values.
+inline void PrintTo(const Colour& c, std::ostream* out) {
+    *out << "Colour(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ", " << int(c.a)
+         << ")";
+}
+inline void PrintTo(const PixelRect& r, std::ostream* out) {
+    *out << "PixelRect(" << r.left << ", " << r.top << ", " << r.width << ", " << r.height << ")";
+}
+inline void PrintTo(const Point2& p, std::ostream* out) {
+    *out << "Point2(" << p.x << ", " << p.y << ")";
+}
+inline void PrintTo(const PictureSize& s, std::ostream* out) {
+    *out << s.x << " x " << s.y;
+}
 
 namespace picture_test {
+
+constexpr Colour blackColour(0, 0, 0);
+constexpr Colour whiteColour(255, 255, 255);
+constexpr Colour redColour(255, 0, 0);
+constexpr Colour greenColour(0, 255, 0);
+constexpr Colour blueColour(0, 0, 255);
+constexpr Colour cyanColour(0, 255, 255);
+constexpr Colour magentaColour(255, 0, 255);
+constexpr Colour transparentColour(0, 0, 0, 0);
 
 // Switches the working folder to an empty scratch folder for one test, so
 // that the game's "data/images/..." paths find only the test's pictures.
@@ -34,56 +64,93 @@ struct ScratchDataFolder {
     }
 };
 
-inline sf::Image solidImage(unsigned width, unsigned height, sf::Color colour) {
-    sf::Image image;
-    image.create(width, height, colour);
+inline Image solidImage(unsigned width, unsigned height, Colour colour) {
+    Image image;
+    image.size = {width, height};
+    image.pixels.reserve(4 * static_cast<std::size_t>(width) * height);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(width) * height; ++i) {
+        image.pixels.insert(image.pixels.end(), {colour.r, colour.g, colour.b, colour.a});
+    }
     return image;
+}
+
+inline void setPixel(Image& image, unsigned x, unsigned y, Colour colour) {
+    const std::size_t at = 4 * (static_cast<std::size_t>(y) * image.size.x + x);
+    image.pixels[at] = colour.r;
+    image.pixels[at + 1] = colour.g;
+    image.pixels[at + 2] = colour.b;
+    image.pixels[at + 3] = colour.a;
+}
+
+// Writes a PNG (the game itself never writes pictures).
+inline bool savePicture(const Image& image, const std::string& path) {
+    sf::Image file;
+    file.create(image.size.x, image.size.y, image.pixels.data());
+    return file.saveToFile(path);
 }
 
 // Writes a one-colour PNG below the working folder.
-inline void writePicture(const std::string& path, unsigned width, unsigned height,
-                         sf::Color colour) {
+inline void writePicture(const std::string& path, unsigned width, unsigned height, Colour colour) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    solidImage(width, height, colour).saveToFile(path);
+    savePicture(solidImage(width, height, colour), path);
 }
 
-inline sf::Image& capturedFrame() {
-    static sf::Image image;
+// The picture holds the pixels of the file.
+inline testing::AssertionResult holdsFile(const Picture& picture, const std::string& path) {
+    Image file;
+    if (!loadImageFile(path, file)) {
+        return testing::AssertionFailure() << "no picture file " << path;
+    }
+    const Image shown = picture.copyToImage();
+    if (shown.size != file.size) {
+        return testing::AssertionFailure()
+               << "the picture is " << shown.size.x << " x " << shown.size.y << ", " << path << " "
+               << file.size.x << " x " << file.size.y;
+    }
+    if (shown.pixels != file.pixels) {
+        return testing::AssertionFailure() << "the picture's pixels are not those of " << path;
+    }
+    return testing::AssertionSuccess();
+}
+
+inline Image& capturedFrame() {
+    static Image image;
     return image;
 }
 
+// Reads the window's pixels back. The window's alpha is whatever the last
+// clear colour left; a player sees only the colour, so every pixel is opaque.
 inline void captureFrame() {
     sf::Texture shot;
     shot.create(gameWindow.getSize().x, gameWindow.getSize().y);
     shot.update(gameWindow);
-    sf::Image& image = capturedFrame();
-    image = shot.copyToImage();
-    // The window's alpha is whatever the last clear colour left; a player
-    // sees only the colour.
-    const sf::Vector2u size = image.getSize();
-    for (unsigned y = 0; y < size.y; ++y) {
-        for (unsigned x = 0; x < size.x; ++x) {
-            sf::Color pixel = image.getPixel(x, y);
-            pixel.a = 255;
-            image.setPixel(x, y, pixel);
-        }
+    const sf::Image read = shot.copyToImage();
+    Image& image = capturedFrame();
+    image.size = {read.getSize().x, read.getSize().y};
+    const std::uint8_t* first = read.getPixelsPtr();
+    image.pixels.assign(first, first + 4 * static_cast<std::size_t>(image.size.x) * image.size.y);
+    for (std::size_t alpha = 3; alpha < image.pixels.size(); alpha += 4) {
+        image.pixels[alpha] = 255;
     }
 }
 
-// Ends the open frame and returns what it showed, every pixel opaque.
-inline const sf::Image& presentAndCapture() {
+// Ends the open frame and returns what it showed, read before the buffers
+// swap (what a back buffer holds after a swap is the driver's business).
+inline const Image& presentAndCapture() {
     setFramePresentedHook(captureFrame);
     presentFrame();
     setFramePresentedHook(nullptr);
     return capturedFrame();
 }
 
-// What SFML reports on its error stream while the watcher lives.
+// What the platform reports on its error stream while the watcher lives.
 struct ErrorStreamWatcher {
     std::ostringstream text;
     std::streambuf* saved;
-    ErrorStreamWatcher() : saved(sf::err().rdbuf(text.rdbuf())) {}
-    ~ErrorStreamWatcher() { sf::err().rdbuf(saved); }
+    ErrorStreamWatcher() : saved(platformErrors().rdbuf(text.rdbuf())) {}
+    ~ErrorStreamWatcher() { platformErrors().rdbuf(saved); }
+    ErrorStreamWatcher(const ErrorStreamWatcher&) = delete;
+    ErrorStreamWatcher& operator=(const ErrorStreamWatcher&) = delete;
     int linesNaming(const std::string& file) const {
         std::istringstream lines(text.str());
         std::string line;

@@ -2,17 +2,22 @@
 // window's queue delivers.
 #pragma once
 
-#include <SFML/Window/Event.hpp>
+#include <cstdint>
 #include <string>
 #include <vector>
 
-sf::Event keyPressEvent(sf::Keyboard::Key key);
-sf::Event closeEvent();
-sf::Event textEvent(sf::Uint32 code);
+#include "shell/window_event.h"
+
+// A press of the key the game knows by that name ("A", "7", "ESC", "left"),
+// or of a key the game has no name for: "TAB", "F9" or "" (any such key). Any
+// other name throws std::invalid_argument.
+WindowEvent keyPressEvent(const std::string& name);
+WindowEvent closeEvent();
+WindowEvent textEvent(std::uint32_t code);
 
 // Replaces the script. Each inner list is delivered by one poll.
-void scriptSteps(const std::vector<std::vector<sf::Event>>& steps);
-// One step per key name ("A", "7", "ESC", "QUIT" for a close request).
+void scriptSteps(const std::vector<std::vector<WindowEvent>>& steps);
+// One step per key name (as keyPressEvent, or "QUIT" for a close request).
 void scriptKeys(const std::vector<std::string>& names);
 // True when every scripted step has been delivered.
 bool scriptFinished();

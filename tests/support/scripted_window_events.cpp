@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <deque>
 #include <stdexcept>
 
@@ -6,48 +7,50 @@
 
 namespace {
 constexpr int defaultExhaustionLimit = 2000;
-std::deque<std::deque<sf::Event>> steps;
+std::deque<std::deque<WindowEvent>> steps;
 int emptyPolls = 0;
 int exhaustionLimit = defaultExhaustionLimit;
 
-sf::Keyboard::Key keyOfName(const std::string& name) {
-    for (int k = 0; k < sf::Keyboard::KeyCount; ++k) {
-        const auto key = static_cast<sf::Keyboard::Key>(k);
-        if (keyNameOf(key) == name) {
-            return key;
-        }
+bool isOneOf(const std::string& name, std::initializer_list<const char*> names) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// The names the game gives keys (shell/window_event.h).
+bool isGameKeyName(const std::string& name) {
+    if (name.size() == 1) {
+        return (name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9') ||
+               name == "," || name == ".";
     }
-    if (name == "TAB") {
-        return sf::Keyboard::Tab;
-    }
-    if (name == "F9") {
-        return sf::Keyboard::F9;
-    }
-    throw std::invalid_argument("no key is named " + name);
+    return isOneOf(name, {"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F10", "F11", "F12",
+                          "ESC", "SPACE", "RETURN", "BACKSPACE", "left", "right", "up", "down"});
 }
 } // namespace
 
-sf::Event keyPressEvent(sf::Keyboard::Key key) {
-    sf::Event event{};
-    event.type = sf::Event::KeyPressed;
-    event.key.code = key;
+WindowEvent keyPressEvent(const std::string& name) {
+    WindowEvent event;
+    event.type = WindowEvent::Type::keyPressed;
+    if (isGameKeyName(name)) {
+        event.key = name;
+    } else if (!isOneOf(name, {"", "TAB", "F9"})) {
+        throw std::invalid_argument("no key is named " + name);
+    }
     return event;
 }
 
-sf::Event closeEvent() {
-    sf::Event event{};
-    event.type = sf::Event::Closed;
+WindowEvent closeEvent() {
+    WindowEvent event;
+    event.type = WindowEvent::Type::closed;
     return event;
 }
 
-sf::Event textEvent(sf::Uint32 code) {
-    sf::Event event{};
-    event.type = sf::Event::TextEntered;
-    event.text.unicode = code;
+WindowEvent textEvent(std::uint32_t code) {
+    WindowEvent event;
+    event.type = WindowEvent::Type::textEntered;
+    event.text = code;
     return event;
 }
 
-void scriptSteps(const std::vector<std::vector<sf::Event>>& newSteps) {
+void scriptSteps(const std::vector<std::vector<WindowEvent>>& newSteps) {
     steps.clear();
     for (const auto& step : newSteps) {
         steps.emplace_back(step.begin(), step.end());
@@ -56,9 +59,9 @@ void scriptSteps(const std::vector<std::vector<sf::Event>>& newSteps) {
 }
 
 void scriptKeys(const std::vector<std::string>& names) {
-    std::vector<std::vector<sf::Event>> keySteps;
+    std::vector<std::vector<WindowEvent>> keySteps;
     for (const std::string& name : names) {
-        keySteps.push_back({name == "QUIT" ? closeEvent() : keyPressEvent(keyOfName(name))});
+        keySteps.push_back({name == "QUIT" ? closeEvent() : keyPressEvent(name)});
     }
     scriptSteps(keySteps);
 }
@@ -79,7 +82,7 @@ void resetScriptedWindowEvents() {
 
 // Each poll of the queue (a run of calls up to the one that returns false)
 // takes exactly one step.
-bool nextWindowEvent(sf::Event& event) {
+bool nextWindowEvent(WindowEvent& event) {
     if (steps.empty()) {
         if (++emptyPolls > exhaustionLimit) {
             emptyPolls = 0;
@@ -87,7 +90,7 @@ bool nextWindowEvent(sf::Event& event) {
         }
         return false;
     }
-    std::deque<sf::Event>& step = steps.front();
+    std::deque<WindowEvent>& step = steps.front();
     if (step.empty()) {
         steps.pop_front();
         return false;

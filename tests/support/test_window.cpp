@@ -6,6 +6,7 @@
 #include "shell/settings.h"
 #include "shell/text_console.h"
 #include "shell/window.h"
+#include "shell/window_backend.h"
 #include "world/player_record.h"
 
 void useTestWindow(std::int32_t style) {
@@ -13,7 +14,7 @@ void useTestWindow(std::int32_t style) {
     displayMode = style;
     windowWidth = 1024;
     windowHeight = 768;
-    if (!gameWindow.isOpen()) {
+    if (openWindowSize().width == 0) {
         // The start-up report is not what these tests look at.
         std::streambuf* saved = std::cout.rdbuf();
         std::ostringstream sink;

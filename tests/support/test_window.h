@@ -1,6 +1,6 @@
 // The game window for screen tests, opened once: a real one under Xvfb for
-// the tests that compare pixels (tests/pixels), the null window of
-// support/null_window for those that read only the screen text (tests/screens).
+// the tests that compare pixels (tests/pixels), the null backend's of
+// support/null_backend for those that read only the screen text (tests/screens).
 #pragma once
 
 #include <cstdint>

@@ -59,9 +59,57 @@ class CheckIncludesTest(unittest.TestCase):
                 self.assertIn(f"src/{name}:1: {line}: ", result.stdout)
                 self.assertIn(reason, result.stdout)
 
+    def test_a_planted_use_of_sfml_or_opengl_fails_naming_file_and_name(self):
+        cases = [
+            ("world/clock.cpp", "static sf::Clock planted;", "uses sf::"),
+            ("game/game_loop_frames.cpp", "static void planted() { glClear(0); }", "uses glClear"),
+            ("shell/text_console_drawing.cpp", "static int planted = GL_TEXTURE_2D;", "uses GL_TEXTURE_2D"),
+            ("guilds/chapel_visit.cpp", "static GLuint planted = 0;", "uses GLuint"),
+            ("world/name_entry_screen.cpp", '#include "shell/sfml/sfml_window.h"',
+             "only the backend includes the backend's headers"),
+        ]
+        for name, line, reason in cases:
+            with self.subTest(name=name, line=line):
+                path = self.work / "src" / name
+                kept = path.read_text()
+                self.plant(name, line)
+                result = self.run_script()
+                path.write_text(kept)
+                self.assertEqual(result.returncode, 1, result.stdout)
+                self.assertIn(f"src/{name}:1: ", result.stdout)
+                self.assertIn(reason, result.stdout)
+
+    def test_names_in_comments_and_text_and_in_the_backend_pass(self):
+        self.plant("world/clock.cpp", "// sf::Clock and glClear( are the backend's")
+        self.plant("world/automap.cpp", '/* GL_TEXTURE_2D\n   sf::Sprite */ static const char* planted = "sf::";')
+        self.plant("shell/sfml/sfml_window.cpp", "static GLuint planted = GL_TEXTURE_2D;")
+        self.plant("world/maze_gl.cpp", "static sf::Clock planted;")
+        result = self.run_script()
+        self.assertEqual(result.returncode, 0, result.stdout)
+
+    def test_a_screen_test_that_reaches_past_the_seam_fails(self):
+        for folder in ("tests/screens", "tests/support"):
+            shutil.copytree(ROOT / folder, self.work / folder)
+        exempt = self.work / "tests/support/null_backend/window.cpp"
+        exempt.write_text("static sf::Clock planted;\n" + exempt.read_text())
+        self.assertEqual(self.run_script().returncode, 0)
+        cases = [
+            ("tests/screens/bank_screens_test.cpp", "static const sf::Color planted;", "uses sf::"),
+            ("tests/support/screen_text.cpp", "#include <SFML/Window/Event.hpp>", "#include SFML"),
+        ]
+        for name, line, shown in cases:
+            with self.subTest(name=name):
+                path = self.work / name
+                kept = path.read_text()
+                path.write_text(line + "\n" + kept)
+                result = self.run_script()
+                path.write_text(kept)
+                self.assertEqual(result.returncode, 1, result.stdout)
+                self.assertIn(f"{name}:1: {shown}", result.stdout)
+
     def test_records_and_the_hub_reading_below_pass(self):
         self.plant("shell/counts.cpp", '#include "world/player_record.h"')
-        self.plant("game/game_start.cpp", '#include "trade/jobs.h"')
+        self.plant("game/game_start_screen.cpp", '#include "trade/jobs.h"')
         self.plant("guilds/chapel_visit.cpp", '#include "items/object_buffer.h"')
         result = self.run_script()
         self.assertEqual(result.returncode, 0, result.stdout)

@@ -5,7 +5,7 @@
 // start and the time from launch to the first main-menu frame. Prints
 // Markdown tables. Run from the repository root, under X:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/quorvane_bench
-#include <SFML/OpenGL.hpp>
+#include <GL/gl.h>
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -32,9 +32,12 @@
 #include "shell/pictures.h"
 #include "shell/screen_record.h"
 #include "shell/settings.h"
+#include "shell/sfml/sfml_window.h"
 #include "shell/status_header.h"
 #include "shell/text_console.h"
 #include "shell/window.h"
+#include "shell/window_backend.h"
+#include "shell/window_event.h"
 #include "world/clock.h"
 #include "world/game_types.h"
 #include "world/map_data.h"
@@ -96,12 +99,12 @@ template <typename Work> Times measureOnce(Work work) {
 }
 
 void drainEvents() {
-    sf::Event event;
+    WindowEvent event;
     while (nextWindowEvent(event)) {
     }
 }
 
-void openWindow(std::int32_t width, std::int32_t height) {
+void openBenchWindow(std::int32_t width, std::int32_t height) {
     fullscreenSetting = 0;
     windowWidth = width;
     windowHeight = height;
@@ -205,7 +208,7 @@ void floorFrame() {
     drainEvents();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glCallList(floorList);
-    gameWindow.display();
+    displayWindow();
 }
 
 const char* styleName(std::int32_t style) {
@@ -238,7 +241,7 @@ double launchSeconds = 0.0;
 
 // Runs in the launched copy: the first presented frame ends the process.
 void reportFirstFrame() {
-    gameWindow.display();
+    displayWindow();
     glFinish();
     const double ms = (seconds(CLOCK_MONOTONIC) - launchSeconds) * 1000.0;
     const bool menu = screenShows("Create a new City character");
@@ -323,7 +326,7 @@ int main(int argc, char** argv) {
                 "trilinear filtering, no anisotropy and no 2D overlay. Ratios are of CPU time\n"
                 "(wall time in brackets).\n\n");
     for (const auto& size : sizes) {
-        openWindow(size[0], size[1]);
+        openBenchWindow(size[0], size[1]);
         if (size[0] == sizes[0][0]) {
             std::printf("OpenGL: %s, %s\n\n", glGetString(GL_RENDERER), glGetString(GL_VERSION));
             std::printf("| window | style | map | empty frame | floor scene | maze frame | "

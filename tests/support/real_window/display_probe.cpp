@@ -1,7 +1,7 @@
-// The pixel tests' check that their X server answers. The game's window and
-// textures are globals that connect to the server as they are built, and
-// SFML aborts the whole binary with a bare message when it cannot; so this
-// runs ahead of every static constructor. A server that is starting or busy
+// The pixel tests' check that their X server answers. SFML aborts the whole
+// binary with a bare message when it cannot reach the server, wherever it
+// first needs it, a static constructor included; so this runs ahead of
+// every static constructor. A server that is starting or busy
 // may turn a client away for a moment: only one that stays unreachable for
 // ten seconds ends the run, saying which display it was.
 #include <X11/Xlib.h>

@@ -1,29 +1,14 @@
 // The texture sets of the zones, the wall-texture and background lists, and
 // the pictures they name.
-#include <GL/glu.h>
-#include <SFML/Graphics/Image.hpp>
-#include <SFML/OpenGL.hpp>
-#include <algorithm>
-#include <cstring>
 #include <fstream>
 #include <iostream>
 
 #include "shell/settings.h"
 #include "shell/value_reading.h"
 #include "world/game_types.h"
+#include "world/maze_gl.h"
 #include "world/maze_renderer.h"
 #include "world/player_record.h"
-#include "world/texture_filtering.h"
-
-#ifndef GL_TEXTURE_MAX_ANISOTROPY_EXT
-#define GL_TEXTURE_MAX_ANISOTROPY_EXT 0x84FE
-#endif
-#ifndef GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT
-#define GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT 0x84FF
-#endif
-#ifndef GL_TEXTURE_LOD_BIAS
-#define GL_TEXTURE_LOD_BIAS 0x8501
-#endif
 
 const TextureSetRecord zoneTable[zoneTableSize] = {
     {9, 10, 11, 3, 61},   {4, 5, 6, 8, 60},    {4, 5, 6, 7, 0},      {4, 5, 6, 7, 0},
@@ -44,7 +29,7 @@ const std::int32_t zoneBackgroundPictures[zoneTableSize] = {
 std::string wallTextureNames[wallTextureCount];
 std::uint32_t wallTextures[wallTextureCount] = {};
 std::string backgroundNames[backgroundCount];
-sf::Texture backgroundTextures[backgroundCount];
+Picture backgroundTextures[backgroundCount];
 
 std::string mazeDataFolder = "data/";
 
@@ -70,24 +55,6 @@ void readListFile(const std::string& path, std::string* names, int count) {
     if (readPictureList(in, names, count) < count) {
         std::cerr << "Error: " << path << " ends early" << std::endl;
     }
-}
-
-// A picture that cannot be read still gets a plain grey texture, so the
-// surfaces that use it stay solid instead of showing what lies behind.
-void fillPlaceholderTexture() {
-    const unsigned char grey[4] = {128, 128, 128, 255};
-    gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, grey);
-}
-
-float anisotropyLimit() {
-    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    if (extensions == nullptr ||
-        std::strstr(extensions, "GL_EXT_texture_filter_anisotropic") == nullptr) {
-        return 0.0f;
-    }
-    GLfloat limit = 0.0f;
-    glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &limit);
-    return limit;
 }
 
 } // namespace
@@ -123,42 +90,17 @@ void loadWallTextureNames() {
 void createWallTextures() {
     // Every game start makes a fresh set; the previous game's set goes.
     for (std::uint32_t& texture : wallTextures) {
-        if (texture != 0) {
-            const GLuint name = texture;
-            glDeleteTextures(1, &name);
-            texture = 0;
-        }
+        freeWallTexture(texture);
+        texture = 0;
     }
-    GLuint names[wallTextureCount] = {};
-    glGenTextures(wallTextureCount, names);
     const std::string folder = mazeDataFolder + (classicPictures() ? "images/textures_original/"
                                                                    : "images/textures_alternate/");
-    const bool software =
-        isSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-    const float anisotropy = software ? 0.0f : std::min(anisotropyLimit(), hardwareAnisotropy);
-    sf::Image picture;
+    Image picture;
     for (int i = 0; i < wallTextureCount; ++i) {
-        wallTextures[i] = names[i];
-        glBindTexture(GL_TEXTURE_2D, names[i]);
         const bool read = !wallTextureNames[i].empty() &&
-                          picture.loadFromFile(folder + wallTextureNames[i] + ".png");
-        if (read && picture.getSize().x > 0 && picture.getSize().y > 0) {
-            gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA, static_cast<GLint>(picture.getSize().x),
-                              static_cast<GLint>(picture.getSize().y), GL_RGBA, GL_UNSIGNED_BYTE,
-                              picture.getPixelsPtr());
-        } else {
-            fillPlaceholderTexture();
-        }
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-        if (anisotropy > 0.0f) {
-            glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);
-        }
-        if (software) {
-            glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, softwareLodBias);
-        }
+                          loadImageFile(folder + wallTextureNames[i] + ".png", picture);
+        wallTextures[i] = makeWallTexture(read ? &picture : nullptr);
     }
-    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 const TextureSetRecord& textureSetRecord(std::int32_t set) {

@@ -4,8 +4,8 @@
 #include "shell/screen_record.h"
 #include "shell/window.h"
 
-sf::Texture songFontTexture;
-sf::Sprite songGlyphSprite;
+Picture songFontTexture;
+Sprite songGlyphSprite;
 
 namespace {
 constexpr std::int32_t cellWidth = 32;
@@ -18,9 +18,9 @@ void loadSongFont() {
 }
 
 void setSongColour(std::int32_t red, std::int32_t green, std::int32_t blue, std::int32_t alpha) {
-    songGlyphSprite.setColor(
-        sf::Color(static_cast<sf::Uint8>(red & 0xFF), static_cast<sf::Uint8>(green & 0xFF),
-                  static_cast<sf::Uint8>(blue & 0xFF), static_cast<sf::Uint8>(alpha & 0xFF)));
+    songGlyphSprite.setColour(
+        Colour(static_cast<std::uint8_t>(red & 0xFF), static_cast<std::uint8_t>(green & 0xFF),
+               static_cast<std::uint8_t>(blue & 0xFF), static_cast<std::uint8_t>(alpha & 0xFF)));
 }
 
 std::int32_t songFontCell(std::int32_t character) {
@@ -44,10 +44,10 @@ std::int32_t songFontCell(std::int32_t character) {
 
 void drawSongGlyph(std::int32_t column, std::int32_t character) {
     songGlyphSprite.setTextureRect(
-        sf::IntRect(cellWidth * songFontCell(character), 0, cellWidth, cellHeight));
+        PixelRect(cellWidth * songFontCell(character), 0, cellWidth, cellHeight));
     songGlyphSprite.setPosition(static_cast<float>(lyricLeft + cellWidth * (column - 1)),
                                 static_cast<float>(lyricTop));
-    gameWindow.draw(songGlyphSprite);
+    drawSprite(songGlyphSprite);
 }
 
 void drawSongText(std::int32_t column, const std::string& text) {
@@ -55,7 +55,7 @@ void drawSongText(std::int32_t column, const std::string& text) {
         return;
     }
     recordScreenText({TextArea::lyric, column, 0, lyricLeft + cellWidth * (column - 1), lyricTop,
-                      songGlyphSprite.getColor(), text});
+                      songGlyphSprite.getColour(), text});
     for (std::size_t i = 0; i < text.size(); ++i) {
         drawSongGlyph(column + static_cast<std::int32_t>(i), static_cast<unsigned char>(text[i]));
     }

@@ -1,27 +1,25 @@
 #include "shell/pictures.h"
 
-#include <SFML/Graphics/RectangleShape.hpp>
-
 #include "shell/settings.h"
 #include "shell/song_lyrics.h"
 #include "shell/window.h"
 #include "world/player_record.h"
 
-sf::Texture encounterSheetTexture;
-sf::Sprite encounterSprite;
-sf::Texture compassTextures[4];
-sf::Sprite compassSprite;
-sf::Texture cityBannerTexture;
-sf::Sprite cityBannerSprite;
-sf::Texture statusLineBannerTexture;
-sf::Sprite statusLineBannerSprite;
-sf::Texture dungeonDigitTextures[10];
-sf::Texture cityDigitTextures[10];
-sf::Sprite bigDigitSprite;
-sf::Texture dungeonGateTexture;
-sf::Sprite dungeonGateSprite;
-sf::Texture cityGateTexture;
-sf::Sprite cityGateSprite;
+Picture encounterSheetTexture;
+Sprite encounterSprite;
+Picture compassTextures[4];
+Sprite compassSprite;
+Picture cityBannerTexture;
+Sprite cityBannerSprite;
+Picture statusLineBannerTexture;
+Sprite statusLineBannerSprite;
+Picture dungeonDigitTextures[10];
+Picture cityDigitTextures[10];
+Sprite bigDigitSprite;
+Picture dungeonGateTexture;
+Sprite dungeonGateSprite;
+Picture cityGateTexture;
+Sprite cityGateSprite;
 
 namespace {
 
@@ -30,16 +28,16 @@ constexpr std::int32_t sheetFrameWidth = 64;
 constexpr std::int32_t sheetFrameHeight = 128;
 constexpr std::int32_t sheetFramesPerRow = 8;
 
-// A picture that cannot be read is reported by SFML and leaves the texture
+// A picture that cannot be read is reported by the platform and leaves the picture
 // as it was; the game goes on without it.
-void loadPicture(sf::Texture& texture, const std::string& path) {
+void loadPicture(Picture& texture, const std::string& path) {
     texture.loadFromFile(path);
 }
 
 } // namespace
 
-void bindPicture(sf::Sprite& sprite, const sf::Texture& texture) {
-    const sf::IntRect rect = sprite.getTextureRect();
+void bindPicture(Sprite& sprite, const Picture& texture) {
+    const PixelRect rect = sprite.getTextureRect();
     sprite.setTexture(texture, rect.width == 0 || rect.height == 0);
 }
 
@@ -76,7 +74,7 @@ void loadDigitAndGateImages() {
 }
 
 void drawBigDigit(const std::string& digit, std::int32_t offsetX, std::int32_t offsetY) {
-    sf::Texture* digits =
+    Picture* digits =
         player.scenario == Scenario::dungeon ? dungeonDigitTextures : cityDigitTextures;
     for (int d = 0; d < 10; ++d) {
         if (digit == std::to_string(d)) {
@@ -86,21 +84,21 @@ void drawBigDigit(const std::string& digit, std::int32_t offsetX, std::int32_t o
     }
     bigDigitSprite.setPosition(static_cast<float>(creationArtLeft + offsetX),
                                static_cast<float>(creationArtTop + offsetY));
-    gameWindow.draw(bigDigitSprite);
+    drawSprite(bigDigitSprite);
 }
 
 void drawDungeonGatePicture() {
     bindPicture(dungeonGateSprite, dungeonGateTexture);
     dungeonGateSprite.setPosition(static_cast<float>(creationArtLeft),
                                   static_cast<float>(creationArtTop + 64));
-    gameWindow.draw(dungeonGateSprite);
+    drawSprite(dungeonGateSprite);
 }
 
 void drawCityGatePicture() {
     bindPicture(cityGateSprite, cityGateTexture);
     cityGateSprite.setPosition(static_cast<float>(creationArtLeft),
                                static_cast<float>(creationArtTop + 78));
-    gameWindow.draw(cityGateSprite);
+    drawSprite(cityGateSprite);
 }
 
 void drawCompass() {
@@ -110,12 +108,8 @@ void drawCompass() {
     const bool fullView = displayMode == DisplayMode::newArtFullView;
     const std::int32_t fullViewTop = (windowHeight - compassSize) / 2;
     if (fullView && player.screenMode != ScreenMode::location) {
-        sf::RectangleShape box(sf::Vector2f(130.0f, 130.0f));
-        box.setPosition(16.0f, static_cast<float>(fullViewTop));
-        box.setFillColor(sf::Color(0, 0, 0, 128));
-        box.setOutlineColor(sf::Color::Yellow);
-        box.setOutlineThickness(1.0f);
-        gameWindow.draw(box);
+        drawPanel(16.0f, static_cast<float>(fullViewTop), 130.0f, 130.0f, Colour(0, 0, 0, 128),
+                  yellowColour, 1.0f);
     }
     switch (player.facing) {
     case Facing::west:
@@ -139,11 +133,11 @@ void drawCompass() {
         compassSprite.setPosition(static_cast<float>((viewLeft - compassSize) / 2),
                                   static_cast<float>(viewTop + (viewHeight - compassSize) / 2));
     }
-    gameWindow.draw(compassSprite);
+    drawSprite(compassSprite);
 }
 
 void setEncounterSheetFrame(std::int32_t frame) {
-    encounterSprite.setTextureRect(sf::IntRect((frame % sheetFramesPerRow) * sheetFrameWidth,
-                                               (frame / sheetFramesPerRow) * sheetFrameHeight,
-                                               sheetFrameWidth, sheetFrameHeight));
+    encounterSprite.setTextureRect(PixelRect((frame % sheetFramesPerRow) * sheetFrameWidth,
+                                             (frame / sheetFramesPerRow) * sheetFrameHeight,
+                                             sheetFrameWidth, sheetFrameHeight));
 }

@@ -1,8 +1,7 @@
 // The map tiles, one cell's tiles and the mini-map beside the maze view.
 #include "world/mini_map.h"
 
-#include <SFML/Graphics/RectangleShape.hpp>
-#include <SFML/Graphics/VertexArray.hpp>
+#include <vector>
 
 #include "shell/settings.h"
 #include "shell/sprite_batch.h"
@@ -11,8 +10,8 @@
 #include "world/map_data.h"
 #include "world/player_record.h"
 
-sf::Texture mapTileTexture;
-sf::Sprite mapTileSprite;
+Picture mapTileTexture;
+Sprite mapTileSprite;
 std::int32_t mapTileSize = 16;
 
 namespace {
@@ -89,28 +88,26 @@ SideMark sideMark(std::int32_t wallCode) {
 // The mini-map's tiles are gathered and drawn in one call: some 300 sprite
 // draws a frame otherwise. Only the visible part of each tile is drawn; most
 // of a wall or door tile is transparent.
-sf::VertexArray pendingTiles(sf::Triangles);
+std::vector<SpriteVertex> pendingTiles;
 bool gatheringTiles = false;
 constexpr std::int32_t inkTiles = 64;
-sf::IntRect tileInk[inkTiles];
+PixelRect tileInk[inkTiles];
 
-sf::IntRect tileRect(std::int32_t tile) {
-    return sf::IntRect(16 * (tile % 8), 16 * (tile / 8), 16, 16);
+PixelRect tileRect(std::int32_t tile) {
+    return PixelRect(16 * (tile % 8), 16 * (tile / 8), 16, 16);
 }
 
 void addTile(float x, float y, std::int32_t tile) {
-    const sf::IntRect rect = tileRect(tile);
+    const PixelRect rect = tileRect(tile);
     const bool known = tile >= 0 && tile < inkTiles;
-    appendSprite(pendingTiles, x, y, rect, known ? tileInk[tile] : rect, mapTileSprite.getColor());
+    appendSprite(pendingTiles, x, y, rect, known ? tileInk[tile] : rect, mapTileSprite.getColour());
 }
 
 void drawPendingTiles() {
     gatheringTiles = false;
     // A sprite without a texture draws nothing.
-    if (pendingTiles.getVertexCount() > 0 && mapTileSprite.getTexture() != nullptr) {
-        sf::RenderStates states;
-        states.texture = mapTileSprite.getTexture();
-        gameWindow.draw(pendingTiles, states);
+    if (!pendingTiles.empty() && mapTileSprite.getTexture() != nullptr) {
+        drawTriangles(pendingTiles, *mapTileSprite.getTexture());
     }
     pendingTiles.clear();
 }
@@ -128,7 +125,7 @@ void drawSide(std::int32_t screenX, std::int32_t screenY, std::int32_t wallCode,
 void loadMapTiles() {
     mapTileTexture.loadFromFile("data/images/maptiles.png");
     mapTileSprite.setTexture(mapTileTexture);
-    const sf::Image sheet = mapTileTexture.copyToImage();
+    const Image sheet = mapTileTexture.copyToImage();
     for (std::int32_t tile = 0; tile < inkTiles; ++tile) {
         tileInk[tile] = visiblePart(sheet, tileRect(tile));
     }
@@ -141,7 +138,7 @@ void drawMapTile(std::int32_t screenX, std::int32_t screenY, std::int32_t tile) 
     }
     mapTileSprite.setTextureRect(tileRect(tile));
     mapTileSprite.setPosition(static_cast<float>(screenX + 1), static_cast<float>(screenY + 1));
-    gameWindow.draw(mapTileSprite);
+    drawSprite(mapTileSprite);
 }
 
 void drawMapCell(std::int32_t mapX, std::int32_t mapY, std::int32_t screenX, std::int32_t screenY) {
@@ -180,13 +177,8 @@ void drawMiniMap() {
         return;
     }
     if (displayMode == DisplayMode::newArtFullView && player.screenMode != ScreenMode::location) {
-        sf::RectangleShape backing(sf::Vector2f(miniMapBackingSize, miniMapBackingSize));
-        backing.setPosition(static_cast<float>(miniMapLeft + 1),
-                            static_cast<float>(miniMapTop + 1));
-        backing.setFillColor(sf::Color(0, 0, 0, 128));
-        backing.setOutlineColor(sf::Color::Yellow);
-        backing.setOutlineThickness(1.0f);
-        gameWindow.draw(backing);
+        drawPanel(static_cast<float>(miniMapLeft + 1), static_cast<float>(miniMapTop + 1),
+                  miniMapBackingSize, miniMapBackingSize, Colour(0, 0, 0, 128), yellowColour, 1.0f);
     }
     gatheringTiles = true;
     for (std::int32_t row = 0; row < miniMapCells; ++row) {

@@ -1,6 +1,5 @@
 #include "shell/status_header.h"
 
-#include <SFML/Graphics/RectangleShape.hpp>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -19,11 +18,8 @@ void drawBanners() {
     if (displayMode == DisplayMode::newArtFullView && mode != ScreenMode::location &&
         mode != ScreenMode::death) {
         // No fill colour of its own: the banner drawn next covers the white.
-        sf::RectangleShape box(sf::Vector2f(640.0f, 110.0f));
-        box.setPosition(static_cast<float>(bannerLeft), static_cast<float>(upperTextTop - 1));
-        box.setOutlineColor(sf::Color::Yellow);
-        box.setOutlineThickness(1.0f);
-        gameWindow.draw(box);
+        drawPanel(static_cast<float>(bannerLeft), static_cast<float>(upperTextTop - 1), 640.0f,
+                  110.0f, Colour(255, 255, 255), yellowColour, 1.0f);
     }
     if (mode == ScreenMode::location) {
         cityBannerSprite.setPosition(static_cast<float>((windowWidth - 640) / 2),
@@ -32,15 +28,15 @@ void drawBanners() {
         cityBannerSprite.setPosition(static_cast<float>(bannerLeft),
                                      static_cast<float>(upperTextTop - 1));
     }
-    gameWindow.draw(cityBannerSprite);
+    drawSprite(cityBannerSprite);
 
     // Off the maze the status line stays where the last maze frame put it.
     if (mode == ScreenMode::maze || mode == ScreenMode::encounter) {
         statusLineBannerSprite.setPosition(static_cast<float>(bannerLeft),
                                            static_cast<float>(upperTextTop + 89));
-        gameWindow.draw(statusLineBannerSprite);
+        drawSprite(statusLineBannerSprite);
     }
-    gameWindow.draw(statusLineBannerSprite);
+    drawSprite(statusLineBannerSprite);
 }
 
 void drawHitPoints() {

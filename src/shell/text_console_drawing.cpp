@@ -1,15 +1,15 @@
 #include "shell/text_console.h"
 
-#include <SFML/Graphics/VertexArray.hpp>
 #include <sstream>
+#include <vector>
 
 #include "shell/screen_record.h"
 #include "shell/sprite_batch.h"
 #include "shell/window.h"
 #include "world/player_record.h"
 
-sf::Texture fontTexture;
-sf::Sprite glyphSprite;
+Picture fontTexture;
+Sprite glyphSprite;
 
 namespace {
 
@@ -25,27 +25,27 @@ std::int32_t upperAreaTop() {
 
 // The font sheet cell of a character code. Control codes and high bytes have
 // none: a rectangle left of the sheet, as the glyph sprite always showed.
-sf::IntRect glyphRect(std::int32_t code) {
+PixelRect glyphRect(std::int32_t code) {
     const std::int32_t cell = code - 32;
     if (cell >= 0) {
-        return sf::IntRect(16 * (cell % 16), 16 * (cell / 16), 16, 16);
+        return PixelRect(16 * (cell % 16), 16 * (cell / 16), 16, 16);
     }
-    return sf::IntRect(16 * cell, 0, 16, 16);
+    return PixelRect(16 * cell, 0, 16, 16);
 }
 
 // Glyphs waiting to be drawn in one call: one sprite draw each cost more than
 // the pixels they cover.
-sf::VertexArray pendingGlyphs(sf::Triangles);
+std::vector<SpriteVertex> pendingGlyphs;
 bool textRunOpen = false;
 
 // The visible part of every character code's cell, read when a sheet loads:
 // the fill of the transparent rest costs as much as the glyph (a space all of
 // it).
 constexpr int codeCount = 256;
-sf::IntRect glyphInk[codeCount];
+PixelRect glyphInk[codeCount];
 
 void readGlyphInk() {
-    const sf::Image sheet = fontTexture.copyToImage();
+    const Image sheet = fontTexture.copyToImage();
     for (int code = -128; code < 128; ++code) {
         glyphInk[code + 128] = visiblePart(sheet, glyphRect(code));
     }
@@ -53,13 +53,11 @@ void readGlyphInk() {
 
 void drawPendingGlyphs() {
     // A sprite without a texture draws nothing.
-    if (pendingGlyphs.getVertexCount() == 0 || glyphSprite.getTexture() == nullptr) {
+    if (pendingGlyphs.empty() || glyphSprite.getTexture() == nullptr) {
         pendingGlyphs.clear();
         return;
     }
-    sf::RenderStates states;
-    states.texture = glyphSprite.getTexture();
-    gameWindow.draw(pendingGlyphs, states);
+    drawTriangles(pendingGlyphs, *glyphSprite.getTexture());
     pendingGlyphs.clear();
 }
 
@@ -69,8 +67,8 @@ void drawString(TextArea area, std::int32_t areaTop, std::int32_t column, std::i
         return;
     }
     recordScreenText({area, column, row, textLeft + 16 * (column - 1), areaTop + 18 * row,
-                      glyphSprite.getColor(), text});
-    const sf::Color colour = glyphSprite.getColor();
+                      glyphSprite.getColour(), text});
+    const Colour colour = glyphSprite.getColour();
     for (std::size_t i = 0; i < text.size(); ++i) {
         const std::int32_t x = textLeft + 16 * (column + static_cast<std::int32_t>(i) - 1);
         const std::int32_t code = static_cast<signed char>(text[i]);
@@ -103,9 +101,9 @@ void loadFontSheet() {
 }
 
 void setTextColour(std::int32_t red, std::int32_t green, std::int32_t blue, std::int32_t alpha) {
-    glyphSprite.setColor(
-        sf::Color(static_cast<sf::Uint8>(red & 0xFF), static_cast<sf::Uint8>(green & 0xFF),
-                  static_cast<sf::Uint8>(blue & 0xFF), static_cast<sf::Uint8>(alpha & 0xFF)));
+    glyphSprite.setColour(
+        Colour(static_cast<std::uint8_t>(red & 0xFF), static_cast<std::uint8_t>(green & 0xFF),
+               static_cast<std::uint8_t>(blue & 0xFF), static_cast<std::uint8_t>(alpha & 0xFF)));
 }
 
 void setNormalTextColour() {
@@ -129,7 +127,7 @@ void drawGlyph(std::int32_t areaTop, std::int32_t column, std::int32_t row, std:
     glyphSprite.setTextureRect(glyphRect(code));
     glyphSprite.setPosition(static_cast<float>(textLeft + 16 * (column - 1)),
                             static_cast<float>(areaTop + 18 * row));
-    gameWindow.draw(glyphSprite);
+    drawSprite(glyphSprite);
 }
 
 void drawText(std::int32_t column, std::int32_t row, const std::string& text) {

@@ -29,19 +29,19 @@
 bool gameRunning = false;
 bool quitToMenu = false;
 
-sf::Clock frameClock;
-sf::Time frameTime;
-sf::Time minuteTimer;
+FrameClock frameClock;
+GameDuration frameTime{};
+GameDuration minuteTimer{};
 
 namespace {
 
-sf::Time fixedFrameTime;
+GameDuration fixedFrameTime{};
 
 constexpr int infoPageCount = 8;
 
 void measureFrameTime() {
-    const sf::Time measured = frameClock.restart();
-    frameTime = fixedFrameTime == sf::Time::Zero ? measured : fixedFrameTime;
+    const GameDuration measured = frameClock.restart();
+    frameTime = fixedFrameTime == GameDuration::zero() ? measured : fixedFrameTime;
 }
 
 // The player's own cell: seen on the automap, its walls, its place.
@@ -61,11 +61,11 @@ void lookUpPlayerCell() {
 
 void countGameTime() {
     minuteTimer += frameTime;
-    if (minuteTimer.asMicroseconds() >= gameMinuteMicroseconds) {
+    if (minuteTimer.count() >= gameMinuteMicroseconds) {
         checkRandomEncounter();
         // Reset rather than reduced: a long visit somewhere counts as one
         // minute only.
-        minuteTimer = sf::Time::Zero;
+        minuteTimer = GameDuration::zero();
         advanceMinute();
     }
 }
@@ -148,10 +148,10 @@ struct ShownMaze {
     bool keyArrived = false;
     // Game time since the last drawing: a redraw each second, in case the
     // window lost its picture (an expose) or the record misses something.
-    sf::Time sinceDrawn;
+    GameDuration sinceDrawn{};
 };
 
-const sf::Time redrawInterval = sf::seconds(1.0f);
+const GameDuration redrawInterval = std::chrono::seconds(1);
 
 bool mazeNeedsDrawing(const ShownMaze& shown, const MazePicture& now) {
     return !shown.drawn || shown.keyArrived || windowPictureVersion() != shown.versionAfter ||
@@ -171,7 +171,7 @@ void showMaze(ShownMaze& shown) {
     shown.drawn = true;
     shown.picture = std::move(now);
     shown.versionAfter = windowPictureVersion();
-    shown.sinceDrawn = sf::Time::Zero;
+    shown.sinceDrawn = GameDuration::zero();
 }
 
 void runPass(bool& hammerStarted, ShownMaze& shown) {
@@ -203,7 +203,7 @@ void runPass(bool& hammerStarted, ShownMaze& shown) {
 
 } // namespace
 
-void setFixedFrameTimeForTests(sf::Time duration) {
+void setFixedFrameTimeForTests(GameDuration duration) {
     fixedFrameTime = duration;
 }
 

@@ -3,21 +3,15 @@
 // leave uncovered.
 #include "world/maze_renderer.h"
 
-#include <SFML/Graphics/Sprite.hpp>
-#include <SFML/OpenGL.hpp>
-
 #include "shell/screen_record.h"
 #include "shell/settings.h"
 #include "shell/window.h"
 #include "world/game_types.h"
 #include "world/map_data.h"
+#include "world/maze_gl.h"
 #include "world/player_record.h"
 
 namespace {
-
-const GLfloat fogColour[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-const GLint fogModes[3] = {GL_EXP, GL_EXP2, GL_LINEAR};
-const int fogModeIndex = 1;
 
 constexpr std::int32_t centreColumn = (viewColumns - 1) / 2;
 constexpr std::int32_t nearestRow = viewRows - 1;
@@ -30,84 +24,6 @@ bool isSeeThroughCode(std::int32_t code) {
     return code == 1 || code == 2;
 }
 
-// The opaque quads of the view wait here and are drawn batched by texture,
-// nearest first, so the driver takes a few large batches and hidden pixels
-// fail the depth test early. The depth test makes the picture independent
-// of their order; a see-through wall, drawn without it, first draws out
-// everything queued before it.
-struct QueuedQuadRecord {
-    std::int32_t texture;
-    float corners[4][5]; // s, t, x, y, z
-};
-
-constexpr int quadQueueSize = viewColumns * viewRows * 5;
-QueuedQuadRecord quadQueue[quadQueueSize];
-int queuedQuads = 0;
-
-void emitCorners(const float (&corners)[4][5]) {
-    for (const float* c : corners) {
-        glTexCoord2f(c[0], c[1]);
-        glVertex3f(c[2], c[3], c[4]);
-    }
-}
-
-void drawQueuedQuads() {
-    bool used[wallTextureCount] = {};
-    for (int i = 0; i < queuedQuads; ++i) {
-        used[quadQueue[i].texture] = true;
-    }
-    for (std::int32_t texture = 0; texture < wallTextureCount; ++texture) {
-        if (!used[texture]) {
-            continue;
-        }
-        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(wallTextures[texture]));
-        glBegin(GL_QUADS);
-        for (int i = queuedQuads - 1; i >= 0; --i) {
-            if (quadQueue[i].texture == texture) {
-                emitCorners(quadQueue[i].corners);
-            }
-        }
-        glEnd();
-    }
-    queuedQuads = 0;
-}
-
-// The background fills only what the view leaves uncovered: it is drawn at
-// the far depth with a less-or-equal test once the opaque surfaces lie in
-// the depth buffer, before the first see-through wall (which writes no
-// depth and must blend over it), so the picture is the one a background
-// drawn first would give.
-bool backgroundDue = false;
-
-void drawBackgroundBehindView() {
-    if (!backgroundDue) {
-        return;
-    }
-    backgroundDue = false;
-    gameWindow.pushGLStates();
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_FALSE);
-    glDepthRange(1.0, 1.0);
-    // Its eye distance is 0, where fog would leave it unchanged anyway.
-    glDisable(GL_FOG);
-    drawMazeBackground();
-    gameWindow.popGLStates();
-}
-
-void queueQuad(std::int32_t texture, const float (&corners)[4][5]) {
-    if (queuedQuads == quadQueueSize) {
-        drawQueuedQuads();
-    }
-    QueuedQuadRecord& quad = quadQueue[queuedQuads++];
-    quad.texture = texture;
-    for (int i = 0; i < 4; ++i) {
-        for (int j = 0; j < 5; ++j) {
-            quad.corners[i][j] = corners[i][j];
-        }
-    }
-}
-
 // A horizontal quad (floor or ceiling) over the cell's square.
 void drawFlatQuad(std::int32_t texture, float x0, float x1, float zFar, float zNear, float y) {
     const float corners[4][5] = {
@@ -116,7 +32,7 @@ void drawFlatQuad(std::int32_t texture, float x0, float x1, float zFar, float zN
         {1.0f, 1.0f, x1, y, zNear},
         {0.0f, 1.0f, x0, y, zNear},
     };
-    queueQuad(texture, corners);
+    queueMazeQuad(texture, corners);
 }
 
 // A wall from (ax, az) to (bx, bz) seen with a on its left; the picture's
@@ -134,21 +50,11 @@ void drawWallQuad(std::int32_t code, float ax, float az, float bx, float bz, std
         {1.0f, 0.0f, bx, top, bz},
         {0.0f, 0.0f, ax, top, az},
     };
-    if (!isSeeThroughCode(code)) {
-        queueQuad(texture, corners);
-        return;
+    if (isSeeThroughCode(code)) {
+        drawSeeThroughQuad(texture, corners);
+    } else {
+        queueMazeQuad(texture, corners);
     }
-    drawQueuedQuads();
-    drawBackgroundBehindView();
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDisable(GL_DEPTH_TEST);
-    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(wallTextures[texture]));
-    glBegin(GL_QUADS);
-    emitCorners(corners);
-    glEnd();
-    glEnable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
 }
 
 // The first sky picture of a daylight phase; the facings follow as east,
@@ -307,31 +213,15 @@ void drawViewCell(std::int32_t column, std::int32_t row) {
 }
 
 void drawMazeView() {
-    // The walls give their texture coordinates in texture units. 2D drawing
-    // done outside a frame's pushed states leaves SFML's pixel-scaled texture
-    // matrix behind, which would shrink every wall to one texel.
-    glMatrixMode(GL_TEXTURE);
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glFogi(GL_FOG_MODE, fogModes[fogModeIndex]);
-    glFogfv(GL_FOG_COLOR, fogColour);
-    glFogf(GL_FOG_DENSITY, 0.2f);
-    glHint(GL_FOG_HINT, GL_DONT_CARE);
-    glFogf(GL_FOG_START, 1.0f);
-    glFogf(GL_FOG_END, 5.0f);
+    MazeFog fog = MazeFog::unchanged;
     if (player.scenario == Scenario::dungeon) {
-        if (displayMode == DisplayMode::newArt || displayMode == DisplayMode::newArtFullView) {
-            glEnable(GL_FOG);
-        } else {
-            glDisable(GL_FOG);
-        }
+        fog = displayMode == DisplayMode::newArt || displayMode == DisplayMode::newArtFullView
+                  ? MazeFog::on
+                  : MazeFog::off;
     } else if (player.scenario == Scenario::city) {
-        glDisable(GL_FOG);
+        fog = MazeFog::off;
     }
-    // The pictures are shown in their own colours.
-    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-    queuedQuads = 0;
-    backgroundDue = true;
+    beginMazeQuads(fog);
 
     for (std::int32_t row = 0; row < viewRows; ++row) {
         for (std::int32_t column = 0; column < centreColumn; ++column) {
@@ -348,8 +238,7 @@ void drawMazeView() {
     for (std::int32_t row = 0; row < viewRows; ++row) {
         drawViewCell(centreColumn, row);
     }
-    drawQueuedQuads();
-    drawBackgroundBehindView();
+    finishMazeQuads();
 }
 
 void drawMazeBackground() {
@@ -357,11 +246,12 @@ void drawMazeBackground() {
     if (picture < 0 || picture >= backgroundCount) {
         return;
     }
-    const sf::Texture& texture = backgroundTextures[picture];
+    const Picture& texture = backgroundTextures[picture];
     if (texture.getSize().x == 0 || texture.getSize().y == 0) {
         return;
     }
-    sf::Sprite sprite(texture);
+    Sprite sprite;
+    sprite.setTexture(texture);
     sprite.setPosition(static_cast<float>(viewLeft), static_cast<float>(viewTop));
     if (displayMode == DisplayMode::classicArt) {
         sprite.setScale(static_cast<float>(viewWidth) / 360.0f,
@@ -370,15 +260,14 @@ void drawMazeBackground() {
         sprite.setScale(static_cast<float>(viewWidth) / 1024.0f,
                         static_cast<float>(viewHeight / 2) / 384.0f);
     }
-    gameWindow.draw(sprite, sf::RenderStates::Default);
+    drawSprite(sprite);
 }
 
 void renderMazeFrame() {
     clearScreenRecord();
     // A frame left open holds SFML's 2D state, which would skew the view.
     closeFrame2dDrawing();
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    clearMazeFrame();
     // The view draws the background behind itself.
     drawMazeView();
     // The header, compass and text of the frame follow in 2D.

@@ -1,22 +1,19 @@
 #include "shell/window.h"
 
-#include <GL/glu.h>
-#include <SFML/Graphics/RectangleShape.hpp>
-#include <SFML/OpenGL.hpp>
-#include <SFML/System/Clock.hpp>
-#include <SFML/System/Sleep.hpp>
-#include <SFML/Window/Context.hpp>
-#include <SFML/Window/VideoMode.hpp>
 #include <algorithm>
 #include <iostream>
+#include <thread>
+
+#include "shell/frame_clock.h"
+#include "shell/picture.h"
 
 #include "shell/screen_record.h"
 #include "shell/settings.h"
 #include "shell/text_console.h"
+#include "shell/window_backend.h"
 #include "shell/window_size.h"
 #include "world/player_record.h"
 
-sf::RenderWindow gameWindow;
 const std::string versionText = "0.75 ";
 
 std::int32_t textLeft = 0;
@@ -46,25 +43,27 @@ std::uint64_t displayedFrames = 0;
 std::uint64_t pictureLosses = 0;
 // Paces the frames that show the same picture, which never reach the
 // window's own limit; restarted at every frame's end.
-sf::Clock samePictureClock;
+FrameClock samePictureClock;
 bool lastFrameKept = false;
-const sf::Time frameLength = sf::microseconds(1000000 / 60);
+const GameDuration frameLength(1000000 / 60);
 
 void waitForFrameEnd() {
-    const sf::Time left = frameLength - samePictureClock.getElapsedTime();
-    if (left > sf::Time::Zero) {
-        sf::sleep(left);
+    const GameDuration left = frameLength - samePictureClock.elapsed();
+    if (left > GameDuration::zero()) {
+        std::this_thread::sleep_for(left);
     }
 }
 } // namespace
 
 void sleepFor(std::int32_t milliseconds) {
-    sf::sleep(sf::milliseconds(milliseconds));
+    if (milliseconds > 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    }
 }
 
 void setFrameLimitEnabled(bool enabled) {
     frameLimitEnabled = enabled;
-    gameWindow.setFramerateLimit(enabled ? 60 : 0);
+    setWindowFrameLimit(enabled ? 60 : 0);
 }
 
 void setFramePresentedHook(void (*hook)()) {
@@ -73,33 +72,10 @@ void setFramePresentedHook(void (*hook)()) {
 
 namespace {
 
-// The smaller of two limits, where 0 means unknown.
-std::int32_t smallerKnown(GLint a, GLint b) {
-    if (a <= 0) {
-        return b > 0 ? b : 0;
-    }
-    return b > 0 ? std::min(a, b) : a;
-}
-
-// The largest size the graphics can draw: a viewport, and a texture (a
-// screenshot of the window is one). Read from a context of its own, since the
-// window's size depends on it; 0 where the driver tells nothing.
-WindowSize readGraphicsLimit() {
-    const sf::Context context;
-    GLint viewport[2] = {0, 0};
-    GLint texture = 0;
-    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &texture);
-    return {smallerKnown(viewport[0], texture), smallerKnown(viewport[1], texture)};
-}
-
 // Holds the configured size to the display and the graphics: a larger window
 // fails in X (a side past 65535) or takes gigabytes and seconds a frame.
 void limitWindowSize() {
-    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
-    const WindowSize display = {static_cast<std::int32_t>(std::min(desktop.width, 65535u)),
-                                static_cast<std::int32_t>(std::min(desktop.height, 65535u))};
-    const WindowSize limit = windowSizeLimit(display, readGraphicsLimit());
+    const WindowSize limit = windowSizeLimit(desktopSize(), graphicsSizeLimit());
     const WindowSize size = clampWindowSize({windowWidth, windowHeight}, limit);
     if (size.width != windowWidth || size.height != windowHeight) {
         std::cout << "WARNING: A maximum window size of " << limit.width << " x " << limit.height
@@ -115,21 +91,16 @@ void limitWindowSize() {
 void createGameWindow() {
     limitWindowSize();
     const std::string title = "Quorvane Z " + versionText;
-    const sf::VideoMode mode(static_cast<unsigned>(windowWidth),
-                             static_cast<unsigned>(windowHeight), 32);
-    const sf::Uint32 style = fullscreenSetting != 0 ? sf::Style::Fullscreen : sf::Style::Close;
-    // The maze is drawn with the depth test, so ask for a real depth buffer.
-    const sf::ContextSettings request(24, 0, 0, 2, 0);
-    gameWindow.create(mode, sf::String(title), style, request);
+    openWindow({windowWidth, windowHeight}, title, fullscreenSetting != 0);
     // Full screen takes a mode the display has, whatever size was asked: the
     // layout follows the size the window really has.
-    const sf::Vector2u real = gameWindow.getSize();
-    if (real.x > 0 && real.y > 0) {
-        windowWidth = static_cast<std::int32_t>(std::min(real.x, 65535u));
-        windowHeight = static_cast<std::int32_t>(std::min(real.y, 65535u));
+    const WindowSize real = openWindowSize();
+    if (real.width > 0 && real.height > 0) {
+        windowWidth = real.width;
+        windowHeight = real.height;
     }
 
-    const sf::ContextSettings granted = gameWindow.getSettings();
+    const GraphicsSettings granted = windowGraphicsSettings();
     std::cout << "Welcome to Quorvane Z " << versionText << " ..." << std::endl;
     std::cout << std::endl;
     std::cout << "OpenGL Settings:" << std::endl;
@@ -144,7 +115,7 @@ void createGameWindow() {
     std::cout << std::endl;
     std::cout << std::endl;
 
-    gameWindow.setFramerateLimit(frameLimitEnabled ? 60 : 0);
+    setWindowFrameLimit(frameLimitEnabled ? 60 : 0);
 }
 
 void computeScreenLayout() {
@@ -185,25 +156,13 @@ void computeScreenLayout() {
 
 void initOpenGlView() {
     computeScreenLayout();
-    glEnable(GL_TEXTURE_2D);
-    glShadeModel(GL_SMOOTH);
-    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
-    glClearDepth(1.0);
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_TRUE);
-
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPerspective(45.0, static_cast<double>(viewWidth) / static_cast<double>(viewHeight), 0.1,
-                   100.0);
+    const double aspect = static_cast<double>(viewWidth) / static_cast<double>(viewHeight);
     if (displayMode < DisplayMode::newArtFullView) {
-        glViewport(viewLeft, windowHeight - (viewTop + viewHeight), viewWidth, viewHeight);
-        glTranslatef(0.0f, 0.0f, -1.0f);
+        setUp3dView(viewLeft, windowHeight - (viewTop + viewHeight), viewWidth, viewHeight, aspect,
+                    1.0f);
     } else {
-        glViewport(0, 0, windowWidth, windowHeight);
-        glTranslatef(0.0f, 0.0f, -1.2f);
+        setUp3dView(0, 0, windowWidth, windowHeight, aspect, 1.2f);
     }
-    glMatrixMode(GL_MODELVIEW);
 }
 
 namespace {
@@ -215,14 +174,14 @@ bool frameStatesSaved = false;
 
 void openFrame2dDrawing() {
     if (!frameStatesSaved) {
-        gameWindow.pushGLStates();
+        saveWindowStates();
         frameStatesSaved = true;
     }
 }
 
 void closeFrame2dDrawing() {
     if (frameStatesSaved) {
-        gameWindow.popGLStates();
+        restoreWindowStates();
         frameStatesSaved = false;
     }
 }
@@ -234,7 +193,7 @@ bool frame2dDrawingOpen() {
 void beginFrame() {
     clearScreenRecord();
     closeFrame2dDrawing();
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    clearWindowColourAndDepth();
     openFrame2dDrawing();
 }
 
@@ -254,7 +213,7 @@ void presentFrame() {
     if (frameLimitEnabled && lastFrameKept) {
         waitForFrameEnd();
     }
-    gameWindow.display();
+    displayWindow();
     ++displayedFrames;
     lastFrameKept = false;
     samePictureClock.restart();
@@ -293,10 +252,6 @@ void drawFullViewTextPanel() {
     if (displayMode != DisplayMode::newArtFullView || player.screenMode == ScreenMode::location) {
         return;
     }
-    sf::RectangleShape panel(sf::Vector2f(670.0f, 182.0f));
-    panel.setPosition(static_cast<float>(textLeft - 16), static_cast<float>(lowerTextTop));
-    panel.setFillColor(sf::Color(0, 0, 0, 128));
-    panel.setOutlineColor(sf::Color::Yellow);
-    panel.setOutlineThickness(1.0f);
-    gameWindow.draw(panel);
+    drawPanel(static_cast<float>(textLeft - 16), static_cast<float>(lowerTextTop), 670.0f, 182.0f,
+              Colour(0, 0, 0, 128), yellowColour, 1.0f);
 }

@@ -1,11 +1,12 @@
 // The lyric scripts and their stepping, frame by frame; the song font that
-// draws them is in song_lyrics.cpp.
+// draws them is in song_font_drawing.cpp.
 #include "shell/song_lyrics.h"
 
-#include <SFML/System/Sleep.hpp>
+#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <iostream>
+#include <thread>
 
 #include "shell/value_reading.h"
 #include "world/player_record.h"
@@ -21,18 +22,18 @@ std::int32_t lyricHighlightColumn = 0;
 std::int32_t lyricMode = LyricMode::none;
 std::int32_t lyricBaseColour = 0;
 std::int32_t songFrameCount = 0;
-sf::Clock songClock;
+FrameClock songClock;
 
 namespace {
 
 constexpr std::int32_t sleepStep = 100;
 
 double songClockMilliseconds() {
-    return static_cast<double>(songClock.getElapsedTime().asMicroseconds()) / 1000.0;
+    return static_cast<double>(songClock.elapsed().count()) / 1000.0;
 }
 
 void sleepMilliseconds(std::int32_t milliseconds) {
-    sf::sleep(sf::milliseconds(milliseconds));
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
 LyricElapsedSource elapsedSource = songClockMilliseconds;

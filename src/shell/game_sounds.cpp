@@ -1,40 +1,40 @@
 #include "shell/audio_streams.h"
 
-sf::SoundBuffer encounterSoundBuffers[encounterSoundCount];
-sf::Sound encounterSound;
+SoundBuffer encounterSoundBuffers[encounterSoundCount];
+Sound encounterSound;
 
-sf::SoundBuffer cityGate1Buffer;
-sf::SoundBuffer cityGate3Buffer;
-sf::SoundBuffer cityGate4Buffer;
-sf::Sound cityGate1Sound;
-sf::Sound cityGate3Sound;
-sf::Sound cityGate4Sound;
-sf::SoundBuffer dungeonGate1Buffer;
-sf::SoundBuffer dungeonGate2Buffer;
-sf::Sound dungeonGate1Sound;
-sf::Sound dungeonGate2Sound;
+SoundBuffer cityGate1Buffer;
+SoundBuffer cityGate3Buffer;
+SoundBuffer cityGate4Buffer;
+Sound cityGate1Sound;
+Sound cityGate3Sound;
+Sound cityGate4Sound;
+SoundBuffer dungeonGate1Buffer;
+SoundBuffer dungeonGate2Buffer;
+Sound dungeonGate1Sound;
+Sound dungeonGate2Sound;
 
-sf::SoundBuffer cityDoorBuffer;
-sf::SoundBuffer citySecretDoorBuffer;
-sf::SoundBuffer dungeonDoorBuffer;
-sf::SoundBuffer dungeonSecretDoorBuffer;
-sf::SoundBuffer smithyHammerBuffer;
-sf::Sound cityDoorSound;
-sf::Sound citySecretDoorSound;
-sf::Sound dungeonDoorSound;
-sf::Sound dungeonSecretDoorSound;
-sf::Sound smithyHammerSound;
+SoundBuffer cityDoorBuffer;
+SoundBuffer citySecretDoorBuffer;
+SoundBuffer dungeonDoorBuffer;
+SoundBuffer dungeonSecretDoorBuffer;
+SoundBuffer smithyHammerBuffer;
+Sound cityDoorSound;
+Sound citySecretDoorSound;
+Sound dungeonDoorSound;
+Sound dungeonSecretDoorSound;
+Sound smithyHammerSound;
 
-sf::SoundBuffer spellBuffer;
-sf::Sound spellSound;
+SoundBuffer spellBuffer;
+Sound spellSound;
 
-sf::Music locationMusic;
+Music locationMusic;
 bool locationMusicPlaying = false;
-sf::Music deathMusic;
+Music deathMusic;
 
 namespace {
 
-sf::Music placeMusic;
+Music placeMusic;
 bool placeMusicOpen = false;
 
 const char* const encounterSoundFiles[encounterSoundCount] = {
@@ -45,12 +45,12 @@ const char* const locationSongFiles[6] = {"data/audio/trolls.ogg",    "data/audi
                                           "data/audio/chapel.ogg",    "data/audio/B/trolls.ogg",
                                           "data/audio/B/goblins.ogg", "data/audio/B/chapel.ogg"};
 
-void loadAndAttach(sf::SoundBuffer& buffer, sf::Sound& sound, const char* file) {
+void loadAndAttach(SoundBuffer& buffer, Sound& sound, const char* file) {
     buffer.loadFromFile(file);
     sound.setBuffer(buffer);
 }
 
-void playFromStart(sf::Sound& sound) {
+void playFromStart(Sound& sound) {
     sound.stop();
     sound.play();
 }
@@ -73,7 +73,7 @@ void playEncounterSound(std::int32_t n) {
 }
 
 bool isEncounterSoundStopped() {
-    return encounterSound.getStatus() == sf::Sound::Stopped;
+    return encounterSound.getStatus() == SoundStatus::stopped;
 }
 
 std::string locationSongFile(std::int32_t n) {
@@ -88,10 +88,10 @@ void playLocationMusic(std::int32_t n) {
         return;
     }
     const std::string file = locationSongFile(n);
-    // A file that cannot be opened is reported once by SFML; playing the
+    // A file that cannot be opened is reported once by the platform; playing the
     // stream then (or one never opened) would only add a second report.
     const bool opened = file.empty() || locationMusic.openFromFile(file);
-    if (opened && locationMusic.getChannelCount() > 0) {
+    if (opened && locationMusic.channelCount() > 0) {
         locationMusic.play();
     }
     locationMusicPlaying = true;
@@ -127,7 +127,7 @@ bool placeMusicOpened() {
 }
 
 bool isPlaceMusicPlaying() {
-    return placeMusic.getStatus() == sf::Music::Playing;
+    return placeMusic.getStatus() == SoundStatus::playing;
 }
 
 void loadCityGateSounds() {
@@ -165,10 +165,10 @@ void stopDungeonGate1Loop() {
 }
 
 bool isCityGate3Playing() {
-    return cityGate3Sound.getStatus() == sf::Sound::Playing;
+    return cityGate3Sound.getStatus() == SoundStatus::playing;
 }
 bool isCityGate4Playing() {
-    return cityGate4Sound.getStatus() == sf::Sound::Playing;
+    return cityGate4Sound.getStatus() == SoundStatus::playing;
 }
 
 void loadMazeSounds() {

@@ -12,7 +12,7 @@
 void resetTestHooks() {
     setFrameLimitEnabled(true);
     setFramePresentedHook(nullptr);
-    setFixedFrameTimeForTests(sf::Time::Zero);
+    setFixedFrameTimeForTests(GameDuration::zero());
     setPauseHookForTests(nullptr);
     setPlaceHandlerHookForTests(nullptr);
     setLyricTiming(nullptr, nullptr);

@@ -1,0 +1,146 @@
+// The window, its events and its frames through SFML, with the OpenGL calls
+// that set up the 3D view and read the graphics' limits.
+#include "shell/sfml/sfml_window.h"
+
+#include <GL/glu.h>
+#include <SFML/OpenGL.hpp>
+#include <SFML/System/Err.hpp>
+#include <SFML/Window/Context.hpp>
+#include <SFML/Window/Event.hpp>
+#include <SFML/Window/VideoMode.hpp>
+#include <algorithm>
+
+#include "shell/sfml/sfml_keys.h"
+#include "shell/window_backend.h"
+
+sf::RenderWindow gameWindow;
+
+namespace {
+
+// The smaller of two limits, where 0 means unknown.
+std::int32_t smallerKnown(GLint a, GLint b) {
+    if (a <= 0) {
+        return b > 0 ? b : 0;
+    }
+    return b > 0 ? std::min(a, b) : a;
+}
+
+std::int32_t side(unsigned pixels) {
+    return static_cast<std::int32_t>(std::min(pixels, 65535u));
+}
+
+} // namespace
+
+WindowSize desktopSize() {
+    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+    return {side(desktop.width), side(desktop.height)};
+}
+
+// A viewport and a texture (a screenshot of the window is one), read from a
+// context of its own, since the window's size depends on it.
+WindowSize graphicsSizeLimit() {
+    const sf::Context context;
+    GLint viewport[2] = {0, 0};
+    GLint texture = 0;
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &texture);
+    return {smallerKnown(viewport[0], texture), smallerKnown(viewport[1], texture)};
+}
+
+void openWindow(WindowSize size, const std::string& title, bool fullscreen) {
+    const sf::VideoMode mode(static_cast<unsigned>(size.width), static_cast<unsigned>(size.height),
+                             32);
+    const sf::Uint32 style = fullscreen ? sf::Style::Fullscreen : sf::Style::Close;
+    // The maze is drawn with the depth test, so ask for a real depth buffer.
+    const sf::ContextSettings request(24, 0, 0, 2, 0);
+    gameWindow.create(mode, sf::String(title), style, request);
+}
+
+WindowSize openWindowSize() {
+    const sf::Vector2u real = gameWindow.getSize();
+    return {side(real.x), side(real.y)};
+}
+
+GraphicsSettings windowGraphicsSettings() {
+    const sf::ContextSettings granted = gameWindow.getSettings();
+    return {static_cast<std::int32_t>(granted.depthBits),
+            static_cast<std::int32_t>(granted.stencilBits),
+            static_cast<std::int32_t>(granted.antialiasingLevel),
+            static_cast<std::int32_t>(granted.majorVersion),
+            static_cast<std::int32_t>(granted.minorVersion)};
+}
+
+void setUp3dView(std::int32_t viewportLeft, std::int32_t viewportBottom, std::int32_t viewportWidth,
+                 std::int32_t viewportHeight, double aspect, float eyeDistance) {
+    glEnable(GL_TEXTURE_2D);
+    glShadeModel(GL_SMOOTH);
+    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+    glClearDepth(1.0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(45.0, aspect, 0.1, 100.0);
+    glViewport(viewportLeft, viewportBottom, viewportWidth, viewportHeight);
+    glTranslatef(0.0f, 0.0f, -eyeDistance);
+    glMatrixMode(GL_MODELVIEW);
+}
+
+void setWindowFrameLimit(std::int32_t framesPerSecond) {
+    gameWindow.setFramerateLimit(static_cast<unsigned>(std::max(framesPerSecond, 0)));
+}
+
+void clearWindowColour() {
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void clearWindowColourAndDepth() {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void saveWindowStates() {
+    gameWindow.pushGLStates();
+}
+
+void restoreWindowStates() {
+    gameWindow.popGLStates();
+}
+
+void displayWindow() {
+    gameWindow.display();
+}
+
+bool pollWindowEvent(WindowEvent& event) {
+    sf::Event polled;
+    while (gameWindow.pollEvent(polled)) {
+        event = WindowEvent{};
+        switch (polled.type) {
+        case sf::Event::KeyPressed:
+            event.type = WindowEvent::Type::keyPressed;
+            event.key = keyNameOf(polled.key.code);
+            return true;
+        case sf::Event::TextEntered:
+            event.type = WindowEvent::Type::textEntered;
+            event.text = polled.text.unicode;
+            return true;
+        case sf::Event::Closed:
+            event.type = WindowEvent::Type::closed;
+            return true;
+        case sf::Event::GainedFocus:
+            event.type = WindowEvent::Type::gainedFocus;
+            return true;
+        case sf::Event::Resized:
+            event.type = WindowEvent::Type::resized;
+            return true;
+        default:
+            break; // nothing the game acts on
+        }
+    }
+    return false;
+}
+
+std::ostream& platformErrors() {
+    return sf::err();
+}

@@ -1,0 +1,47 @@
+// The window as the platform gives it: opening it, its events, clearing and
+// showing a frame, and the platform's error stream. The backend (shell/sfml)
+// defines these; the screen tests link a null one that opens nothing.
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+#include "shell/window_event.h"
+#include "shell/window_size.h"
+
+struct GraphicsSettings {
+    std::int32_t depthBits = 0;
+    std::int32_t stencilBits = 0;
+    std::int32_t antialiasingLevel = 0;
+    std::int32_t majorVersion = 0;
+    std::int32_t minorVersion = 0;
+};
+
+// The display's size, and the largest size the graphics can draw (0 where
+// the driver tells nothing).
+WindowSize desktopSize();
+WindowSize graphicsSizeLimit();
+// Opens the one window, with a 24-bit depth buffer.
+void openWindow(WindowSize size, const std::string& title, bool fullscreen);
+// The size the window really has, 0 by 0 before it opens.
+WindowSize openWindowSize();
+GraphicsSettings windowGraphicsSettings();
+// The fixed 3D state and the maze's projection: a 45-degree perspective of
+// the given aspect, the eye moved back by eyeDistance, drawn into the
+// viewport (its bottom counted from the window's bottom edge).
+void setUp3dView(std::int32_t viewportLeft, std::int32_t viewportBottom, std::int32_t viewportWidth,
+                 std::int32_t viewportHeight, double aspect, float eyeDistance);
+// 0 switches the limit off.
+void setWindowFrameLimit(std::int32_t framesPerSecond);
+void clearWindowColour();
+void clearWindowColourAndDepth();
+// The 2D drawing of a frame keeps the 3D state apart: saved before, restored
+// after.
+void saveWindowStates();
+void restoreWindowStates();
+void displayWindow();
+// One event from the window's queue; false when it is empty.
+bool pollWindowEvent(WindowEvent& event);
+// Where the platform reports what it could not do (a file it could not read).
+std::ostream& platformErrors();

@@ -1,0 +1,33 @@
+// The maze's own OpenGL: the 3D view, its textured quads and the wall
+// textures. The real drawing lives in maze_gl.cpp; the screen tests link a
+// null one that draws nothing and counts the textures.
+#pragma once
+
+#include <cstdint>
+
+#include "shell/picture.h"
+
+// Clears colour and depth for a maze frame.
+void clearMazeFrame();
+// Fog for a view; a scenario that says nothing keeps what the last view had.
+enum class MazeFog { on, off, unchanged };
+// Starts a view: texture matrix reset, the fog, pictures in their own
+// colours, and no quads queued.
+void beginMazeQuads(MazeFog fog);
+// An opaque quad, drawn batched by texture when the queue is drawn out.
+// corners: s, t, x, y, z of each corner.
+void queueMazeQuad(std::int32_t texture, const float (&corners)[4][5]);
+// A see-through quad: what is queued is drawn out first, then the
+// background behind the view (once a view), then the quad blended.
+void drawSeeThroughQuad(std::int32_t texture, const float (&corners)[4][5]);
+// Draws out the queue and, if not yet done, the background behind the view.
+// The background (drawMazeBackground) lies at the far depth with a
+// less-or-equal test, so that it fills only what the view leaves uncovered.
+void finishMazeQuads();
+
+// A wall texture from a picture (mipmapped, filtered for the renderer); a
+// null or empty picture gives a plain grey one. Returns its name.
+std::uint32_t makeWallTexture(const Image* picture);
+void freeWallTexture(std::uint32_t texture);
+// Wall textures made and not yet freed.
+std::int32_t wallTexturesHeld();

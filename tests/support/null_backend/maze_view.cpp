@@ -1,0 +1,53 @@
+// The maze view without OpenGL: nothing is drawn, but the background is
+// still asked for once a view where the real view draws it, and the wall
+// textures are counted, so the tests see what the game holds and frees.
+#include <set>
+
+#include "world/maze_gl.h"
+#include "world/maze_renderer.h"
+
+namespace {
+
+bool backgroundDue = false;
+std::uint32_t nextTextureName = 1;
+
+std::set<std::uint32_t> heldTextures;
+
+void drawBackgroundIfDue() {
+    if (backgroundDue) {
+        backgroundDue = false;
+        drawMazeBackground();
+    }
+}
+
+} // namespace
+
+void clearMazeFrame() {}
+
+void beginMazeQuads(MazeFog) {
+    backgroundDue = true;
+}
+
+void queueMazeQuad(std::int32_t, const float (&)[4][5]) {}
+
+void drawSeeThroughQuad(std::int32_t, const float (&)[4][5]) {
+    drawBackgroundIfDue();
+}
+
+void finishMazeQuads() {
+    drawBackgroundIfDue();
+}
+
+std::uint32_t makeWallTexture(const Image*) {
+    const std::uint32_t name = nextTextureName++;
+    heldTextures.insert(name);
+    return name;
+}
+
+void freeWallTexture(std::uint32_t texture) {
+    heldTextures.erase(texture);
+}
+
+std::int32_t wallTexturesHeld() {
+    return static_cast<std::int32_t>(heldTextures.size());
+}

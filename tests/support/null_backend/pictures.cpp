@@ -1,0 +1,103 @@
+// Pictures without a window: each keeps its pixels in memory under its
+// handle, so sizes, failed loads and read-backs (the font's glyph ink, the
+// mini-map's tiles) are what the real window would give. Drawing draws
+// nothing.
+#include <SFML/Graphics/Image.hpp>
+#include <map>
+
+#include "shell/picture.h"
+
+namespace {
+
+// What a picture holds: its pixels (none before a load) and its smoothing,
+// which outlasts the loads as the real texture's does.
+struct HeldPicture {
+    Image image;
+    bool smooth = false;
+};
+
+// Never destroyed: global pictures are destroyed at exit in any order.
+std::map<std::int32_t, HeldPicture>& heldPictures() {
+    static auto* held = new std::map<std::int32_t, HeldPicture>;
+    return *held;
+}
+
+std::int32_t nextPictureId = 1;
+
+HeldPicture& own(std::int32_t& id) {
+    if (id == 0) {
+        id = nextPictureId++;
+    }
+    return heldPictures()[id];
+}
+
+const HeldPicture* find(std::int32_t id) {
+    const auto found = heldPictures().find(id);
+    return found == heldPictures().end() ? nullptr : &found->second;
+}
+
+} // namespace
+
+// SFML's image decoder needs no display and no context; it reports a file it
+// cannot read itself, as the real backend's does.
+bool loadImageFile(const std::string& path, Image& image) {
+    image = Image();
+    sf::Image decoded;
+    if (!decoded.loadFromFile(path)) {
+        return false;
+    }
+    const auto size = decoded.getSize();
+    image.size = PictureSize{size.x, size.y};
+    if (size.x > 0 && size.y > 0) {
+        const std::uint8_t* pixels = decoded.getPixelsPtr();
+        image.pixels.assign(pixels, pixels + 4 * static_cast<std::size_t>(size.x) * size.y);
+    }
+    return true;
+}
+
+Picture::~Picture() {
+    heldPictures().erase(id);
+}
+
+bool Picture::loadFromFile(const std::string& path) {
+    Image image;
+    return loadImageFile(path, image) && loadFromImage(image);
+}
+
+bool Picture::loadFromImage(const Image& image) {
+    if (image.size.x == 0 || image.size.y == 0) {
+        return false;
+    }
+    own(id).image = image;
+    return true;
+}
+
+void Picture::clear() {
+    heldPictures().erase(id);
+    id = 0;
+}
+
+PictureSize Picture::getSize() const {
+    const HeldPicture* held = find(id);
+    return held == nullptr ? PictureSize() : held->image.size;
+}
+
+void Picture::setSmooth(bool smooth) {
+    own(id).smooth = smooth;
+}
+
+bool Picture::isSmooth() const {
+    const HeldPicture* held = find(id);
+    return held != nullptr && held->smooth;
+}
+
+Image Picture::copyToImage() const {
+    const HeldPicture* held = find(id);
+    return held == nullptr ? Image() : held->image;
+}
+
+void drawSprite(const Sprite&) {}
+
+void drawTriangles(const std::vector<SpriteVertex>&, const Picture&) {}
+
+void drawPanel(float, float, float, float, Colour, Colour, float) {}

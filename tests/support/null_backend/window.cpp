@@ -1,0 +1,47 @@
+// A window that opens nothing: it remembers the size it was opened at, and
+// its queue is always empty (the tests script their events in
+// support/scripted_window_events.cpp).
+#include <SFML/System/Err.hpp>
+
+#include "shell/window_backend.h"
+
+namespace {
+WindowSize openedSize{0, 0};
+} // namespace
+
+WindowSize desktopSize() {
+    return WindowSize{1280, 1024};
+}
+
+WindowSize graphicsSizeLimit() {
+    return WindowSize{0, 0};
+}
+
+void openWindow(WindowSize size, const std::string&, bool) {
+    openedSize = size;
+}
+
+WindowSize openWindowSize() {
+    return openedSize;
+}
+
+GraphicsSettings windowGraphicsSettings() {
+    return GraphicsSettings{0, 0, 0, 1, 1};
+}
+
+void setUp3dView(std::int32_t, std::int32_t, std::int32_t, std::int32_t, double, float) {}
+void setWindowFrameLimit(std::int32_t) {}
+void clearWindowColour() {}
+void clearWindowColourAndDepth() {}
+void saveWindowStates() {}
+void restoreWindowStates() {}
+void displayWindow() {}
+
+bool pollWindowEvent(WindowEvent&) {
+    return false;
+}
+
+// The decoders of pictures and sound files report there, as in the game.
+std::ostream& platformErrors() {
+    return sf::err();
+}
