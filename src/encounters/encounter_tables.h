@@ -69,9 +69,9 @@ struct KingsLair {
     std::int32_t kingKind;
     std::int32_t hordeKind;
     std::int32_t hordeCount;
-    bool PlayerRecord::*kingSlain;
-    bool PlayerRecord::*fightPending;
-    std::int32_t PlayerRecord::*keeps; // what waits at the lair for room
+    PlayerField<bool> kingSlain;
+    PlayerField<bool> fightPending;
+    PlayerField<std::int32_t> keeps; // what waits at the lair for room
 };
 
 // nullptr for any code but the two lairs.

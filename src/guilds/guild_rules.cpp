@@ -32,7 +32,7 @@ bool isMember(std::int32_t membership) {
 }
 
 struct LessonChange {
-    std::int32_t PlayerRecord::*stat;
+    PlayerField<std::int32_t> stat;
     std::int32_t by;
 };
 

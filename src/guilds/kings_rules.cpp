@@ -68,7 +68,7 @@ const KingTexts& textsOf(King king) {
     return king == King::goblin ? goblinTexts : trollTexts;
 }
 
-bool& flag(bool PlayerRecord::*member) {
+bool& flag(PlayerField<bool> member) {
     return player.*member;
 }
 

@@ -19,11 +19,11 @@ extern const char* const trollLyricsName;
 
 // One king's five flags in the player record.
 struct KingFlags {
-    bool PlayerRecord::*met;
-    bool PlayerRecord::*defied;
-    bool PlayerRecord::*slain;
-    bool PlayerRecord::*fightPending;
-    bool PlayerRecord::*ringHalfGiven;
+    PlayerField<bool> met;
+    PlayerField<bool> defied;
+    PlayerField<bool> slain;
+    PlayerField<bool> fightPending;
+    PlayerField<bool> ringHalfGiven;
 };
 
 struct KingHall {

@@ -13,7 +13,7 @@ std::optional<std::string> readRegularFile(const std::string& path, std::size_t 
     if (fd < 0) {
         return std::nullopt;
     }
-    struct stat info {};
+    struct stat info = {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         return std::nullopt;

@@ -24,8 +24,8 @@ const MenuRow* runMenuWatching(const PlaceMenu& menu, MenuWatch watch) {
         }
     }
     for (;;) {
-        const std::string key = holdScreen(
-            menu.beginFrame, [&menu] { drawMenu(menu); }, nullptr, {keys, false}, watch);
+        const auto draw = [&menu] { drawMenu(menu); };
+        const std::string key = holdScreen(menu.beginFrame, draw, nullptr, {keys, false}, watch);
         if (key.empty()) {
             return nullptr;
         }

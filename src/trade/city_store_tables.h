@@ -25,7 +25,7 @@ struct StoreProvision {
     const char* word; // inside the keeper's sentences
     std::int32_t stockSlot;
     std::int32_t price; // silvers each
-    std::int32_t PlayerRecord::*field;
+    PlayerField<std::int32_t> field;
 };
 
 constexpr int storeProvisionCount = 5;
@@ -52,7 +52,7 @@ bool buyProvision(const StoreProvision& provision, std::int32_t quantity);
 struct GoodsExchange {
     const char* question;
     std::int32_t rate;
-    std::int32_t PlayerRecord::*goods;
+    PlayerField<std::int32_t> goods;
 };
 extern const GoodsExchange gemExchange;
 extern const GoodsExchange jewelExchange;

@@ -193,6 +193,9 @@ struct PlayerRecord {
     bool cryptStoryTold;
 };
 
+// A field of the record, for the tables that name one.
+template <typename T> using PlayerField = T PlayerRecord::*;
+
 extern PlayerRecord player;
 
 // Puts the player back on the cell the place was entered from.

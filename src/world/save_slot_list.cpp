@@ -68,7 +68,7 @@ SlotListReading readSaveSlotList(const char* path, std::string (&names)[saveSlot
     for (std::string& name : names) {
         name.clear();
     }
-    struct stat info {};
+    struct stat info = {};
     if (::stat(path, &info) != 0) {
         return errno == ENOENT ? SlotListReading{} : unusable("cannot be read");
     }

@@ -3,11 +3,14 @@ taken away in turn: the game starts, loads a character, walks (and visits
 the place the file belongs to), leaves through its menus with status 0, and
 standard error holds the one line that names that file, nothing more.
 
-The map and table loaders write their own "Error:" lines; pictures and
-sounds are reported by SFML. A missing font sheet leaves nothing to read on
-the screen, so that run only starts and leaves the title screen.
+The map and table loaders write their own "Error:" lines, matched whole;
+pictures and sounds are reported by SFML, whose line is matched only as far
+as every SFML 2 release words it alike (its reason differs: "Unable to open
+file" in 2.5, "can't fopen" in 2.6). A missing font sheet leaves nothing to
+read on the screen, so that run only starts and leaves the title screen.
 """
 import contextlib
+import re
 import unittest
 
 import harness
@@ -16,12 +19,17 @@ import missing_file_helpers as missing
 import save_helpers as saves
 
 
+def own(path, line):
+    """A line of the game's own, as it must read."""
+    return (path, re.escape(line))
+
+
 def picture(path):
-    return (path, 'Failed to load image "data/%s". Reason: Unable to open file' % path)
+    return (path, r'Failed to load image "data/%s"\. Reason: \S.*' % re.escape(path))
 
 
 def sound(path):
-    return (path, 'Failed to open sound file "data/%s" (couldn\'t open stream)' % path)
+    return (path, r'Failed to open sound file "data/%s" \(.+\)' % re.escape(path))
 
 
 # (file under data/, its error line), by the route that opens the file.
@@ -43,17 +51,17 @@ MAZE_PICTURES = [
     picture("images/backgrounds/skyDayNorth.png"),
 ]
 CITY_FILES = [
-    ("map/maps.txt", "Error: MAPS.TXT file could not be loaded"),
-    ("map/cityCells.txt", "Error: terrain file could not be loaded"),
-    ("map/cityDescriptions.txt", "Error: data/map/cityDescriptions.txt file could not be loaded"),
-    ("map/cityZones.txt", "Error:data/map/cityZones.txt could not be loaded"),
-    ("map/cityMessages.txt", "Error:data/map/cityMessages.txt could not be loaded"),
+    own("map/maps.txt", "Error: MAPS.TXT file could not be loaded"),
+    own("map/cityCells.txt", "Error: terrain file could not be loaded"),
+    own("map/cityDescriptions.txt", "Error: data/map/cityDescriptions.txt file could not be loaded"),
+    own("map/cityZones.txt", "Error:data/map/cityZones.txt could not be loaded"),
+    own("map/cityMessages.txt", "Error:data/map/cityMessages.txt could not be loaded"),
 ]
 TABLES_AND_SOUNDS = [
-    ("map/monsters.bin", "Error: Monster file could not be loaded"),
-    ("map/weapons.txt", "Error: Weapons file could not be loaded"),
-    ("map/textures.txt", "Error: data/map/textures.txt could not be loaded"),
-    ("map/backgrounds.txt", "Error: data/map/backgrounds.txt could not be loaded"),
+    own("map/monsters.bin", "Error: Monster file could not be loaded"),
+    own("map/weapons.txt", "Error: Weapons file could not be loaded"),
+    own("map/textures.txt", "Error: data/map/textures.txt could not be loaded"),
+    own("map/backgrounds.txt", "Error: data/map/backgrounds.txt could not be loaded"),
     sound("audio/cityEncounter1.ogg"),
     sound("audio/e1.ogg"),
     sound("audio/cityDoor.wav"),
@@ -63,14 +71,14 @@ STORE_FILES = [picture("images/locations/oDamon.png")]
 GUILD_FILES = [
     picture("images/locations/imgCityGuild.png"),
     sound("audio/cityGuild.ogg"),
-    ("audio/goodGuild.txt", "Error: lyrics file could not be loaded"),
+    own("audio/goodGuild.txt", "Error: lyrics file could not be loaded"),
 ]
 LEVEL_ONE_FILES = [
     picture("images/locations/stairwayDown.png"),
-    ("map/level1Cells.txt", "Error: terrain file could not be loaded"),
-    ("map/level1Descriptions.txt", "Error: data/map/level1Descriptions.txt file could not be loaded"),
-    ("map/level1Zones.txt", "Error:data/map/level1Zones.txt could not be loaded"),
-    ("map/level1Messages.txt", "Error:data/map/level1Messages.txt could not be loaded"),
+    own("map/level1Cells.txt", "Error: terrain file could not be loaded"),
+    own("map/level1Descriptions.txt", "Error: data/map/level1Descriptions.txt file could not be loaded"),
+    own("map/level1Zones.txt", "Error:data/map/level1Zones.txt could not be loaded"),
+    own("map/level1Messages.txt", "Error:data/map/level1Messages.txt could not be loaded"),
 ]
 
 
@@ -98,13 +106,18 @@ class MissingFilesTest(unittest.TestCase):
                 )
                 route(game)
                 self.assertEqual(missing.leave_the_game(game), 0)
-                self.assertEqual(missing.error_lines(game), [line])
+                self.assert_one_line(game, line)
+
+    def assert_one_line(self, game, pattern):
+        lines = missing.error_lines(game)
+        self.assertEqual(len(lines), 1, lines)
+        self.assertRegex(lines[0], "^%s$" % pattern)
 
     def test_font_sheet(self):
         path, line = picture("images/qvfont.png")
         _, game = saves.start_private_game(self.addCleanup, game_type=missing.game_type(path))
         self.assertEqual(missing.leave_unseen(game), 0)
-        self.assertEqual(missing.error_lines(game), [line])
+        self.assert_one_line(game, line)
 
     def test_title_screen_pictures(self):
         self.sweep(TITLE_PICTURES, missing.walk)

@@ -1,11 +1,12 @@
 """The screen reader turns composed console images back into their text."""
 import os
 import pathlib
+import sys
 import tempfile
 import unittest
 
 import numpy as np
-from PIL import Image, ImageDraw, ImageFilter, ImageFont
+from PIL import Image
 
 import screen_reader as sr
 
@@ -19,24 +20,50 @@ def source_dir():
     return pathlib.Path(os.environ.get("QVZ_SOURCE_DIR", pathlib.Path(__file__).resolve().parents[2]))
 
 
-def make_test_sheet(path, smooth):
-    """A stand-in sheet drawn with PIL's built-in bitmap font.
+sys.path.insert(0, str(source_dir() / "tools" / "datagen"))
+import gen_10_fonts  # noqa: E402
 
-    The smooth variant blurs the glyphs so that their edges are partly
-    transparent, as an anti-aliased sheet's are.
+# Where the stand-in glyphs sit in their cells: one pixel per design pixel,
+# off the corner the game's own sheets start from.
+GLYPH_OFFSET = (4, 3)
+# The smooth stand-in's partial alpha: a faint rim that reads as off, and
+# filled notches that read as on, both far from the half where a reader's
+# rounding could tip them.
+RIM_ALPHA = 64
+NOTCH_ALPHA = 191
+
+
+def stand_in_alpha(glyph, smooth):
+    """A glyph's 16 x 16 alpha in the stand-in style."""
+    top, left = GLYPH_OFFSET
+    lit = np.zeros((sr.CELL, sr.CELL), dtype=bool)
+    lit[top : top + glyph.shape[0], left : left + glyph.shape[1]] = glyph
+    alpha = np.where(lit, 255, 0).astype(np.uint8)
+    if smooth:
+        padded = np.pad(lit, 1)
+        neighbours = padded[:-2, 1:-1].astype(int) + padded[2:, 1:-1] + padded[1:-1, :-2] + padded[1:-1, 2:]
+        alpha[~lit & (neighbours > 0)] = RIM_ALPHA
+        alpha[~lit & (neighbours >= 3)] = NOTCH_ALPHA
+    return alpha
+
+
+def make_test_sheet(path, smooth):
+    """A stand-in sheet drawn from the game's glyph design, unlike the
+    game's sheets in size and place, and the same on every system.
+
+    The smooth variant gives the glyphs partly transparent edges, as an
+    anti-aliased sheet's are.
     """
-    font = ImageFont.load_default()
-    alpha = Image.new("L", (256, 96), 0)
-    draw = ImageDraw.Draw(alpha)
+    glyphs = gen_10_fonts.load_design()
+    alpha = np.zeros((96, 256), dtype=np.uint8)
     for code in range(33, 127):
         n = code - 32
-        draw.text((16 * (n % 16) + 4, 16 * (n // 16) + 2), chr(code), fill=255, font=font)
-    if smooth:
-        blurred = alpha.filter(ImageFilter.GaussianBlur(0.6))
-        alpha = Image.fromarray(np.maximum(np.asarray(blurred), np.asarray(alpha)))
-    sheet = Image.new("RGBA", (256, 96), (255, 255, 255, 0))
-    sheet.putalpha(alpha)
-    sheet.save(path)
+        top, left = sr.CELL * (n // 16), sr.CELL * (n % 16)
+        alpha[top : top + sr.CELL, left : left + sr.CELL] = stand_in_alpha(glyphs[code], smooth)
+    sheet = np.zeros((96, 256, 4), dtype=np.uint8)
+    sheet[:, :, :3] = 255
+    sheet[:, :, 3] = alpha
+    Image.fromarray(sheet, "RGBA").save(path)
 
 
 def lines_of(text, width=40):
@@ -136,7 +163,12 @@ class StandInSheetTest(ReaderTestBase, unittest.TestCase):
 
     def test_smooth_sheet_really_has_partial_alpha(self):
         alpha = np.asarray(Image.open(self.sheets["stand-in smooth"]))[:, :, 3]
-        self.assertTrue(((alpha > 0) & (alpha < 255)).any())
+        self.assertTrue((alpha == RIM_ALPHA).any())
+        self.assertTrue((alpha == NOTCH_ALPHA).any())
+
+    def test_no_two_stand_in_glyphs_look_alike(self):
+        for _, path in self.each_sheet():
+            self.assertEqual(sr.FontSheet(path).duplicate_glyphs(), [])
 
 
 class GameSheetTest(ReaderTestBase, unittest.TestCase):

@@ -261,7 +261,7 @@ TEST(Combat, ExperienceFactorsAndLevels) {
 TEST(Combat, StatisticForTheSquareWhenTheGroupIsComplete) {
     struct Case {
         std::int32_t code;
-        std::int32_t PlayerRecord::*field;
+        PlayerField<std::int32_t> field;
     };
     const Case cases[] = {{128, &PlayerRecord::stamina},  {129, &PlayerRecord::charisma},
                           {130, &PlayerRecord::strength}, {131, &PlayerRecord::intelligence},

@@ -353,8 +353,8 @@ TEST_F(EncounterRolls, TheLairFights) {
     struct Lair {
         const char* name;
         std::int32_t code;
-        bool PlayerRecord::*slain;
-        bool PlayerRecord::*pending;
+        PlayerField<bool> slain;
+        PlayerField<bool> pending;
         std::int32_t king;
         std::int32_t horde;
     };
