@@ -169,12 +169,14 @@ constexpr int firstActiveSpellIntsSaved = 50;
 constexpr int automapSavedCells = saveBufferSize - SavePosition::automap;
 
 // The seven integers of an object row in their file order.
-std::int32_t ObjectRecord::*const objectRowInts[objectRowWidth] = {
+using ObjectRowInt = std::int32_t ObjectRecord::*;
+const ObjectRowInt objectRowInts[objectRowWidth] = {
     &ObjectRecord::extra,    &ObjectRecord::tableIndex, &ObjectRecord::mapNumber,
     &ObjectRecord::location, &ObjectRecord::type,       &ObjectRecord::x,
     &ObjectRecord::y};
 
-std::int32_t ActiveSpellRecord::*const activeSpellFields[4] = {
+using ActiveSpellField = std::int32_t ActiveSpellRecord::*;
+const ActiveSpellField activeSpellFields[4] = {
     &ActiveSpellRecord::active, &ActiveSpellRecord::reserved, &ActiveSpellRecord::duration,
     &ActiveSpellRecord::spellIndex};
 
@@ -425,7 +427,8 @@ void settleObjects() {
 }
 
 // The rows in use that name a spell move up over those that do not, so the
-// count is the spells the character can cast; the rest are empty.
+// count is the spells the character can cast; the rest are empty, as a new
+// character's are, with no skill left behind by a row that moved up.
 void settleSpells() {
     const std::int32_t rowsInUse = std::clamp(player.knownSpellCount, 0, savedKnownSpellRows);
     std::int32_t kept = 0;
@@ -437,7 +440,7 @@ void settleSpells() {
     }
     player.knownSpellCount = kept;
     for (int r = kept; r < knownSpellRows; ++r) {
-        knownSpells[r].spellIndex = noSpell;
+        knownSpells[r] = {noSpell, 0};
     }
     // Practice is a counter like the others.
     for (KnownSpellRecord& row : knownSpells) {

@@ -365,7 +365,14 @@ void ringReplacement() {
             showCoinsInSilver();
         },
         ringReplacementPrice);
-    if (!agreed || !roomForRing(false)) {
+    if (!agreed) {
+        return;
+    }
+    // The new ring stands in for the lost one: the rings lying on any floor
+    // are gone, or bought again and again they would fill the buffer. That
+    // frees the row the new one needs.
+    removeQuestItemsOnFloor(QuestItem::guildRing);
+    if (!roomForRing(false)) {
         return;
     }
     payCoins(0, ringReplacementPrice, 0);

@@ -55,8 +55,7 @@ bool learn(std::int32_t slot) {
     // Refused before any money moves: a spell the save cannot keep would be
     // paid for and lost.
     if (!spellBookHasRoom(player)) {
-        showUntilSpace(beginSongFrame, 2, "Your spell book has no room@for another spell.",
-                       pressSpaceFooter);
+        showUntilKey("Your spell book has no room@for another spell.");
         return false;
     }
     if (addKnownSpell(player, offer.spellIndex)) {

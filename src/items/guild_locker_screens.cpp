@@ -25,14 +25,15 @@ std::int32_t askLockerAmount(const std::string& prompt, std::int32_t limit) {
     return runDigitPrompt(text, {beginSongFrame, 2, 10, 5, true, drawAmountHelp});
 }
 
-// A move that stopped at the destination's int limit says so; the rest
-// stays where it was.
+// A move that stopped at the destination's int limit says so, as the item
+// dialogs' other messages do (any key, the SPACE footer); the rest stays
+// where it was.
 std::int32_t moveAndTell(std::int32_t (*move)(std::int32_t, std::int32_t), std::int32_t code,
                          std::int32_t amount, std::int32_t sourceBefore, const char* fullText) {
     const std::int32_t moved = move(code, amount);
     const bool lockerGood = code >= firstCommodityCode && code <= lastCommodityCode;
     if (lockerGood && moved < std::min(amount, sourceBefore)) {
-        showUntilSpace(beginSongFrame, 2, fullText);
+        showUntilAnyKey(beginSongFrame, 2, fullText, pressSpaceFooter);
     }
     return moved;
 }

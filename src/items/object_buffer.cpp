@@ -31,10 +31,13 @@ bool liesHere(const ObjectRecord& object) {
            object.y == player.y && object.mapNumber == player.mapNumber;
 }
 
-bool isCarriedQuestItem(const ObjectRecord& object, std::int32_t n) {
-    return object.location == ObjectLocation::carried &&
-           (object.type == ObjectType::questItem || object.type == ObjectType::guildRing) &&
+bool isQuestItemOfRow(const ObjectRecord& object, std::int32_t n) {
+    return (object.type == ObjectType::questItem || object.type == ObjectType::guildRing) &&
            object.tableIndex == n;
+}
+
+bool isCarriedQuestItem(const ObjectRecord& object, std::int32_t n) {
+    return object.location == ObjectLocation::carried && isQuestItemOfRow(object, n);
 }
 
 // A quest object dropped or declined must stay where it can be found again:
@@ -114,6 +117,18 @@ std::int32_t findCarriedQuestItem(std::int32_t n) {
         }
     }
     return found;
+}
+
+std::int32_t removeQuestItemsOnFloor(std::int32_t n) {
+    std::int32_t removed = 0;
+    for (std::int32_t row = 0; row < rowsInUse(); ++row) {
+        ObjectRecord& object = objectBuffer[row];
+        if (object.location == ObjectLocation::onFloor && isQuestItemOfRow(object, n)) {
+            object.location = ObjectLocation::gone;
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 bool isQuestObject(const ObjectRecord& object) {

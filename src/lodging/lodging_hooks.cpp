@@ -13,19 +13,6 @@ void resetLodgingForNewCharacter() {
     player.hovelStanding = 5;
 }
 
-void rollTavernMenus() {
-    rollTavernDrinkMenus();
-    rollTavernFoodMenus();
-}
-
-// The banks' offers come last, after the inns' and the taverns': every game
-// start has drawn them in that order.
-void rollJobOffers() {
-    rollInnJobOffers();
-    rollTavernJobOffers();
-    rollBankJobOffers();
-}
-
 void resetLodgingForTests() {
     for (auto& row : tavernDrinkMenus) {
         std::fill(std::begin(row), std::end(row), 0);

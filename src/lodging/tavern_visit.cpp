@@ -74,14 +74,6 @@ void showShortPurse() {
 
 // The entrance
 
-// A song whose file would not open has nothing to restart, not even its
-// words.
-void restartSong() {
-    if (placeSongOpened()) {
-        restartPlaceSong();
-    }
-}
-
 // The song is picked once the first welcome frame is drawn.
 void pickSong() {
     const TavernSong song = tavernSong(randomBetween(1, 5), player.musicSetB);
@@ -118,9 +110,11 @@ const PlaceMenu entranceMenu = {
      {"4", 9, 6, " ) Apply for a job", "4", [] { return goTo(TavernState::jobOffer); }},
      {"0", 9, 7, " ) Leave", "0", [] { return goTo(TavernState::leave); }},
      {"down", 0, 0, "", "", [] { return goTo(TavernState::leave); }},
+     // The words start again even when the music would not open; the kit
+     // plays only a stream that opened.
      {"F1", 0, 0, "", "",
       [] {
-          restartSong();
+          restartPlaceSong();
           return true;
       }}},
     drawEntranceMore};

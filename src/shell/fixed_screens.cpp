@@ -21,6 +21,8 @@ template <std::size_t N> void drawAll(const PlacedText (&lines)[N]) {
 
 const PlacedText optionsLines[] = {
     {17, 0, "Options"},
+    {8, 2, "( ) Save current character"},
+    {8, 4, "( ) Quit to main menu"},
     {1, 8, "Keys"},
     {1, 10, "F1-F7 Hotkeys for information screens"},
     {1, 11, ", .   Toggle through information screens"},
@@ -82,10 +84,13 @@ const PlacedText thanksHeading[] = {{1, 3, "With thanks to"}};
 
 } // namespace
 
+// The page sets no colour before its lines: they take the one in force when
+// it opens, and the normal colour it ends with from its second frame on.
 void drawOptionsScreen() {
     drawAll(optionsLines);
-    drawHotKeyText(TextArea::upper, 8, 2, "( ) Save current character", " S");
-    drawHotKeyText(TextArea::upper, 8, 4, "( ) Quit to main menu", " Q");
+    setHighlightTextColour();
+    drawUpperText(8, 2, " S");
+    drawUpperText(8, 4, " Q");
     drawHotKeyText(TextArea::upper, 13, 7, "Or ESC to cancel", "   ESC");
 }
 

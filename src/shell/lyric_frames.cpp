@@ -4,10 +4,12 @@
 
 #include <chrono>
 #include <cstdint>
-#include <fstream>
 #include <iostream>
+#include <optional>
+#include <sstream>
 #include <thread>
 
+#include "shell/file_reading.h"
 #include "shell/value_reading.h"
 #include "world/player_record.h"
 
@@ -27,6 +29,8 @@ FrameClock songClock;
 namespace {
 
 constexpr std::int32_t sleepStep = 100;
+// Room for a full table of long lines; what lies past it is never read.
+constexpr std::size_t maxLyricScriptBytes = std::size_t{1} << 20;
 
 double songClockMilliseconds() {
     return static_cast<double>(songClock.elapsed().count()) / 1000.0;
@@ -175,11 +179,13 @@ void readLyricScript(std::istream& in) {
 void loadLyricScript(const std::string& name) {
     resetLyricPlayback();
     const std::string folder = player.musicSetB ? "data/audio/B/" : "data/audio/";
-    std::ifstream in(folder + name, std::ios::binary);
-    if (!in) {
+    // A FIFO, a folder or a device in its place cannot be loaded either.
+    const std::optional<std::string> text = readRegularFile(folder + name, maxLyricScriptBytes);
+    if (!text) {
         std::cerr << "Error: lyrics file could not be loaded" << std::endl;
         return;
     }
+    std::istringstream in(*text);
     readLyricScript(in);
 }
 

@@ -2,6 +2,7 @@
 #include "shell/song_lyrics.h"
 
 #include "shell/screen_record.h"
+#include "shell/settings.h"
 #include "shell/window.h"
 
 Picture songFontTexture;
@@ -10,6 +11,19 @@ Sprite songGlyphSprite;
 namespace {
 constexpr std::int32_t cellWidth = 32;
 constexpr std::int32_t cellHeight = 16;
+
+// The left edge of a column's cell. A script may give any 32-bit column and
+// any length of text, so the sum is taken in 64 bits.
+std::int64_t columnLeft(std::int64_t column) {
+    return lyricLeft + std::int64_t{cellWidth} * (column - 1);
+}
+
+// A cell wholly off the window is drawn nowhere; the cells drawn thus lie
+// within a few window widths of 0, where every position fits 32 bits.
+bool onWindow(std::int64_t column) {
+    const std::int64_t left = columnLeft(column);
+    return left > -cellWidth && left < windowWidth;
+}
 } // namespace
 
 void loadSongFont() {
@@ -43,20 +57,35 @@ std::int32_t songFontCell(std::int32_t character) {
 }
 
 void drawSongGlyph(std::int32_t column, std::int32_t character) {
+    if (!onWindow(column)) {
+        return;
+    }
     songGlyphSprite.setTextureRect(
         PixelRect(cellWidth * songFontCell(character), 0, cellWidth, cellHeight));
-    songGlyphSprite.setPosition(static_cast<float>(lyricLeft + cellWidth * (column - 1)),
+    songGlyphSprite.setPosition(static_cast<float>(columnLeft(column)),
                                 static_cast<float>(lyricTop));
     drawSprite(songGlyphSprite);
 }
 
 void drawSongText(std::int32_t column, const std::string& text) {
-    if (text.empty()) {
+    // The glyphs on the window are one run; only they are drawn and recorded.
+    std::size_t first = 0;
+    while (first < text.size() && !onWindow(column + static_cast<std::int64_t>(first))) {
+        ++first;
+    }
+    std::size_t end = first;
+    while (end < text.size() && onWindow(column + static_cast<std::int64_t>(end))) {
+        ++end;
+    }
+    if (first == end) {
         return;
     }
-    recordScreenText({TextArea::lyric, column, 0, lyricLeft + cellWidth * (column - 1), lyricTop,
-                      songGlyphSprite.getColour(), text});
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        drawSongGlyph(column + static_cast<std::int32_t>(i), static_cast<unsigned char>(text[i]));
+    const auto firstColumn = static_cast<std::int32_t>(column + static_cast<std::int64_t>(first));
+    recordScreenText({TextArea::lyric, firstColumn, 0,
+                      static_cast<std::int32_t>(columnLeft(firstColumn)), lyricTop,
+                      songGlyphSprite.getColour(), text.substr(first, end - first)});
+    for (std::size_t i = first; i < end; ++i) {
+        drawSongGlyph(firstColumn + static_cast<std::int32_t>(i - first),
+                      static_cast<unsigned char>(text[i]));
     }
 }

@@ -15,16 +15,6 @@ void resetTradeForNewCharacter() {
     std::fill(std::begin(player.accountBalance), std::end(player.accountBalance), 0);
 }
 
-void restockShops() {
-    restockSmiths();
-    restockClothingShops();
-}
-
-void startTradeDay() {
-    restockShops();
-    applyDailyBankInterest();
-}
-
 void resetTradeForTests() {
     for (auto& row : smithStock) {
         std::fill(std::begin(row), std::end(row), 0);

@@ -4,9 +4,5 @@
 // The store's goodwill, the smiths' and clothing shops' standings and the
 // bank accounts of a new character.
 void resetTradeForNewCharacter();
-// The smiths' and clothing shops' wares of the day.
-void restockShops();
-// The day's wares and the banks' interest.
-void startTradeDay();
 // The shops' stock and the banks' job offers as at start-up.
 void resetTradeForTests();

@@ -1,9 +1,11 @@
 // The current map's four files: cells, place descriptions, zone rectangles
 // and square messages.
 #include <algorithm>
-#include <fstream>
 #include <iostream>
+#include <optional>
+#include <sstream>
 
+#include "shell/file_reading.h"
 #include "shell/value_reading.h"
 #include "world/map_data.h"
 #include "world/map_text_format.h"
@@ -26,13 +28,34 @@ bool isUnnamedByTheList(std::int32_t mapNumber) {
     return !mapListLoaded && isKnownMap(mapNumber) && mapTable[mapNumber].prefix.empty();
 }
 
+// Room for every record a table holds with long lines; what lies past it is
+// never read.
+constexpr std::size_t maxCellFileBytes = std::size_t{16} << 20;
+constexpr std::size_t maxTextFileBytes = std::size_t{1} << 20;
+
+// The path a map's file is read from; the folder alone for a map outside
+// the list, so that its error line still says where it looked.
 std::string mapFilePath(std::int32_t mapNumber, const char* suffix) {
+    if (!isKnownMap(mapNumber)) {
+        return mapDataFolder;
+    }
     return mapDataFolder + mapTable[mapNumber].prefix + suffix;
+}
+
+// The file's text, or nothing for a map outside the list or a file that
+// cannot be read: missing, or a FIFO, a folder or a device in its place.
+std::optional<std::string> readMapFile(std::int32_t mapNumber, const std::string& path,
+                                       std::size_t maxBytes) {
+    if (!isKnownMap(mapNumber)) {
+        return std::nullopt;
+    }
+    return readRegularFile(path, maxBytes);
 }
 
 // Cell file lines 2 to 14 in file order; the walls come east, north, west,
 // south, unlike the record.
-std::int32_t MapCell::*const cellFileFields[] = {
+using CellField = std::int32_t MapCell::*;
+const CellField cellFileFields[] = {
     &MapCell::eastWall,       &MapCell::northWall,
     &MapCell::westWall,       &MapCell::southWall,
     &MapCell::eastWallHeight, &MapCell::northWallHeight,
@@ -42,7 +65,8 @@ std::int32_t MapCell::*const cellFileFields[] = {
     &MapCell::locationCode,
 };
 
-std::int32_t ZoneRecord::*const zoneFileFields[] = {
+using ZoneField = std::int32_t ZoneRecord::*;
+const ZoneField zoneFileFields[] = {
     &ZoneRecord::top,  &ZoneRecord::right,      &ZoneRecord::bottom,
     &ZoneRecord::left, &ZoneRecord::textureSet,
 };
@@ -55,13 +79,10 @@ void loadTextList(std::int32_t mapNumber, const char* suffix, std::string (&rows
     if (isUnnamedByTheList(mapNumber)) {
         return;
     }
-    std::ifstream in;
-    std::string path = mapDataFolder;
-    if (isKnownMap(mapNumber)) {
-        path = mapFilePath(mapNumber, suffix);
-        in.open(path, std::ios::binary);
-    }
-    if (!in.is_open() || !readTextList(in, rows)) {
+    const std::string path = mapFilePath(mapNumber, suffix);
+    const std::optional<std::string> text = readMapFile(mapNumber, path, maxTextFileBytes);
+    std::istringstream in(text.value_or(""));
+    if (!text || !readTextList(in, rows)) {
         if (descriptionWording) {
             std::cerr << "Error: " << path << " file could not be loaded" << std::endl;
         } else {
@@ -131,13 +152,12 @@ void loadCells(std::int32_t mapNumber) {
     if (isUnnamedByTheList(mapNumber)) {
         return;
     }
-    std::ifstream in;
-    if (isKnownMap(mapNumber)) {
-        in.open(mapFilePath(mapNumber, "Cells.txt"), std::ios::binary);
-    }
+    const std::optional<std::string> text =
+        readMapFile(mapNumber, mapFilePath(mapNumber, "Cells.txt"), maxCellFileBytes);
+    std::istringstream in(text.value_or(""));
     const std::int64_t width = std::max<std::int32_t>(player.mapWidth, 0);
     const std::int64_t height = std::max<std::int32_t>(player.mapHeight, 0);
-    if (!in.is_open() || !readCells(in, width * height)) {
+    if (!text || !readCells(in, width * height)) {
         std::cerr << "Error: terrain file could not be loaded" << std::endl;
     }
 }
@@ -157,13 +177,10 @@ void loadZones(std::int32_t mapNumber) {
     if (isUnnamedByTheList(mapNumber)) {
         return;
     }
-    std::ifstream in;
-    std::string path = mapDataFolder;
-    if (isKnownMap(mapNumber)) {
-        path = mapFilePath(mapNumber, "Zones.txt");
-        in.open(path, std::ios::binary);
-    }
-    if (!in.is_open() || !readZones(in)) {
+    const std::string path = mapFilePath(mapNumber, "Zones.txt");
+    const std::optional<std::string> text = readMapFile(mapNumber, path, maxTextFileBytes);
+    std::istringstream in(text.value_or(""));
+    if (!text || !readZones(in)) {
         std::cerr << "Error:" << path << " could not be loaded" << std::endl;
     }
 }

@@ -1,7 +1,9 @@
 // The map list, "maps.txt": each map number's file prefix and size.
-#include <fstream>
 #include <iostream>
+#include <optional>
+#include <sstream>
 
+#include "shell/file_reading.h"
 #include "shell/value_reading.h"
 #include "world/map_data.h"
 #include "world/map_text_format.h"
@@ -9,6 +11,11 @@
 MapRecord mapTable[mapTableSize];
 std::string mapDataFolder = "data/map/";
 bool mapListLoaded = true;
+
+namespace {
+// Six short records; what lies past this is never read.
+constexpr std::size_t maxMapListBytes = std::size_t{1} << 20;
+} // namespace
 
 bool readMapList(std::istream& in) {
     std::string separator;
@@ -32,8 +39,11 @@ bool readMapList(std::istream& in) {
 }
 
 void loadMapsFile() {
-    std::ifstream in(mapDataFolder + "maps.txt", std::ios::binary);
-    mapListLoaded = in && readMapList(in);
+    // A FIFO, a folder or a device in its place cannot be loaded either.
+    const std::optional<std::string> text =
+        readRegularFile(mapDataFolder + "maps.txt", maxMapListBytes);
+    std::istringstream in(text.value_or(""));
+    mapListLoaded = text.has_value() && readMapList(in);
     if (!mapListLoaded) {
         std::cerr << "Error: MAPS.TXT file could not be loaded" << std::endl;
     }

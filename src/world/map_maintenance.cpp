@@ -1,10 +1,13 @@
 // Map maintenance routines kept for the map makers; no screen calls them.
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
+#include <optional>
+#include <sstream>
 
+#include "shell/file_reading.h"
 #include "world/map_data.h"
 #include "world/player_record.h"
+#include "world/safe_write.h"
 
 namespace {
 constexpr int textMapCells = 1024; // a 32 x 32 map
@@ -12,11 +15,7 @@ constexpr int binaryRecordSize = 4;
 } // namespace
 
 void saveDungeonTextMap() {
-    std::ofstream out(mapDataFolder + "dungeon4.txt", std::ios::binary | std::ios::trunc);
-    if (!out) {
-        std::cerr << "Error: map file could not be saved" << std::endl;
-        std::exit(1);
-    }
+    std::ostringstream out;
     for (int n = 0; n < textMapCells; ++n) {
         const MapCell& cell = mapCells[n];
         out << "# Map Cell Item: " << n % 32 << "," << n / 32 << "\n"
@@ -34,6 +33,13 @@ void saveDungeonTextMap() {
             << "Location = " << cell.placeId << "\n"
             << "Special = " << cell.locationCode << "\n"
             << "      \n";
+    }
+    // Written beside it and renamed over it: opening a FIFO in its place
+    // to write would wait for a reader for good, and a failed write would
+    // leave half a map.
+    if (!replaceFileContents(mapDataFolder + "dungeon4.txt", out.str())) {
+        std::cerr << "Error: map file could not be saved" << std::endl;
+        std::exit(1);
     }
 }
 
@@ -59,8 +65,11 @@ int readBinaryMap(std::istream& in) {
 }
 
 void importBinaryMap() {
-    std::ifstream in(mapDataFolder + "dun4.bin", std::ios::binary);
-    if (in) {
+    // Nothing is read from a FIFO, a folder or a device in its place.
+    const std::optional<std::string> bytes = readRegularFile(
+        mapDataFolder + "dun4.bin", std::size_t{mapCellCapacity} * binaryRecordSize);
+    if (bytes) {
+        std::istringstream in(*bytes);
         readBinaryMap(in);
     }
 }

@@ -1,8 +1,10 @@
 // The texture sets of the zones, the wall-texture and background lists, and
 // the pictures they name.
-#include <fstream>
 #include <iostream>
+#include <optional>
+#include <sstream>
 
+#include "shell/file_reading.h"
 #include "shell/settings.h"
 #include "shell/value_reading.h"
 #include "world/game_types.h"
@@ -36,22 +38,26 @@ std::string mazeDataFolder = "data/";
 namespace {
 
 const TextureSetRecord emptyTextureSet{0, 0, 0, 0, 0};
+// Room for every name with long lines; what lies past it is never read.
+constexpr std::size_t maxListFileBytes = std::size_t{1} << 20;
 
 bool classicPictures() {
     return displayMode == DisplayMode::classicArt;
 }
 
-// Opens a list; a list that is missing gets its one error line, a list that
-// ends early another, and the names it did not give stay empty.
+// Reads a list; a list that cannot be read (missing, or a FIFO, a folder or
+// a device in its place) gets its one error line, a list that ends early
+// another, and the names it did not give stay empty.
 void readListFile(const std::string& path, std::string* names, int count) {
     for (int i = 0; i < count; ++i) {
         names[i].clear();
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = readRegularFile(path, maxListFileBytes);
+    if (!text) {
         std::cerr << "Error: " << path << " could not be loaded" << std::endl;
         return;
     }
+    std::istringstream in(*text);
     if (readPictureList(in, names, count) < count) {
         std::cerr << "Error: " << path << " ends early" << std::endl;
     }

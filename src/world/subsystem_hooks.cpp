@@ -10,19 +10,25 @@ void runColumn(void (*SubsystemHooks::*column)()) {
     }
 }
 
+void runSteps(const SubsystemSteps& work) {
+    for (std::size_t i = 0; i < work.count; ++i) {
+        work.steps[i].run();
+    }
+}
+
 } // namespace
 
 void runCharacterResetHooks() {
     runColumn(&SubsystemHooks::resetCharacter);
 }
 void runNewCharacterHooks() {
-    runColumn(&SubsystemHooks::newCharacter);
+    runSteps(newCharacterSteps);
 }
 void runNewDayHooks() {
-    runColumn(&SubsystemHooks::newDay);
+    runSteps(newDaySteps);
 }
 void runGameStartHooks() {
-    runColumn(&SubsystemHooks::gameStart);
+    runSteps(gameStartSteps);
 }
 void runResetHooksForTests() {
     runColumn(&SubsystemHooks::resetForTests);

@@ -1,10 +1,14 @@
 """Checks that every monster kind shows a figure of its own family in the
 classic style: the kind's animation range, through the game's step table,
-shows only sheet frames whose figure stands for that family."""
+shows only sheet frames whose figure stands for that family, and goblins and
+trolls show their family's skin at their family's height."""
+import functools
 import pathlib
 import re
 import sys
 import unittest
+
+import numpy
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 DATAGEN = ROOT / "tools" / "datagen"
@@ -86,8 +90,9 @@ KIND_FIGURES = {
     67: ("Spectre", "ghost"),
     68: ("Lesser Demon", "demon"),
     69: ("Dragonling", "dragon"),
-    70: ("Goblin King", "crowned king"),
-    71: ("Troll King", "crowned king"),
+    70: ("Goblin King", "goblin (crowned)"),
+    # Crowned too if a run ever comes free: every one is taken.
+    71: ("Troll King", "troll"),
     72: ("Town Crier", "commoner"),
     73: ("Alley Cat", "cat"),
     74: ("Street Dog", "dog"),
@@ -101,6 +106,13 @@ KIND_FIGURES = {
     82: ("Lamplighter", "commoner"),
     83: ("Carthorse", "horse"),
 }
+
+
+# What tells a goblin from a troll on the sheet: the family's skin, and how
+# high its head stands (the topmost pixel of that skin) in the family's own
+# figure. A crowned figure of the family keeps both, within this many pixels.
+FAMILY_SKINS = {"goblin": sheet.GOBLIN, "troll": sheet.TROLL}
+HEAD_SLACK = 8
 
 
 def game_table(path, name):
@@ -125,13 +137,60 @@ def frames_of(animation):
     return sorted({STEPS[step][2] for step in range(first, last + 1)})
 
 
-def wrong_figures(source):
-    """Each kind whose range, as the built file gives it, shows a figure of
-    another family: kind -> (name, family, families shown)."""
+def family_of(figure):
+    """A crowned goblin is a goblin."""
+    return figure.split(" (")[0]
+
+
+@functools.lru_cache(maxsize=None)
+def heads(frame):
+    """Family -> how high above the ground its skin reaches in the frame."""
+    px = sheet.draw_frame(frame)
+    found = {}
+    for family, skin in FAMILY_SKINS.items():
+        rows = numpy.nonzero((numpy.all(px[:, :, :3] == skin, axis=2) & (px[:, :, 3] > 0)).any(axis=1))[0]
+        if len(rows):
+            found[family] = sheet.FRAME_H - rows[0]
+    return found
+
+
+def animations(source):
+    """Each kind's animation range, as the built file gives it."""
     image = monsters.build(monsters.parse(source))
+    return {kind: image[monsters.OFFSETS[kind] + 29] for kind in KIND_FIGURES}
+
+
+def wrong_looks(source):
+    """Each goblin or troll kind whose frames show another skin, or its own
+    at another height than the family's figure: kind -> (name, skins shown)."""
+    plain = {family: heads(first)[family] for first, _, family, _ in sheet.SPRITES if family in FAMILY_SKINS}
+    ranges = animations(source)
+    wrong = {}
+    for kind, (name, figure) in KIND_FIGURES.items():
+        family = family_of(figure)
+        if family not in FAMILY_SKINS:
+            continue
+        shown = [heads(frame) for frame in frames_of(ranges[kind])]
+        if any(set(h) != {family} or abs(h[family] - plain[family]) > HEAD_SLACK for h in shown):
+            wrong[kind] = (name, sorted({f for h in shown for f in h}))
+    return wrong
+
+
+def with_animation(source, kind, animation):
+    """The source with one kind's animation line changed."""
+    start = source.index("\nkind %d\n" % kind)
+    line = source.index("\nanimation: ", start)
+    line_end = source.index("\n", line + 1)
+    return source[:line] + "\nanimation: %d" % animation + source[line_end:]
+
+
+def wrong_figures(source):
+    """Each kind whose range shows a figure of another family:
+    kind -> (name, family, families shown)."""
+    ranges = animations(source)
     wrong = {}
     for kind, (name, family) in KIND_FIGURES.items():
-        shown = {figure_of(frame) for frame in frames_of(image[monsters.OFFSETS[kind] + 29])}
+        shown = {figure_of(frame) for frame in frames_of(ranges[kind])}
         if shown != {family}:
             wrong[kind] = (name, family, sorted(shown))
     return wrong
@@ -155,16 +214,20 @@ class MonsterFigures(unittest.TestCase):
 
     def test_a_range_showing_another_family_is_named(self):
         source = monsters.SOURCE.read_text(encoding="utf-8")
-        # The alley cat pointed at the gentry's range, the carthorse at the bear's.
-        for kind, animation, shown in ((73, 14, ["gentry"]), (83, 28, ["bear"])):
+        # The alley cat pointed at the gentry's range, the carthorse at the
+        # bear's, the goblin king at the troll's and the troll king at the
+        # goblins'.
+        for kind, animation, shown in ((73, 14, ["gentry"]), (83, 28, ["bear"]), (70, 7, ["troll"]), (71, 6, ["goblin"])):
             with self.subTest(kind=kind):
-                start = source.index("\nkind %d\n" % kind)
-                end = source.index("\nanimation: ", start)
-                line_end = source.index("\n", end + 1)
-                broken = source[:end] + "\nanimation: %d" % animation + source[line_end:]
-                wrong = wrong_figures(broken)
+                wrong = wrong_figures(with_animation(source, kind, animation))
                 self.assertEqual(list(wrong), [kind])
                 self.assertEqual(wrong[kind][2], shown)
+
+    def test_goblins_and_trolls_look_their_own(self):
+        source = monsters.SOURCE.read_text(encoding="utf-8")
+        self.assertEqual(wrong_looks(source), {})
+        # The goblin king on the troll's range shows a troll's skin.
+        self.assertEqual(wrong_looks(with_animation(source, 70, 7)), {70: ("Goblin King", ["troll"])})
 
 
 if __name__ == "__main__":

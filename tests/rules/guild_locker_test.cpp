@@ -16,7 +16,7 @@ class GuildLockerTest : public ::testing::Test {
 TEST_F(GuildLockerTest, EveryGoodHasItsPromptsCountAndSlot) {
     struct Case {
         std::int32_t code;
-        std::int32_t PlayerRecord::*count;
+        PlayerField<std::int32_t> count;
         const char* withdrawal;
         const char* deposit;
     };

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <fcntl.h>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "world/map_data.h"
@@ -622,6 +625,109 @@ TEST_F(MapLoader, TextMapThatCannotBeWrittenEndsTheProgram) {
     EXPECT_EXIT(saveDungeonTextMap(), ::testing::ExitedWithCode(1),
                 "Error: map file could not be saved");
     GTEST_FLAG_SET(death_test_style, savedStyle);
+}
+
+namespace {
+
+// A FIFO at path holding text, its writer kept open (returned for the
+// caller to close): a loader that opened it anyway would read the text and
+// go on rather than wait, so only turning it away gives the error line.
+int makeFilledFifo(const std::string& path, const std::string& text) {
+    if (mkfifo(path.c_str(), 0600) != 0) {
+        return -1;
+    }
+    const int writer = open(path.c_str(), O_RDWR | O_NONBLOCK);
+    if (writer >= 0 &&
+        write(writer, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+        close(writer);
+        return -1;
+    }
+    return writer;
+}
+
+} // namespace
+
+// A FIFO, a folder or a device in place of a map file is told as a file
+// that cannot be read, with the line a missing file gives.
+TEST_F(MapLoader, WhatIsNoRegularFileIsReadAsAMissingFile) {
+    char folder[] = "/tmp/qvz-odd-maps-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    mapDataFolder = std::string(folder) + "/";
+    struct Case {
+        const char* file;
+        void (*load)(std::int32_t);
+        std::string line;
+        std::string wholeFile; // what the FIFO holds
+    };
+    const Case cases[] = {
+        {"maps.txt", [](std::int32_t) { loadMapsFile(); },
+         "Error: MAPS.TXT file could not be loaded\n",
+         "# map\nPrefix = odd\nW = 2\nH = 2\nT = t\nN = 0\nEOF\n"},
+        {"oddCells.txt", loadCells, "Error: terrain file could not be loaded\n",
+         cellRecord(1) + cellRecord(2) + cellRecord(3) + cellRecord(4)},
+        {"oddDescriptions.txt", loadDescriptions,
+         "Error: " + mapDataFolder + "oddDescriptions.txt file could not be loaded\n",
+         "a place\nEOF\n"},
+        {"oddZones.txt", loadZones, "Error:" + mapDataFolder + "oddZones.txt could not be loaded\n",
+         zoneRecord(0, 2, 2, 0, 3, "EOF")},
+        {"oddMessages.txt", loadMessages,
+         "Error:" + mapDataFolder + "oddMessages.txt could not be loaded\n", "a message\nEOF\n"},
+        // The importer reads nothing and says nothing.
+        {"dun4.bin", [](std::int32_t) { importBinaryMap(); }, "",
+         std::string(4 * mapCellCapacity, '\x11')},
+    };
+    for (const std::string_view kind : {"FIFO", "folder", "device"}) {
+        for (const Case& c : cases) {
+            const std::string path = mapDataFolder + c.file;
+            int writer = -1;
+            if (kind == "FIFO") {
+                writer = makeFilledFifo(path, c.wholeFile);
+                ASSERT_GE(writer, 0) << path;
+            } else if (kind == "folder") {
+                ASSERT_EQ(mkdir(path.c_str(), 0700), 0) << path;
+            } else {
+                ASSERT_EQ(symlink("/dev/null", path.c_str()), 0) << path;
+            }
+            mapTable[0].prefix = "odd";
+            mapListLoaded = true;
+            player.mapWidth = player.mapHeight = 2;
+            mapCells[0].placeId = 9;
+            testing::internal::CaptureStdout();
+            const std::string errors = captureErrors(c.load, 0);
+            const std::string output = testing::internal::GetCapturedStdout();
+            EXPECT_EQ(errors, c.line) << kind << " " << c.file;
+            EXPECT_EQ(output, "") << kind << " " << c.file;
+            EXPECT_EQ(mapCells[0].placeId, 9) << kind << " " << c.file;
+            if (writer >= 0) {
+                close(writer);
+            }
+            std::remove(path.c_str());
+        }
+    }
+
+    // The text map is written beside a FIFO in its place and renamed over
+    // it; opening the FIFO to write would wait for a reader for good. A
+    // fork under an alarm runs it, so that waiting fails the test (the rule
+    // tests start no threads), and writes where this test looks.
+    const std::string textMap = mapDataFolder + "dungeon4.txt";
+    ASSERT_EQ(mkfifo(textMap.c_str(), 0600), 0);
+    const std::string savedStyle = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            alarm(20);
+            saveDungeonTextMap();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, savedStyle);
+    struct stat info = {};
+    ASSERT_EQ(stat(textMap.c_str(), &info), 0);
+    ASSERT_TRUE(S_ISREG(info.st_mode));
+    std::ifstream in(textMap, std::ios::binary);
+    EXPECT_TRUE(readCells(in, 1024));
+    std::remove(textMap.c_str());
+    rmdir(folder);
 }
 
 TEST_F(MapLoader, SpecialCellsAreListedRowByRow) {

@@ -182,7 +182,8 @@ TEST(SaveBounds, SpellSkillsLoadWithinTheCounterBound) {
 }
 
 // Rows that name no spell are dropped and the rest move up; the count is
-// what is left. Rows past the count are not in use, whatever they hold.
+// what is left. The rows past it are a new character's, and so is what the
+// next save writes of them: no spell, no skill.
 TEST(SaveBounds, KnownSpellsKeepEveryRowThatNamesASpell) {
     std::vector<std::string> lines = saveLines();
     lines.at(2 + 158) = "6";
@@ -202,8 +203,14 @@ TEST(SaveBounds, KnownSpellsKeepEveryRowThatNamesASpell) {
     }
     for (int row = 3; row < knownSpellRows; ++row) {
         EXPECT_EQ(knownSpells[row].spellIndex, noSpell) << row;
+        EXPECT_EQ(knownSpells[row].skillPercent, 0) << row;
     }
     EXPECT_EQ(castableRows().size(), 3u);
+    fillSaveBuffer();
+    for (int row = 3; row < savedKnownSpellRows; ++row) {
+        EXPECT_EQ(saveBuffer[232 + 2 * row], noSpell) << row;
+        EXPECT_EQ(saveBuffer[233 + 2 * row], 0) << row;
+    }
 
     // A count past the rows a save keeps (as an older game could write)
     // comes back as the rows the file holds.

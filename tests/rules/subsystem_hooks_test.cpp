@@ -1,9 +1,9 @@
-// The subsystem hook table: a new character and a new day reach every
-// subsystem's row, in the table's order (the game start, which loads behind
-// the loading screen, is a screen test: tests/screens/game_start_hooks_test.cpp).
+// The subsystem hook table: a reset reaches every subsystem's row, and a new
+// character and a new day run their steps each in its own order (the game
+// start, which loads behind the loading screen, is a screen test:
+// tests/screens/game_start_hooks_test.cpp).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -19,7 +19,6 @@
 #include "trade/jobs.h"
 #include "trade/trade.h"
 #include "world/automap.h"
-#include "world/clock.h"
 #include "world/map_data.h"
 #include "world/player_record.h"
 #include "world/player_reset.h"
@@ -88,26 +87,43 @@ TEST(SubsystemHooks, CharacterResetReachesEveryRow) {
     }
 }
 
-// The rows run in table order: trade's wares and interest, then the
-// taverns' menus. The interest draws nothing, so the draws keep the order
-// of the days before the table.
-TEST(SubsystemHooks, NewDayRunsTheRowsInOrder) {
-    player.accountBalance[2] = 5000;
-    player.hour = 23;
-    player.day = 12;
-    std::srand(5);
-    advanceHour();
-    const DailyRollsSnapshot afterMidnight = takeDailyRollsSnapshot();
-
-    player.accountBalance[2] = 5000;
-    std::srand(5);
+void inNewCharacterOrder() {
     restockSmiths();
-    restockClothingShops();
-    applyDailyBankInterest();
     rollTavernDrinkMenus();
     rollTavernFoodMenus();
-    EXPECT_TRUE(afterMidnight == takeDailyRollsSnapshot());
-    EXPECT_GT(player.accountBalance[2], 5000);
+    restockClothingShops();
+}
+
+void inNewDayOrder() {
+    restockSmiths();
+    restockClothingShops();
+    rollTavernDrinkMenus();
+    rollTavernFoodMenus();
+    applyDailyBankInterest();
+}
+
+// Each piece of work draws in its own order, the subsystems' shares
+// interleaved: a new character rolls the clothing shops after the taverns'
+// menus, a new day right after the smiths (its interest draws nothing).
+TEST(SubsystemHooks, EachPieceOfWorkDrawsInItsOwnOrder) {
+    struct Case {
+        const char* what;
+        void (*run)();
+        void (*inOrder)();
+    };
+    const Case cases[] = {
+        {"new character", runNewCharacterHooks, inNewCharacterOrder},
+        {"new day", runNewDayHooks, inNewDayOrder},
+    };
+    for (const Case& c : cases) {
+        const DailyRollsSnapshot made = dailyRollsFrom(5, c.run);
+        EXPECT_TRUE(made == dailyRollsFrom(5, c.inOrder)) << c.what;
+        EXPECT_NE(made.clothingShops[0], -1) << c.what;
+        EXPECT_NE(made.food[0], -1) << c.what;
+    }
+    // Only the new day pays interest.
+    EXPECT_EQ(dailyRollsFrom(5, runNewCharacterHooks).balances[2], 5000);
+    EXPECT_GT(dailyRollsFrom(5, runNewDayHooks).balances[2], 5000);
 }
 
 TEST(SubsystemHooks, ResetForTestsPutsEveryRowBackToItsStart) {

@@ -93,6 +93,8 @@ TEST_F(GuildLockerScreens, AnEmptySlotShowsLimitZeroAndMovesNothing) {
     EXPECT_EQ(player.guildLocker[2], 0);
 }
 
+// The message ends on any key under the SPACE footer, as the item dialogs'
+// other messages do.
 TEST_F(GuildLockerScreens, ACountAtItsLimitTakesWhatFitsAndSaysSo) {
     const struct {
         bool withdrawal;
@@ -111,13 +113,14 @@ TEST_F(GuildLockerScreens, ACountAtItsLimitTakesWhatFitsAndSaysSo) {
         held = c.held;
         slot = c.locker;
         shown().clear();
-        scriptKeys({"5", "0", "RETURN", "SPACE"});
+        scriptKeys({"5", "0", "RETURN", "A"});
         EXPECT_EQ(c.withdrawal ? withdrawFromLocker(c.code) : depositToLocker(c.code), c.moved);
         EXPECT_TRUE(scriptFinished());
         EXPECT_EQ(held, c.heldAfter);
         EXPECT_EQ(slot, c.lockerAfter);
         ASSERT_FALSE(shown().empty());
         EXPECT_EQ(fromFirstWord(shown().back().lower[2]), c.message);
+        EXPECT_EQ(words(shown().back().lower[9]), "( Press SPACE to continue )");
     }
 }
 

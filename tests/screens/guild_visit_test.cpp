@@ -266,6 +266,42 @@ TEST_F(GuildVisit, ALostRingIsReplacedForItsPriceOrNotAtAll) {
     EXPECT_EQ(questItemTable[QuestItem::guildRing].name, "Guild Ring");
 }
 
+// Rings dropped and replaced, again and again, lie all over the floors; the
+// next replacement takes their place, so they never fill the buffer. Other
+// quest objects stay where they lie.
+TEST_F(GuildVisit, AReplacementRingTakesThePlaceOfTheRingsOnTheFloor) {
+    const struct {
+        const char* what;
+        std::int32_t ringsOnFloor;
+    } cases[] = {{"a nearly full buffer", 96}, {"a full one", objectBufferSize - 2}};
+    for (const auto& c : cases) {
+        player.guildMembership[thieves] = GuildMembership::full;
+        player.guildRingCharges = 0;
+        player.silverCoins = 120;
+        objectBuffer[0] = {ObjectType::clothing, 0, ObjectLocation::carried, 0, 0, 0, 12};
+        objectBuffer[1] = {
+            ObjectType::questItem, QuestItem::mapStone, ObjectLocation::onFloor, 4, 5, 2, 0};
+        // Here, elsewhere and on other maps.
+        for (std::int32_t k = 0; k < c.ringsOnFloor; ++k) {
+            ObjectRecord& ring = objectBuffer[2 + k];
+            ring = {201, QuestItem::guildRing, ObjectLocation::onFloor, 0, 0, 0, 0};
+            ring.x = player.x + k % 2;
+            ring.y = player.y;
+            ring.mapNumber = player.mapNumber + (k % 5 == 0 ? 1 : 0);
+        }
+        player.objectCount = 2 + c.ringsOnFloor;
+        visit({"A", "1", "Y", "0", "A"});
+        EXPECT_FALSE(anyFrameSays("Thou canst carry no more!")) << c.what;
+        EXPECT_EQ(player.silverCoins, 0) << c.what;
+        EXPECT_EQ(player.guildRingCharges, 99) << c.what;
+        EXPECT_EQ(ringsInBuffer(), 1) << c.what;
+        EXPECT_EQ(isQuestItemCarried(QuestItem::guildRing), 1) << c.what;
+        EXPECT_EQ(objectBuffer[0].type, ObjectType::clothing) << c.what;
+        EXPECT_EQ(objectBuffer[1].location, ObjectLocation::onFloor) << c.what;
+        EXPECT_EQ(objectBuffer[1].tableIndex, QuestItem::mapStone) << c.what;
+    }
+}
+
 TEST_F(GuildVisit, OnlyAFullMemberHasALocker) {
     const struct {
         std::int32_t membership;
@@ -339,7 +375,8 @@ TEST_F(GuildVisit, ASpellIsLearnedForExactly42SilversOnce) {
 }
 
 // A book full to the rows a save keeps (here the same spell over and over,
-// as a damaged file may leave it) takes no spell more and no money.
+// as a damaged file may leave it) takes no spell more and no money. The
+// refusal ends on any key with no footer, as the guild's other messages do.
 TEST_F(GuildVisit, AFullSpellBookRefusesBeforeThePurseIsTouched) {
     player.guildMembership[blueWizards] = GuildMembership::associate;
     at(blueWizards);
@@ -347,8 +384,11 @@ TEST_F(GuildVisit, AFullSpellBookRefusesBeforeThePurseIsTouched) {
         knownSpells[row] = {0, 40};
     }
     player.knownSpellCount = savedKnownSpellRows;
-    visit({"A", "3", "1", "A", "SPACE", "0", "A"});
-    EXPECT_TRUE(anyFrameSays("Your spell book has no room"));
+    visit({"A", "3", "1", "A", "0", "A"});
+    const CapturedFrame* refusal = firstFrameShowing("Your spell book has no room");
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(words((*refusal)[3]), "for another spell.");
+    EXPECT_EQ(words((*refusal)[9]), "");
     EXPECT_FALSE(anyFrameSays("It is done!"));
     EXPECT_EQ(player.knownSpellCount, savedKnownSpellRows);
     EXPECT_EQ(player.silverCoins, 1000);

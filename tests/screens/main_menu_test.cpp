@@ -88,6 +88,38 @@ TEST_F(MainMenu, LoadMenuIgnoresCloseAndSlotKeysDoNotActOnTheMenu) {
     EXPECT_EQ(trimmed(frames[6][16]), "    (4) Acknowledgements");
 }
 
+// The page sets no colour before its lines, and ends on the normal colour:
+// its first frame draws them in the colour in force, the next in the normal.
+TEST_F(MainMenu, TheOptionsPageTakesTheColourInForceOnItsFirstFrameOnly) {
+    const Colour inForce(208, 178, 2);
+    const Colour normal(215, 215, 215);
+    const Colour highlight(40, 96, 244);
+    const auto colourOf = [](const std::string& text) {
+        for (const ScreenTextEntry& entry : screenRecord()) {
+            if (entry.text == text) {
+                return entry.colour;
+            }
+        }
+        ADD_FAILURE() << "not drawn: " << text;
+        return Colour(0, 0, 0);
+    };
+    setTextColour(208, 178, 2, 255);
+    for (const Colour& lines : {inForce, normal}) {
+        SCOPED_TRACE(lines == inForce ? "first frame" : "second frame");
+        beginFrame();
+        drawOptionsScreen();
+        for (const char* text : {"Options", "( ) Save current character", "( ) Quit to main menu",
+                                 "Keys", "ESC   Display this screen"}) {
+            EXPECT_EQ(colourOf(text), lines) << text;
+        }
+        for (const char* text : {" S", " Q", "   ESC"}) {
+            EXPECT_EQ(colourOf(text), highlight) << text;
+        }
+        EXPECT_EQ(colourOf("Or ESC to cancel"), normal);
+        presentFrame();
+    }
+}
+
 TEST_F(MainMenu, OptionsAndQuitPagesPlaceTheirKeys) {
     beginFrame();
     drawOptionsScreen();

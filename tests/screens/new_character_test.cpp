@@ -56,7 +56,8 @@ TEST_F(NewCharacterTest, CityAndDungeonStarts) {
 }
 
 // The day's wares and menus are rolled in a fixed order, so that one seed
-// always gives the same shops: the trading places' row, then the taverns'.
+// always gives the same shops: the smiths, the taverns' drinks and dishes,
+// then the clothing shops (a new day has an order of its own).
 TEST_F(NewCharacterTest, RollsTheDaysWaresInOrder) {
     markDailyRollsUnrolled();
     std::srand(99);
@@ -66,9 +67,9 @@ TEST_F(NewCharacterTest, RollsTheDaysWaresInOrder) {
     markDailyRollsUnrolled();
     std::srand(99);
     restockSmiths();
-    restockClothingShops();
     rollTavernDrinkMenus();
     rollTavernFoodMenus();
+    restockClothingShops();
     EXPECT_TRUE(afterNewCharacter == takeDailyRollsSnapshot());
     EXPECT_NE(afterNewCharacter.smiths[1], -1);
     EXPECT_NE(afterNewCharacter.clothingShops[0], -1);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -322,12 +324,28 @@ TEST_F(SongLyrics, ScriptsLoadFromTheChosenMusicSet) {
     ASSERT_EQ(lyricLineCount, 3);
     EXPECT_EQ(lyricScript[1].text, "SECOND SET");
 
-    // A script that cannot be opened says so once and leaves the row blank.
-    testing::internal::CaptureStderr();
-    loadLyricScript("missing.txt");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error: lyrics file could not be loaded\n");
-    EXPECT_EQ(lyricLineCount, 0);
-    EXPECT_TRUE(frame().empty());
+    // A script that cannot be opened says so once and leaves the row blank,
+    // whether it is missing or a FIFO, a folder or a device lies in its
+    // place. The FIFO holds a whole script and keeps its writer, so that a
+    // load that opened it anyway would play that script rather than wait.
+    ASSERT_EQ(mkfifo("data/audio/B/fifo.txt", 0600), 0);
+    const int writer = open("data/audio/B/fifo.txt", O_RDWR | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    const std::string fifoScript = "BLUE\n1,FROM A FIFO\nEOF\n";
+    ASSERT_EQ(write(writer, fifoScript.data(), fifoScript.size()),
+              static_cast<ssize_t>(fifoScript.size()));
+    std::filesystem::create_directory("data/audio/B/folder.txt");
+    std::filesystem::create_symlink("/dev/null", "data/audio/B/device.txt");
+    for (const char* name : {"missing.txt", "fifo.txt", "folder.txt", "device.txt"}) {
+        testing::internal::CaptureStderr();
+        loadLyricScript(name);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "Error: lyrics file could not be loaded\n")
+            << name;
+        EXPECT_EQ(lyricLineCount, 0) << name;
+        EXPECT_TRUE(frame().empty()) << name;
+    }
+    close(writer);
     EXPECT_TRUE(sleeps.empty());
 }
 
@@ -350,6 +368,38 @@ TEST_F(SongLyrics, GlyphsComeFromTheirCellsAtTheirColumns) {
     drawSongText(3, "AB.");
     EXPECT_EQ(songGlyphSprite.getTextureRect(), PixelRect(31 * 32, 0, 32, 16));
     EXPECT_EQ(songGlyphSprite.getPosition().x, static_cast<float>(lyricLeft + 32 * 4));
+}
+
+// A text line is drawn where its glyphs reach the window and nowhere else,
+// for any column the reader gives: no sum that places a glyph overflows.
+TEST_F(SongLyrics, GlyphsOffTheWindowAreDrawnNowhere) {
+    // The 1024-pixel test window: columns -5 to 26 reach it.
+    ASSERT_EQ(lyricLeft, 192);
+    struct Case {
+        const char* line;
+        std::int32_t column;
+        const char* drawn; // "" for nothing
+    };
+    const Case cases[] = {
+        {"-100000000,ABC", 0, ""},   {"-2147483648,ABC", 0, ""},
+        {"-99999999999,ABC", 0, ""}, {"-7,ABCDEFGH", -5, "CDEFGH"},
+        {"0,ERROR!", 0, "ERROR!"},   {"19,ABCDEFGHIJKL", 19, "ABCDEFGH"},
+    };
+    for (const Case& c : cases) {
+        lyricMode = LyricMode::blueBase;
+        useScript(std::string(c.line) + "\nEOF\n");
+        const std::vector<Drawn> drawn = frame();
+        if (*c.drawn == '\0') {
+            EXPECT_TRUE(drawn.empty()) << c.line;
+            continue;
+        }
+        ASSERT_EQ(drawn.size(), 1u) << c.line;
+        EXPECT_EQ(drawn[0].column, c.column) << c.line;
+        EXPECT_EQ(drawn[0].text, c.drawn) << c.line;
+    }
+    drawSongGlyph(2, 'A');
+    drawSongGlyph(INT32_MIN, 'B');
+    EXPECT_EQ(songGlyphSprite.getPosition().x, static_cast<float>(lyricLeft + 32));
 }
 
 // Every script the game ships loads, fits the lyric row and its font, and

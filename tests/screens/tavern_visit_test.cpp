@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <sstream>
@@ -17,6 +18,7 @@
 #include "game/new_character.h"
 #include "lodging/lodging.h"
 #include "lodging/lodging_jobs.h"
+#include "lodging/tavern_visit_rules.h"
 #include "shell/audio.h"
 #include "shell/song_lyrics.h"
 #include "shell/window.h"
@@ -36,9 +38,11 @@ namespace {
 
 std::vector<CapturedFrame>& frames = capturedFrames();
 std::vector<bool> songOnFrames;
+std::vector<std::string> wordsOnFrames;
 void captureFrameAndSong() {
     captureLowerRows();
     songOnFrames.push_back(isPlaceMusicPlaying());
+    wordsOnFrames.push_back(lyricBaseLine);
 }
 
 constexpr std::int32_t flamingDragon = 0;
@@ -88,6 +92,7 @@ class TavernVisit : public PlaceScreenTest {
         }
         atTavern(flamingDragon);
         songOnFrames.clear();
+        wordsOnFrames.clear();
         setFramePresentedHook(captureFrameAndSong);
     }
     void TearDown() override {
@@ -344,6 +349,12 @@ class FromAFolderWithoutTheGame {
         platformErrors().rdbuf(platformErrors_);
         std::cerr.rdbuf(gameErrors_);
     }
+    // A file of the game's tree, planted in the empty folder.
+    void plant(const std::string& path, const std::string& text) const {
+        const std::filesystem::path file = empty_ / path;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    }
     std::string platformReports() const { return platform_.str(); }
     std::string gameReports() const { return game_.str(); }
 
@@ -366,20 +377,29 @@ std::size_t timesSaid(const std::string& text, const std::string& part) {
 
 } // namespace
 
-TEST_F(TavernVisit, F1WithASongThatWouldNotOpenRestartsNothingAndReportsNothingMore) {
+// The words keep their own time: F1 starts them again though the music
+// would not open, and the stream that never opened is not played.
+TEST_F(TavernVisit, F1WithASongThatWouldNotOpenStartsItsWordsAgainAndPlaysNothing) {
     std::string platform;
     std::string game;
     {
         const FromAFolderWithoutTheGame folder;
-        visit({"F1", "F1", "0"});
+        for (std::int32_t r = 1; r <= 5; ++r) {
+            folder.plant("data/audio/" + tavernSong(r, false).lyricScript,
+                         "BLUE\n1,FIRST\n1,SECOND\n1,THIRD\nEOF\n");
+        }
+        visit({"", "", "F1", "0"});
         platform = folder.platformReports();
         game = folder.gameReports();
     }
-    // The song and its script are each reported once, on the first frame.
+    // The song is reported once, on the first frame; its script opens.
     EXPECT_EQ(timesSaid(platform, ".ogg"), 1u) << platform;
     EXPECT_EQ(timesSaid(platform, "Failed to play"), 0u) << platform;
-    EXPECT_EQ(timesSaid(game, "lyrics file could not be loaded"), 1u) << game;
-    ASSERT_EQ(songOnFrames.size(), 3u);
+    EXPECT_EQ(timesSaid(game, "lyrics file could not be loaded"), 0u) << game;
+    // The script is read on the first frame and steps a line a frame; F1 on
+    // the third sends the fourth back to the first line.
+    EXPECT_EQ(wordsOnFrames, (std::vector<std::string>{"", "FIRST", "SECOND", "FIRST"}));
+    ASSERT_EQ(songOnFrames.size(), 4u);
     for (const bool playing : songOnFrames) {
         EXPECT_FALSE(playing);
     }

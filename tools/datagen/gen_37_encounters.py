@@ -6,7 +6,7 @@ sheet is 512 x 1664 (13 rows), RGBA and clear around each figure.
 
 Each run of frames that one animation range shows holds one figure, drawn
 here from simple shapes, and stands for one family of creatures (a dog for
-every dog, a crowned king for every king): the monster kinds pick their
+every dog, a goblin for every goblin): the monster kinds pick their
 ranges in monsters/monsters.txt, and the data check holds each kind to a run
 of its own family. A figure stands on the frame's bottom edge (fliers hover
 just above it) and moves a little from frame to frame of its run (a step, a
@@ -91,7 +91,7 @@ def phase(step, count):
 
 def humanoid(c, step, count, height=72, bulk=1.0, skin=(214, 170, 130), shirt=(110, 80, 60),
              legs=(70, 60, 50), head="bare", hat=(90, 70, 50), weapon=None, metal=(180, 184, 196),
-             robe=False, wings=None, tail=None, hover=0.0, eyes=(20, 20, 20), beard=None):
+             robe=False, wings=None, tail=None, hover=0.0, eyes=(20, 20, 20), beard=None, cape=None):
     ph = phase(step, count)
     ground = GROUND - hover - (abs(math.sin(ph)) * 3 if hover else 0)
     sway = math.sin(ph) * 1.5
@@ -115,6 +115,13 @@ def humanoid(c, step, count, height=72, bulk=1.0, skin=(214, 170, 130), shirt=(1
                            (cx + side * (half_sh + span * 0.4), shoulder + 22 - beat * 0.3)])
     if tail:
         c.line(tail, [(cx, hip), (cx + 12, hip + 10 + stride * 0.5), (cx + 18, hip + 2)], 2.5)
+    if cape:
+        # hangs from the shoulders to the knees and trails the step
+        knee_y = (hip + ground) / 2 + 2
+        trail = -stride * 0.6
+        c.poly(dark(cape, 0.3), [(cx - half_sh - 1, shoulder + 1), (cx + half_sh + 1, shoulder + 1),
+                                 (cx + half_sh + 4 + trail, knee_y), (cx - half_sh - 5 + trail, knee_y + 2)])
+        c.line(light(cape, 0.5), [(cx - half_sh - 5 + trail, knee_y + 2), (cx + half_sh + 4 + trail, knee_y)], 1.5)
     if robe:
         c.poly(shirt, [(cx - half_sh, shoulder), (cx + half_sh, shoulder),
                        (cx + half_hip * 1.9 + stride * 0.3, ground), (cx - half_hip * 1.9 + stride * 0.3, ground)])
@@ -160,6 +167,10 @@ def draw_weapon(c, weapon, hand, lift, height, metal):
     elif weapon == "axe":
         c.line((120, 84, 48), [(hx, hy + 2), (hx + 3, hy - up - 6)], 3)
         c.poly(metal, [(hx + 3, hy - up - 8), (hx + 10, hy - up - 12), (hx + 10, hy - up + 1), (hx + 3, hy - up - 2)])
+    elif weapon == "sceptre":
+        c.line((92, 92, 104), [(hx - 1, hy + 6), (hx + 2, hy - up - 6)], 2)
+        c.ell((236, 196, 60), hx + 2, hy - up - 8, 2.6, 2.6)
+        c.ell((200, 40, 50), hx + 2, hy - up - 8.5, 1, 1)
     elif weapon == "knife":
         c.line(metal, [(hx, hy), (hx + 3, hy - 8)], 2)
     elif weapon == "lantern":
@@ -205,14 +216,15 @@ def draw_head(c, head, cx, hy, r, skin, hat, metal, eyes, beard, step):
             c.poly(dark(skin, 0.2), [(cx + r * 0.1, hy - r * 0.5), (cx + r * 0.5, hy - r * 1.9), (cx + r * 0.9, hy - r * 0.4)])
     else:
         c.ell(skin, cx, hy, r, r * 1.08)
-    if head in ("ears", "horns", "elf"):
+    if head in ("ears", "horns", "elf", "crowned ears"):
         for side in (-1, 1):
-            if head in ("ears", "elf"):
-                c.poly(skin, [(cx + side * r * 0.8, hy - r * 0.2), (cx + side * r * 2.0, hy - r * 0.9), (cx + side * r * 0.9, hy + r * 0.4)])
+            if head in ("ears", "elf", "crowned ears"):
+                reach = 2.4 if head == "crowned ears" else 2.0
+                c.poly(skin, [(cx + side * r * 0.8, hy - r * 0.2), (cx + side * r * reach, hy - r * 0.9), (cx + side * r * 0.9, hy + r * 0.4)])
             else:
                 c.poly((70, 40, 30), [(cx + side * r * 0.4, hy - r * 0.7), (cx + side * r * 1.2, hy - r * 2.0), (cx + side * r * 0.9, hy - r * 0.4)])
-    if head in ("hood", "cowl", "skull", "bare", "ears", "horns", "crown", "helm", "hat", "cap", "hair", "elf", "crone",
-                "plume"):
+    if head in ("hood", "cowl", "skull", "bare", "ears", "horns", "helm", "hat", "cap", "hair", "elf", "crone",
+                "plume", "crowned ears"):
         ey = hy - r * 0.05
         socket = (28, 20, 20) if head != "skull" else (40, 30, 30)
         size = 1.1 if head != "skull" else r * 0.3
@@ -225,10 +237,12 @@ def draw_head(c, head, cx, hy, r, skin, hat, metal, eyes, beard, step):
     if head == "helm":
         c.poly(metal, [(cx - r * 1.1, hy - r * 0.15), (cx - r * 1.0, hy - r * 1.0), (cx, hy - r * 1.35), (cx + r * 1.0, hy - r * 1.0), (cx + r * 1.1, hy - r * 0.15)])
         c.line(dark(metal), [(cx, hy - r * 1.3), (cx, hy + r * 0.4)], 1.5)
-    elif head == "crown":
-        c.poly((236, 196, 60), [(cx - r, hy - r * 0.5), (cx - r, hy - r * 1.6), (cx - r * 0.5, hy - r * 1.0), (cx, hy - r * 1.8),
-                                (cx + r * 0.5, hy - r * 1.0), (cx + r, hy - r * 1.6), (cx + r, hy - r * 0.5)])
-        c.ell((200, 40, 50), cx, hy - r * 0.8, 1.2, 1.2)
+    elif head == "crowned ears":
+        # a small crown perched on top, so the ears stand clear of it
+        w, base = r * 0.8, hy - r * 0.75
+        c.poly((236, 196, 60), [(cx - w, base), (cx - w, base - r * 1.1), (cx - w * 0.5, base - r * 0.5), (cx, base - r * 1.3),
+                                (cx + w * 0.5, base - r * 0.5), (cx + w, base - r * 1.1), (cx + w, base)])
+        c.ell((200, 40, 50), cx, base - r * 0.3, 1.2, 1.2)
     elif head == "hat":
         c.ell(hat, cx, hy - r * 0.6, r * 1.8, r * 0.35)
         c.poly(hat, [(cx - r * 0.9, hy - r * 0.6), (cx - r * 0.7, hy - r * 1.7), (cx + r * 0.7, hy - r * 1.7), (cx + r * 0.9, hy - r * 0.6)])
@@ -635,7 +649,9 @@ STEEL = (176, 182, 196)
 # Each run of frames that an animation range shows, with the family of
 # creatures its figure stands for: every kind whose range shows the run is of
 # that family. Frames 4 and 5 sit beside range 10's one frame and carry on its
-# figure; frame 72 ends the wolf-man's run.
+# figure; frame 72 ends the wolf-man's run. Every run is taken, so only one
+# king wears a crown: the goblin king, who would otherwise look like his own
+# goblins; the troll king stands in the troll's run.
 SPRITES = [
     (0, 2, "ghost", call(spirit, robe=(150, 160, 200), eyes=(200, 230, 255))),
     (3, 5, "deep horror", call(horror)),
@@ -662,7 +678,7 @@ SPRITES = [
     (56, 57, "rat", call(quadruped, length=36, height=18, fur=(110, 90, 80), head="rat", tail="thin", belly=(160, 140, 130))),
     (58, 59, "beetle", call(crawler, width=50, height=20, shell=(50, 70, 90), legs=6, pincers=True)),
     (60, 61, "giant", person(height=100, bulk=1.5, skin=(180, 150, 90), shirt=(110, 80, 50), legs=(90, 70, 50), head="bare", weapon="club")),
-    (62, 67, "crowned king", person(height=104, bulk=1.35, skin=TROLL, shirt=(110, 30, 40), legs=(80, 60, 50), head="crown", weapon="club", eyes=(250, 220, 60))),
+    (62, 67, "goblin (crowned)", person(height=58, bulk=1.15, skin=GOBLIN, shirt=(96, 44, 120), legs=(70, 52, 40), head="crowned ears", weapon="sceptre", eyes=(250, 220, 40), cape=(170, 34, 44))),
     (68, 69, "minotaur", person(height=96, bulk=1.4, skin=(130, 90, 60), shirt=(90, 70, 50), legs=(110, 80, 55), head="bull", weapon="axe")),
     (70, 72, "wolf-man", person(height=84, bulk=1.25, skin=(110, 100, 90), shirt=(100, 90, 80), legs=(100, 90, 80), head="snout", weapon="claws")),
     (73, 75, "gargoyle", person(height=70, bulk=1.2, skin=(130, 130, 140), shirt=(120, 120, 130), legs=(110, 110, 120), head="horns", wings=(100, 100, 112), weapon="claws", eyes=(250, 100, 40))),

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
 #include <vector>
 
@@ -53,4 +54,15 @@ inline void markDailyRollsUnrolled() {
     for (auto& row : tavernFoodMenus) {
         std::fill(std::begin(row), std::end(row), -1);
     }
+}
+
+// What a piece of work draws from one seed, starting from unrolled tables
+// and one account with money to earn interest on.
+template <typename Work> DailyRollsSnapshot dailyRollsFrom(unsigned seed, Work work) {
+    markDailyRollsUnrolled();
+    std::fill(std::begin(player.accountBalance), std::end(player.accountBalance), 0);
+    player.accountBalance[2] = 5000;
+    std::srand(seed);
+    work();
+    return takeDailyRollsSnapshot();
 }
