@@ -19,6 +19,10 @@ extern GameDuration frameTime;
 extern GameDuration minuteTimer;
 constexpr std::int64_t gameMinuteMicroseconds = 2400000;
 
+// The pages of the information screen under the maze, 1 to this: "," and
+// "." step through them, F1 to F8 pick one.
+constexpr std::int32_t infoPageCount = 8;
+
 // The location code of the cells where the smithy's hammer is heard.
 constexpr int smithyHammerCode = 1000;
 

@@ -37,8 +37,6 @@ namespace {
 
 GameDuration fixedFrameTime{};
 
-constexpr int infoPageCount = 8;
-
 void measureFrameTime() {
     const GameDuration measured = frameClock.restart();
     frameTime = fixedFrameTime == GameDuration::zero() ? measured : fixedFrameTime;
@@ -90,49 +88,66 @@ void stepInfoPage(std::int32_t delta) {
     }
 }
 
-// What one key name does in the maze.
+void previousInfoPage() {
+    stepInfoPage(-1);
+}
+
+void nextInfoPage() {
+    stepInfoPage(1);
+}
+
+void useAnItem() {
+    runInventoryPages(InventoryMode::use);
+}
+
+void dropAnItem() {
+    runInventoryPages(InventoryMode::drop);
+}
+
+void toggleDebugPanel() {
+    player.debugPanelShown = !player.debugPanelShown;
+}
+
+void toggleFKey() {
+    player.fKeyToggle = !player.fKeyToggle;
+}
+
+void toggleMiniMap() {
+    player.miniMapShown = !player.miniMapShown;
+}
+
+template <std::int32_t page> void showInfoPage() {
+    static_assert(page >= 1 && page <= infoPageCount);
+    player.infoPage = page;
+}
+
+struct MazeKeyRow {
+    const char* key;
+    void (*act)();
+};
+
+// The maze's keys. Closing the window in the maze asks, as ESC does.
+const MazeKeyRow mazeKeys[] = {
+    {"left", turnLeft},       {"J", turnLeft},           {"right", turnRight},
+    {"L", turnRight},         {"up", moveForward},       {"I", moveForward},
+    {"down", moveBackward},   {"K", moveBackward},       {"U", useAnItem},
+    {"D", dropAnItem},        {"C", runCastMenu},        {"B", showObjectBufferList},
+    {"G", pickUpObjectsHere}, {"P", showPauseScreen},    {",", previousInfoPage},
+    {".", nextInfoPage},      {"F12", toggleDebugPanel}, {"F11", compactObjectBuffer},
+    {"F1", showInfoPage<1>},  {"F2", showInfoPage<2>},   {"F3", showInfoPage<3>},
+    {"F4", showInfoPage<4>},  {"F5", showInfoPage<5>},   {"F6", showInfoPage<6>},
+    {"F7", showInfoPage<7>},  {"F8", showInfoPage<8>},   {"F", toggleFKey},
+    {"A", toggleMiniMap},     {"M", runAutomapScreen},   {"T", promptTeleport},
+    {"ESC", runOptionsMenu},  {"QUIT", runOptionsMenu},
+};
+
+// What one key name does in the maze: its row's action, or nothing.
 void actOnMazeKey(const std::string& key) {
-    if (key == "left" || key == "J") {
-        turnLeft();
-    } else if (key == "right" || key == "L") {
-        turnRight();
-    } else if (key == "up" || key == "I") {
-        moveForward();
-    } else if (key == "down" || key == "K") {
-        moveBackward();
-    } else if (key == "U") {
-        runInventoryPages(InventoryMode::use);
-    } else if (key == "D") {
-        runInventoryPages(InventoryMode::drop);
-    } else if (key == "C") {
-        runCastMenu();
-    } else if (key == "B") {
-        showObjectBufferList();
-    } else if (key == "G") {
-        pickUpObjectsHere();
-    } else if (key == "P") {
-        showPauseScreen();
-    } else if (key == ",") {
-        stepInfoPage(-1);
-    } else if (key == ".") {
-        stepInfoPage(1);
-    } else if (key == "F12") {
-        player.debugPanelShown = !player.debugPanelShown;
-    } else if (key == "F11") {
-        compactObjectBuffer();
-    } else if (key.size() == 2 && key[0] == 'F' && key[1] >= '1' && key[1] <= '8') {
-        player.infoPage = key[1] - '0';
-    } else if (key == "F") {
-        player.fKeyToggle = !player.fKeyToggle;
-    } else if (key == "A") {
-        player.miniMapShown = !player.miniMapShown;
-    } else if (key == "M") {
-        runAutomapScreen();
-    } else if (key == "T") {
-        promptTeleport();
-    } else if (key == "ESC" || key == "QUIT") {
-        // Closing the window in the maze asks, as ESC does.
-        runOptionsMenu();
+    for (const MazeKeyRow& row : mazeKeys) {
+        if (key == row.key) {
+            row.act();
+            return;
+        }
     }
 }
 

@@ -9,6 +9,8 @@
 #include <optional>
 #include <sstream>
 
+#include "encounters/weapon_table.h"
+#include "game/game_loop.h"
 #include "guilds/guild_tables.h"
 #include "items/item_tables.h"
 #include "items/object_buffer.h"
@@ -271,14 +273,13 @@ bool isKnownObjectType(std::int32_t type) {
 
 // The rows of the item table that an object row of this type points into.
 std::int32_t kindCountOf(std::int32_t type) {
-    constexpr std::int32_t weaponKindCount = 111;
     switch (type) {
     case ObjectType::potion:
         return potionKindCount;
     case ObjectType::armour:
         return armourKindCount;
     case ObjectType::weapon:
-        return weaponKindCount;
+        return weaponTableSize;
     case ObjectType::clothing:
         return clothingKindCount;
     case ObjectType::questItem:
@@ -335,7 +336,7 @@ void settlePositionAndClock() {
     q.cellOffset = std::clamp(q.cellOffset, 0.0f, 2.0f);
     q.zone = inRangeOr(q.zone, 0, zoneRectCount - 1, noZone);
     q.textureSet = inRangeOr(q.textureSet, 0, textureSetCount - 1, 0);
-    q.infoPage = inRangeOr(q.infoPage, 1, 8, 1);
+    q.infoPage = inRangeOr(q.infoPage, 1, infoPageCount, 1);
 
     q.daylightPhase = inRangeOr(q.daylightPhase, 0, 7, 0);
     clampTo(q.minute, 0, 59);
