@@ -63,7 +63,6 @@ bool leavesAutomap(const std::string& key) {
 } // namespace
 
 void drawAutomap() {
-    mapTileSize = 16;
     const std::int32_t originX = quarterOrigin(player.x);
     const std::int32_t originY = quarterOrigin(player.y);
     for (std::int32_t row = 0; row < quarterCells; ++row) {

@@ -37,8 +37,8 @@ enum : std::int32_t {
 // The tile sheet, loaded once per game start.
 extern Picture mapTileTexture;
 extern Sprite mapTileSprite;
-// Screen pixels per tile; every drawing of the maps starts by setting it.
-extern std::int32_t mapTileSize;
+// Screen pixels per tile, on the mini-map and the automap alike.
+constexpr std::int32_t mapTileSize = 16;
 
 void loadMapTiles();
 // One tile at a screen position (drawn one pixel right of and below it).

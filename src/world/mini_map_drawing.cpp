@@ -12,7 +12,6 @@
 
 Picture mapTileTexture;
 Sprite mapTileSprite;
-std::int32_t mapTileSize = 16;
 
 namespace {
 
@@ -172,7 +171,6 @@ std::int32_t playerArrowTile(std::int32_t facing) {
 }
 
 void drawMiniMap() {
-    mapTileSize = 16;
     if (!player.miniMapShown) {
         return;
     }
