@@ -6,13 +6,12 @@
 #include <cstdint>
 
 #include "shell/picture.h"
+#include "world/maze_view_rules.h"
 
 // Clears colour and depth for a maze frame.
 void clearMazeFrame();
-// Fog for a view; a scenario that says nothing keeps what the last view had.
-enum class MazeFog { on, off, unchanged };
-// Starts a view: texture matrix reset, the fog, pictures in their own
-// colours, and no quads queued.
+// Starts a view: texture matrix reset, the fog (mazeViewFog picks it),
+// pictures in their own colours, and no quads queued.
 void beginMazeQuads(MazeFog fog);
 // An opaque quad, drawn batched by texture when the queue is drawn out.
 // corners: s, t, x, y, z of each corner.

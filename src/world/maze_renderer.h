@@ -1,5 +1,5 @@
-// The first-person maze view: the wall-texture and background lists, the
-// texture sets of the zones, and the frame that draws the 3D view.
+// The first-person maze view: the wall-texture and background lists and the
+// frame that draws the 3D view. What it shows is chosen in maze_view_rules.h.
 #pragma once
 
 #include <cstdint>
@@ -7,29 +7,7 @@
 #include <string>
 
 #include "shell/picture.h"
-
-// The view grid: columns 0 to 24 with the player in column 12, rows 0 (the
-// farthest) to 32 (the player's own cell).
-constexpr std::int32_t viewColumns = 25;
-constexpr std::int32_t viewRows = 33;
-
-constexpr int wallTextureCount = 68;
-constexpr int backgroundCount = 49;
-constexpr int zoneTableSize = 28;
-// A texture or background number that names nothing.
-constexpr std::int32_t noPicture = -1;
-
-struct TextureSetRecord {
-    std::int32_t wall;       // wall codes 5, 6, 13 and 14
-    std::int32_t door;       // wall codes 3, 4 and 7 to 12
-    std::int32_t seeThrough; // wall codes 1 and 2, drawn blended
-    std::int32_t floor;      // 0: no floor
-    std::int32_t ceiling;    // 0: no ceiling
-};
-
-extern const TextureSetRecord zoneTable[zoneTableSize];
-// The background picture of each texture set, noPicture where it has none.
-extern const std::int32_t zoneBackgroundPictures[zoneTableSize];
+#include "world/maze_view_rules.h"
 
 extern std::string wallTextureNames[wallTextureCount];
 extern std::uint32_t wallTextures[wallTextureCount]; // OpenGL texture names
@@ -48,22 +26,10 @@ void createWallTextures();
 // Reads up to `count` list lines into names; returns how many were read.
 int readPictureList(std::istream& in, std::string* names, int count);
 
-// The row of zoneTable for a set number; a number outside the table gives a
-// set with no textures at all.
-const TextureSetRecord& textureSetRecord(std::int32_t set);
-std::int32_t wallTextureForCode(std::int32_t code);
-
-// The rules that pick what a frame shows, for the player's state; each gives
-// noPicture where nothing is drawn.
-std::int32_t mazeBackgroundPicture();
-std::int32_t ceilingTextureForCell(std::int32_t cellCeiling);
-std::int32_t floorTextureForCell(std::int32_t cellFloor);
-// The map cell that view cell (column, row) shows for the player's position
-// and facing; false for an unknown facing.
-bool viewCellMapPosition(std::int32_t column, std::int32_t row, std::int32_t& mapX,
-                         std::int32_t& mapY);
-
-void drawMazeCell(std::int32_t column, std::int32_t row, float x, float z, std::int32_t frontWall,
+// One view cell's ceiling, floor and walls, the cell at (x, z) of the view
+// grid (two units a cell); its column decides which side walls face the
+// player.
+void drawMazeCell(std::int32_t column, float x, float z, std::int32_t frontWall,
                   std::int32_t leftWall, std::int32_t rightWall, std::int32_t frontHeight,
                   std::int32_t leftHeight, std::int32_t rightHeight);
 void drawViewCell(std::int32_t column, std::int32_t row);
