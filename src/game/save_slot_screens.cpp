@@ -3,7 +3,6 @@
 #include <fstream>
 #include <iostream>
 
-#include "game/new_character.h"
 #include "game/save_file.h"
 #include "shell/input.h"
 #include "shell/number_format.h"
@@ -80,25 +79,4 @@ void saveCharacter() {
         }
     }
     player.screenMode = ScreenMode::maze;
-}
-
-bool loadCharacter(std::int32_t slot) {
-    // Regular files only, read no further than a save can reach.
-    SaveFileContents contents;
-    const SaveFileRead read = slot >= 0 && slot < saveSlotCount
-                                  ? readSaveFileAt(saveFilePath(slot), contents)
-                                  : SaveFileRead::missing;
-    if (read == SaveFileRead::missing) {
-        std::cerr << "No save game in this slot" << std::endl;
-        return false;
-    }
-    if (read == SaveFileRead::damaged) {
-        std::cerr << "Error: save file is damaged" << std::endl;
-        return false;
-    }
-    // Fields the file does not keep take a new character's values, not the
-    // last character's.
-    resetPlayerForLoad();
-    applySaveFile(contents);
-    return true;
 }

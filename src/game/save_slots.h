@@ -1,9 +1,11 @@
-// The ten save slots: their names, the save menu, saving and loading.
+// The ten save slots: their names, the save menu and saving; loading one
+// (character_loading.h) comes with them.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "game/character_loading.h"
 #include "world/save_slot_list.h"
 
 // The slot labels and names on the upper text area, inside the caller's frame.
@@ -12,6 +14,3 @@ void drawSaveSlotList();
 // A save file or slot list that cannot be written is told on screen until
 // SPACE. Leaves the screen mode at the maze.
 void saveCharacter();
-// Loads the slot's character over a reset record: false, with nothing
-// changed, when the file is missing or damaged.
-bool loadCharacter(std::int32_t slot);
