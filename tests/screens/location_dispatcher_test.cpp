@@ -3,10 +3,12 @@
 // that are not open yet turning the player back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "game/location_dispatcher.h"
+#include "game/place_table.h"
 #include "support/maze_walk_fixture.h"
 
 using maze_walk::framesShowing;
@@ -66,44 +68,62 @@ class DispatcherTest : public MazeWalkTest {
 
 using Names = std::vector<std::string>;
 
+bool opensIn(const PlaceRow& row, std::int32_t scenario) {
+    switch (row.opens) {
+    case PlaceOpens::anywhere:
+        return true;
+    case PlaceOpens::inTheCity:
+        return scenario == Scenario::city;
+    case PlaceOpens::inTheDungeon:
+        return scenario == Scenario::dungeon;
+    }
+    return false;
+}
+
+bool someRowOpens(std::int32_t code, std::int32_t scenario) {
+    return std::any_of(placeRows().begin(), placeRows().end(), [&](const PlaceRow& row) {
+        return row.kind == PlaceKind::dispatched && row.code == code && opensIn(row, scenario);
+    });
+}
+
+// Each row of the place table, on its cell in each scenario: its handler
+// opens where the row says and nowhere else, and a code that no row opens in
+// a scenario (a City establishment in the Dungeon or the Arena, the inn and
+// the oracle's code in the Arena, the codes other checks act on) opens
+// nothing there.
 TEST_F(DispatcherTest, EachPlaceGoesToItsHandlerAndTheCityOnlyOnesOpenInTheCityAlone) {
-    struct Row {
-        std::int32_t code;
-        const char* handler;
-        bool cityOnly;
-    };
-    const Row rows[] = {
-        {3, "runFountain", false},
-        {35, "runFountain", false},
-        {4, "showScenarioEntrance(300)", false},
-        {300, "showScenarioEntrance(300)", false},
-        {301, "showScenarioEntrance(301)", false},
-        {5, "runStairway", false},
-        {10, "runChapel", false},
-        {12, "runGuild", false},
-        {13, "runCityStore", false},
-        {15, "runHovel", false},
-        {19, "runRiverCrossing", false},
-        {28, "runLift", false},
-        {29, "visitRathskeller(29)", false},
-        {87, "runCrypt", false},
-        {302, "runArenaSouthGate", false},
-        {303, "runArenaNorthGate", false},
-        {304, "runArenaWestGate", false},
-        {48, "runTavern", true},
-        {80, "runBank", true},
-        {112, "runClothingShop", true},
-        {144, "runSmithy", true},
-        {208, "runHealer", true},
-        {240, "runGuild", true},
-    };
-    for (const Row& row : rows) {
+    int dispatched = 0;
+    for (const PlaceRow& row : placeRows()) {
+        if (row.kind == PlaceKind::otherCheck) {
+            for (std::int32_t code = row.code; code <= row.lastCode; ++code) {
+                for (std::int32_t scenario : allScenarios) {
+                    if (!someRowOpens(code, scenario)) {
+                        SCOPED_TRACE(std::to_string(code) + " in the " + scenarioName(scenario));
+                        EXPECT_EQ(dispatchOn(code, scenario), Names{});
+                    }
+                }
+            }
+            continue;
+        }
+        ++dispatched;
+        const std::int32_t x = row.map < 0 ? 10 : row.x;
+        const std::int32_t y = row.map < 0 ? 10 : row.y;
+        const std::int32_t map = row.map < 0 ? 0 : row.map;
         for (std::int32_t scenario : allScenarios) {
-            SCOPED_TRACE(std::to_string(row.code) + " in the " + scenarioName(scenario));
-            const bool opens = !row.cityOnly || scenario == Scenario::city;
-            EXPECT_EQ(dispatchOn(row.code, scenario), opens ? Names{row.handler} : Names{});
+            SCOPED_TRACE(std::to_string(row.code) + " " + row.name + " in the " +
+                         scenarioName(scenario));
+            const Names ran = dispatchOn(row.code, scenario, x, y, map);
+            if (opensIn(row, scenario)) {
+                EXPECT_EQ(ran, Names{row.name});
+            } else {
+                EXPECT_EQ(std::count(ran.begin(), ran.end(), row.name), 0);
+                if (!someRowOpens(row.code, scenario)) {
+                    EXPECT_EQ(ran, Names{});
+                }
+            }
         }
     }
+    EXPECT_GT(dispatched, 0);
 }
 
 TEST_F(DispatcherTest, CodeSixteenIsTheInnInTheCityTheOracleInTheDungeonAndNothingInTheArena) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/location_dispatcher.h"
+#include "game/place_table.h"
 #include "guilds/guild_tables.h"
 #include "lodging/inn_tables.h"
 #include "lodging/lodging.h"
@@ -122,12 +123,12 @@ const std::vector<Building>& markedBuildings() {
 // The place ids by which the guild visit tells the Dungeon's guilds apart.
 constexpr std::int32_t dungeonGuildPlaces[] = {55, 138, 181, 49, 51, 50, 42, 41};
 
-// Every code the game acts on; anything else on a map is a slip.
+// Every code the place table knows, the codes that other checks act on
+// included; anything else on a map is a slip.
 bool knownCode(std::int32_t code) {
-    static const std::set<std::int32_t> places = {
-        0,   3,   4,   5,   7,   10,  12,  13,  15,  16,  19,  28,  29,  35,   48,   80,  87,
-        112, 144, 174, 175, 182, 183, 208, 240, 300, 301, 302, 303, 304, 1000, 1001, 1002};
-    return places.count(code) > 0 || (code >= 128 && code <= 159) || (code >= 192 && code <= 255);
+    return std::any_of(placeRows().begin(), placeRows().end(), [&](const PlaceRow& row) {
+        return code >= row.code && code <= row.lastCode;
+    });
 }
 
 bool blocks(std::int32_t wall) {

@@ -31,15 +31,17 @@ Each map is one source file, maps/*.map, read by read_map_source():
     end
 
 Outside the sections, "#" starts a comment at the start of a line or after
-a blank. Every border side of
-every map must be a blocking wall, and every code must stay within the
-game's tables.
+a blank. Every border side of every map must be a blocking wall. A wall or
+cell character is given once, and every code must have a row in the game's
+table of places (PLACE_TABLE, read by read_place_codes()).
 """
 import pathlib
+import re
 
 import common
 
 SOURCE_DIR = pathlib.Path(__file__).resolve().parent / "maps"
+PLACE_TABLE = pathlib.Path(__file__).resolve().parents[2] / "src" / "game" / "place_table_screens.cpp"
 
 MAP_LIST_SIZE = 6
 CELL_CAPACITY = 4096
@@ -48,6 +50,58 @@ ZONE_ROWS = 255
 TEXTURE_SETS = 28
 TEXTURE_NUMBERS = 68
 BLOCKING_WALLS = (13, 14, 37)
+
+
+# The place table's rows, one a line, between its first line and "};".
+_TABLE_START = "const PlaceRow placeTable[] = {"
+_ROW_SHAPES = (
+    # place(code, "name", handler, opens)
+    re.compile(r'place\(\s*(\d+),\s*"[^"]*",\s*\w+,\s*\w+\)'),
+    # placeOnCell(code, "name", handler, map, x, y)
+    re.compile(r'placeOnCell\(\s*(\d+),\s*"[^"]*",\s*\w+,\s*\d+,\s*\d+,\s*\d+\)'),
+    # otherCheck(first, last, "name")
+    re.compile(r'otherCheck\(\s*(\d+),\s*(\d+),\s*"[^"]*"\)'),
+)
+_ROW_END = re.compile(r",\s*(//.*)?")
+
+
+def read_place_codes(path=PLACE_TABLE):
+    """The location codes the place table knows, as a set.
+
+    Every line of the table must be a comment or a row in one of its three
+    shapes, so that a row this reader cannot follow stops the build rather
+    than leaving its code out.
+    """
+    path = pathlib.Path(path)
+    try:
+        lines = path.read_text(encoding="utf-8").split("\n")
+    except OSError as error:
+        raise common.DataError("%s: the place table cannot be read: %s" % (path, error.strerror))
+    try:
+        start = next(i for i, line in enumerate(lines) if line.strip() == _TABLE_START)
+    except StopIteration:
+        raise common.DataError("%s: no line %r" % (path, _TABLE_START))
+    codes = set()
+    for index in range(start + 1, len(lines)):
+        text = lines[index].strip()
+        if text == "};":
+            if not codes:
+                _fault(path, index + 1, "the place table has no rows")
+            return codes
+        if not text or text.startswith("//"):
+            continue
+        for shape in _ROW_SHAPES:
+            match = shape.match(text)
+            if match and _ROW_END.fullmatch(text[match.end():]):
+                break
+        else:
+            _fault(path, index + 1, "not a place row on one line: %r" % text)
+        first = int(match.group(1))
+        last = int(match.group(2)) if match.re.groups > 1 else first
+        if last < first:
+            _fault(path, index + 1, "range %d to %d runs backwards" % (first, last))
+        codes.update(range(first, last + 1))
+    _fault(path, start + 1, "the place table has no closing '};'")
 
 
 class MapSource:
@@ -61,6 +115,7 @@ class MapSource:
         self.extra = 0
         self.walls = {}  # char -> (code north/west side, code south/east side, height)
         self.cells = {}  # char -> dict(code, place, floor, ceiling)
+        self.legend_lines = {}  # ("wall" or "cell", char) -> line number
         self.plain_place = 0
         self.grid = None
         self.descriptions = {}
@@ -90,8 +145,19 @@ def _parse_options(path, line_number, words, allowed):
     return options
 
 
-def read_map_source(path):
-    """Reads one map source; raises DataError naming the line of a fault."""
+def _legend_once(source, line_number, kind, char):
+    first = source.legend_lines.setdefault((kind, char), line_number)
+    if first != line_number:
+        _fault(source.path, line_number, "%s %r given twice (first on line %d)" % (kind, char, first))
+
+
+def read_map_source(path, place_codes=None):
+    """Reads one map source; raises DataError naming the line of a fault.
+
+    place_codes: the codes a cell may carry; the place table's by default.
+    """
+    if place_codes is None:
+        place_codes = read_place_codes()
     path = pathlib.Path(path)
     source = MapSource(path)
     lines = path.read_text(encoding="utf-8").split("\n")
@@ -136,6 +202,7 @@ def read_map_source(path):
             if len(words) < 2 or len(words[0]) != 1:
                 _fault(path, line_number, "wall needs a character and a code")
             char = words[0]
+            _legend_once(source, line_number, "wall", char)
             first = _int(path, line_number, words[1])
             second = first
             tail = words[2:]
@@ -147,7 +214,14 @@ def read_map_source(path):
         elif key == "cell":
             if not words or len(words[0]) != 1:
                 _fault(path, line_number, "cell needs a character")
+            if words[0] == ".":
+                _fault(path, line_number, "'.' is the plain cell: its place comes from 'plain place N'")
+            _legend_once(source, line_number, "cell", words[0])
             options = _parse_options(path, line_number, words[1:], ("code", "place", "floor", "ceiling"))
+            code = options.get("code", 0)
+            if code not in place_codes:
+                _fault(path, line_number, "code %d has no row in the place table (%s)"
+                       % (code, PLACE_TABLE.relative_to(PLACE_TABLE.parents[2])))
             source.cells[words[0]] = options
         elif key == "plain":
             options = _parse_options(path, line_number, words, ("place",))
@@ -320,7 +394,8 @@ def maps_list_text(sources):
 
 
 def read_all_sources(source_dir=SOURCE_DIR):
-    sources = sorted((read_map_source(p) for p in pathlib.Path(source_dir).glob("*.map")),
+    place_codes = read_place_codes()
+    sources = sorted((read_map_source(p, place_codes) for p in pathlib.Path(source_dir).glob("*.map")),
                      key=lambda s: s.number)
     numbers = [s.number for s in sources]
     if numbers != list(range(len(numbers))) or len(numbers) > MAP_LIST_SIZE:

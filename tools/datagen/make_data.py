@@ -16,9 +16,17 @@ def main() -> int:
     out_dir = pathlib.Path(sys.argv[1]).resolve()
     here = pathlib.Path(__file__).resolve().parent
     sys.path.insert(0, str(here))
+    import common
+
     for path in sorted(here.glob("gen_*.py")):
         module = importlib.import_module(path.stem)
-        module.generate(out_dir)
+        try:
+            module.generate(out_dir)
+        except common.DataError as error:
+            # A fault in a source names its file and line: that is all a
+            # maintainer needs, not the generator's stack.
+            print("Error: %s" % error, file=sys.stderr)
+            return 1
     return 0
 
 

@@ -1,0 +1,169 @@
+"""Checks that the map generator refuses what it cannot place, naming the line.
+
+The faults are planted in copies of the real sources: the City's map, the
+table of places, and (for make-data's exit) a copy of the whole generator.
+"""
+import pathlib
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+DATAGEN = ROOT / "tools" / "datagen"
+sys.path.insert(0, str(DATAGEN))
+
+import common  # noqa: E402
+import gen_20_maps as gen  # noqa: E402
+
+CITY = (DATAGEN / "maps" / "city.map").read_text(encoding="utf-8").split("\n")
+TABLE = gen.PLACE_TABLE.read_text(encoding="utf-8").split("\n")
+
+
+def line_of(lines, pattern):
+    """The index of the one line that matches pattern."""
+    found = [i for i, line in enumerate(lines) if re.match(pattern, line)]
+    assert len(found) == 1, (pattern, found)
+    return found[0]
+
+
+CROOKED_LANE = line_of(CITY, r"cell 7 code 0 place 9 ")
+SOLID_WALL = line_of(CITY, r"wall - 13 ")
+# Cell (0, 0) is at grid line 1, column 1.
+FIRST_CELL_ROW = line_of(CITY, r"grid$") + 2
+
+
+def with_line(lines, index, text, insert=False):
+    out = list(lines)
+    out[index:index if insert else index + 1] = [text]
+    return out
+
+
+def unused(kind):
+    """A character that no legend line of that kind gives in the City."""
+    given = {line.split()[1] for line in CITY if re.match(kind + r" \S ", line)}
+    return next(char for char in "\\?%&" if char not in given)
+
+
+STRAY_CELL = unused("cell")
+STRAY_WALL = unused("wall")
+
+
+def stray(lines, index, column, char):
+    text = lines[index]
+    return with_line(lines, index, text[:column] + char + text[column + 1:])
+
+
+# Each fault and the line (an index into CITY's lines) it must be reported on.
+MAP_FAULTS = {
+    "a cell character given twice":
+        (with_line(CITY, CROOKED_LANE + 1, "cell 7 code 16 place 2", insert=True),
+         CROOKED_LANE + 1, "cell '7' given twice (first on line %d)" % (CROOKED_LANE + 1)),
+    "a wall character given twice":
+        (with_line(CITY, SOLID_WALL + 1, "wall - 14", insert=True),
+         SOLID_WALL + 1, "wall '-' given twice (first on line %d)" % (SOLID_WALL + 1)),
+    "a grid cell without a legend line":
+        (stray(CITY, FIRST_CELL_ROW, 1, STRAY_CELL), FIRST_CELL_ROW,
+         "no cell %r in the legend (column 2)" % STRAY_CELL),
+    "a grid wall without a legend line":
+        (stray(CITY, FIRST_CELL_ROW + 1, 1, STRAY_WALL), FIRST_CELL_ROW + 1,
+         "no wall %r in the legend (column 2)" % STRAY_WALL),
+    "a code no place row knows":
+        (with_line(CITY, CROOKED_LANE, "cell 7 code 50 place 9"), CROOKED_LANE,
+         "code 50 has no row in the place table (src/game/place_table_screens.cpp)"),
+    "a legend line for the plain cell":
+        (with_line(CITY, CROOKED_LANE, "cell . code 0 place 9"), CROOKED_LANE,
+         "'.' is the plain cell: its place comes from 'plain place N'"),
+}
+
+
+class MapFaults(unittest.TestCase):
+    def test_the_real_maps_pass(self):
+        for path in sorted((DATAGEN / "maps").glob("*.map")):
+            with self.subTest(path.name):
+                gen.build_cells(gen.read_map_source(path))
+
+    def test_each_fault_names_the_file_and_line(self):
+        for what, (lines, index, message) in MAP_FAULTS.items():
+            with self.subTest(what), tempfile.TemporaryDirectory() as tmp:
+                path = pathlib.Path(tmp) / "city.map"
+                path.write_text("\n".join(lines), encoding="utf-8")
+                with self.assertRaises(common.DataError) as raised:
+                    gen.build_cells(gen.read_map_source(path))
+                self.assertEqual(str(raised.exception), "%s:%d: %s" % (path, index + 1, message))
+
+
+class PlaceTable(unittest.TestCase):
+    def test_the_codes_are_the_tables_rows(self):
+        codes = gen.read_place_codes()
+        # Rows of each shape: places, the inn and oracle's two rows, the
+        # kings' halls on their cells, and the ranges other checks act on.
+        for code in (0, 3, 16, 7, 48, 144, 240, 304, 128, 159, 174, 192, 255, 1000, 1002):
+            self.assertIn(code, codes)
+        for code in (1, 50, 160, 173, 176, 256, 305, 1003):
+            self.assertNotIn(code, codes)
+
+    def test_a_row_the_reader_cannot_follow_stops_it(self):
+        start = line_of(TABLE, r"const PlaceRow placeTable\[\] = \{$")
+        bank = line_of(TABLE, r'\s*place\(\s*80, "runBank"')
+        end = next(i for i in range(start, len(TABLE)) if TABLE[i] == "};")
+        cases = {
+            "a row over two lines": (with_line(TABLE, bank, '    place(80, "runBank",'), bank),
+            "a row in braces": (with_line(TABLE, bank, '    {80, "runBank", runBank, true},'), bank),
+            "two rows on a line": (with_line(TABLE, bank, TABLE[bank] + " " + TABLE[bank].strip()),
+                                   bank),
+            "a range that runs backwards": (with_line(TABLE, bank, '    otherCheck(90, 80, "x"),'),
+                                            bank),
+            "no end": (TABLE[:end], start),
+        }
+        for what, (lines, index) in cases.items():
+            with self.subTest(what), tempfile.TemporaryDirectory() as tmp:
+                path = pathlib.Path(tmp) / "place_table_screens.cpp"
+                path.write_text("\n".join(lines), encoding="utf-8")
+                with self.assertRaises(common.DataError) as raised:
+                    gen.read_place_codes(path)
+                self.assertTrue(str(raised.exception).startswith("%s:%d: " % (path, index + 1)),
+                                str(raised.exception))
+
+
+def tree_with_city(root, lines):
+    """What make-data reads, copied under root, with the City's map replaced."""
+    (root / "tools").mkdir(parents=True)
+    shutil.copy2(ROOT / "tools" / "make-data", root / "tools")
+    shutil.copytree(DATAGEN, root / "tools" / "datagen", ignore=shutil.ignore_patterns("__pycache__"))
+    (root / "src" / "game").mkdir(parents=True)
+    shutil.copy2(gen.PLACE_TABLE, root / "src" / "game")
+    city = root / "tools" / "datagen" / "maps" / "city.map"
+    city.write_text("\n".join(lines), encoding="utf-8")
+    return city
+
+
+class MakeData(unittest.TestCase):
+    def test_a_planted_fault_stops_it_naming_the_line(self):
+        faults = ("a cell character given twice", "a grid cell without a legend line",
+                  "a code no place row knows")
+        with tempfile.TemporaryDirectory() as tmp:
+            runs = []
+            # Side by side: each run makes the fonts and the logo before the maps.
+            for n, what in enumerate(faults):
+                lines, index, message = MAP_FAULTS[what]
+                root = pathlib.Path(tmp).resolve() / str(n)
+                city = tree_with_city(root, lines)
+                expected = "Error: %s:%d: %s\n" % (city, index + 1, message)
+                process = subprocess.Popen([str(root / "tools" / "make-data")], cwd=root,
+                                           stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                                           text=True)
+                runs.append((what, root, expected, process))
+            for what, root, expected, process in runs:
+                _, errors = process.communicate()
+                with self.subTest(what):
+                    self.assertNotEqual(process.returncode, 0)
+                    self.assertIn(expected, errors)
+                    self.assertNotIn("Traceback", errors)
+                    self.assertFalse((root / "data" / ".generated").exists())
+
+
+if __name__ == "__main__":
+    unittest.main()
