@@ -54,14 +54,10 @@ class ArenaGates : public PlaceScreenTest {
     }
 
     static void visit(void (*gate)(), const std::vector<std::string>& keys) {
-        frames.clear();
         screenModes.clear();
-        scriptKeys(keys);
-        gate();
+        visitPlace(gate, keys);
         // Every gate is a location screen, whatever mode it was entered in.
         EXPECT_EQ(screenModes, std::vector<std::int32_t>(frames.size(), ScreenMode::location));
-        EXPECT_TRUE(scriptFinished());
-        EXPECT_EQ(player.screenMode, ScreenMode::maze);
         EXPECT_EQ(player.facing, Facing::south);
         EXPECT_EQ(player.mapNumber, 0);
     }
