@@ -1,5 +1,7 @@
 #include "shell/input.h"
 
+#include <vector>
+
 std::string pollKeyName() {
     std::string result;
     WindowEvent event;
@@ -23,8 +25,8 @@ bool isAnyKeyPressed() {
     return !pollKeyName().empty();
 }
 
-std::string pollTypedText() {
-    std::string result;
+std::vector<std::string> pollTypedPieces(bool stopAtReturn) {
+    std::vector<std::string> pieces;
     WindowEvent event;
     while (nextWindowEvent(event)) {
         if (event.type != WindowEvent::Type::textEntered) {
@@ -32,16 +34,32 @@ std::string pollTypedText() {
         }
         const std::uint32_t code = event.text;
         if (code == 13) {
-            result = "RETURN";
+            pieces.push_back("RETURN");
+            if (stopAtReturn) {
+                break;
+            }
         } else if (code == 32) {
-            result = "SPACE";
+            pieces.push_back("SPACE");
         } else if (code == 8) {
-            result = "BACKSPACE";
-        } else if (code >= 32 && code < 127) {
-            result += static_cast<char>(code);
+            pieces.push_back("BACKSPACE");
+        } else if (code > 32 && code < 127) {
+            pieces.push_back(std::string(1, static_cast<char>(code)));
         }
         // Other control characters and non-ASCII are dropped: a name must
         // never hold a line break.
+    }
+    return pieces;
+}
+
+std::string pollTypedText() {
+    // A word key stands for all typed before it; characters after it follow.
+    std::string result;
+    for (const std::string& piece : pollTypedPieces(false)) {
+        if (piece.size() > 1) {
+            result = piece;
+        } else {
+            result += piece;
+        }
     }
     return result;
 }

@@ -5,8 +5,6 @@
 #include "shell/input.h"
 #include "shell/text_console.h"
 #include "shell/window.h"
-#include "world/automap.h"
-#include "world/map_data.h"
 #include "world/mini_map.h"
 #include "world/player_record.h"
 
@@ -65,24 +63,7 @@ bool leavesAutomap(const std::string& key) {
 void drawAutomap() {
     const std::int32_t originX = quarterOrigin(player.x);
     const std::int32_t originY = quarterOrigin(player.y);
-    for (std::int32_t row = 0; row < quarterCells; ++row) {
-        for (std::int32_t column = 0; column < quarterCells; ++column) {
-            const std::int32_t mapX = originX + column;
-            const std::int32_t mapY = originY + row;
-            // Only a map smaller than a quarter has cells off it here; they
-            // stay empty.
-            if (!isInsideMap(mapX, mapY)) {
-                continue;
-            }
-            const std::int32_t screenX = mapTileSize * column;
-            const std::int32_t screenY = mapTileSize * row;
-            if (isCellSeen(player.mapNumber, mapX, mapY)) {
-                drawMapCell(mapX, mapY, screenX, screenY);
-            } else {
-                drawMapTile(screenX, screenY, MapTile::unseen);
-            }
-        }
-    }
+    drawSeenCells(originX, originY, quarterCells, 0, 0);
     const std::int32_t arrow = playerArrowTile(player.facing);
     if (arrow != MapTile::none) {
         drawMapTile(mapTileSize * (player.x - originX), mapTileSize * (player.y - originY), arrow);

@@ -31,12 +31,8 @@ constexpr std::size_t maxNameLength = 24;
 void enterNameAndSex();
 // One whole frame of that screen with the name typed so far.
 void drawNameEntryScreen(const std::string& typedName);
-// The typed characters waiting in the window's queue, one piece each: a
-// printable character, or "RETURN", "SPACE", "BACKSPACE". Other control
-// characters and non-ASCII codes are dropped. Reading stops after a Return,
-// so what was pressed after it waits for the next screen.
-std::vector<std::string> pollTypedCharacters();
-// Applies one typed piece to the name; false when it ends the typing.
+// Applies one typed piece (pollTypedPieces of shell/input.h) to the name;
+// false when it ends the typing.
 bool applyTypedPiece(std::string& typedName, const std::string& piece);
 
 // The reels, their clock and the stop rule of a scenario (Scenario::city or

@@ -47,6 +47,10 @@ void drawMapTile(std::int32_t screenX, std::int32_t screenY, std::int32_t tile);
 void drawMapCell(std::int32_t mapX, std::int32_t mapY, std::int32_t screenX, std::int32_t screenY);
 // The player's arrow for a facing, or MapTile::none.
 std::int32_t playerArrowTile(std::int32_t facing);
+// The square of `side` cells from map cell (originX, originY), drawn from a
+// screen position: seen cells with their tiles, unseen ones covered.
+void drawSeenCells(std::int32_t originX, std::int32_t originY, std::int32_t side,
+                   std::int32_t screenLeft, std::int32_t screenTop);
 
 // The nine-by-nine cells around the player, while the mini-map is shown.
 void drawMiniMap();

@@ -9,6 +9,7 @@
 #include "world/automap.h"
 #include "world/map_data.h"
 #include "world/player_record.h"
+#include "world/seen_cell_grid.h"
 
 Picture mapTileTexture;
 Sprite mapTileSprite;
@@ -170,6 +171,19 @@ std::int32_t playerArrowTile(std::int32_t facing) {
     }
 }
 
+void drawSeenCells(std::int32_t originX, std::int32_t originY, std::int32_t side,
+                   std::int32_t screenLeft, std::int32_t screenTop) {
+    for (const GridCell& cell : seenCellGrid(originX, originY, side)) {
+        const std::int32_t screenX = screenLeft + mapTileSize * cell.column;
+        const std::int32_t screenY = screenTop + mapTileSize * cell.row;
+        if (cell.seen) {
+            drawMapCell(cell.mapX, cell.mapY, screenX, screenY);
+        } else {
+            drawMapTile(screenX, screenY, MapTile::unseen);
+        }
+    }
+}
+
 void drawMiniMap() {
     if (!player.miniMapShown) {
         return;
@@ -179,23 +193,8 @@ void drawMiniMap() {
                   miniMapBackingSize, miniMapBackingSize, Colour(0, 0, 0, 128), yellowColour, 1.0f);
     }
     gatheringTiles = true;
-    for (std::int32_t row = 0; row < miniMapCells; ++row) {
-        for (std::int32_t column = 0; column < miniMapCells; ++column) {
-            const std::int32_t mapX = player.x - miniMapReach + column;
-            const std::int32_t mapY = player.y - miniMapReach + row;
-            // Off the map the place stays empty.
-            if (!isInsideMap(mapX, mapY)) {
-                continue;
-            }
-            const std::int32_t screenX = miniMapLeft + mapTileSize * column;
-            const std::int32_t screenY = miniMapTop + mapTileSize * row;
-            if (isCellSeen(player.mapNumber, mapX, mapY)) {
-                drawMapCell(mapX, mapY, screenX, screenY);
-            } else {
-                drawMapTile(screenX, screenY, MapTile::unseen);
-            }
-        }
-    }
+    drawSeenCells(player.x - miniMapReach, player.y - miniMapReach, miniMapCells, miniMapLeft,
+                  miniMapTop);
     const std::int32_t arrow = playerArrowTile(player.facing);
     if (arrow != MapTile::none) {
         drawMapTile(miniMapLeft + mapTileSize * miniMapReach,

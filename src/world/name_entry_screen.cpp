@@ -1,6 +1,5 @@
 // The name and sex screen of a new character.
 #include <string>
-#include <vector>
 
 #include "shell/input.h"
 #include "shell/place_kit.h"
@@ -27,7 +26,9 @@ std::string typeName() {
     std::string typed;
     bool typing = true;
     while (typing) {
-        for (const std::string& piece : pollTypedCharacters()) {
+        // The name is finished at a Return: later keys belong to the sex
+        // question.
+        for (const std::string& piece : pollTypedPieces(true)) {
             if (!applyTypedPiece(typed, piece)) {
                 typing = false;
             }
@@ -38,32 +39,6 @@ std::string typeName() {
 }
 
 } // namespace
-
-std::vector<std::string> pollTypedCharacters() {
-    std::vector<std::string> pieces;
-    WindowEvent event;
-    while (nextWindowEvent(event)) {
-        if (event.type != WindowEvent::Type::textEntered) {
-            continue;
-        }
-        const std::uint32_t code = event.text;
-        if (code == 13) {
-            pieces.push_back("RETURN");
-            // The name is finished: later keys belong to the sex question.
-            break;
-        }
-        if (code == 32) {
-            pieces.push_back("SPACE");
-        } else if (code == 8) {
-            pieces.push_back("BACKSPACE");
-        } else if (code > 32 && code < 127) {
-            pieces.push_back(std::string(1, static_cast<char>(code)));
-        }
-        // Other control characters (a line break would split the name's
-        // line in a save file) and non-ASCII codes are dropped.
-    }
-    return pieces;
-}
 
 bool applyTypedPiece(std::string& typedName, const std::string& piece) {
     if (piece == "RETURN") {

@@ -19,6 +19,8 @@
 #include "world/player_record.h"
 #include "world/player_reset.h"
 
+using picture_test::pictureShows;
+
 namespace {
 
 std::vector<CapturedFrame>& frames = capturedFrames();
@@ -27,12 +29,6 @@ std::vector<std::int32_t> screenModes;
 void captureRowsAndMode() {
     captureLowerRows();
     screenModes.push_back(player.screenMode);
-}
-
-// The location texture holds the picture's file.
-testing::AssertionResult showsPicture(std::int32_t number) {
-    return picture_test::holdsFile(locationPictureTexture,
-                                   "data/images/" + locationPictureFile(number));
 }
 
 class ArenaGates : public PlaceScreenTest {
@@ -54,14 +50,10 @@ class ArenaGates : public PlaceScreenTest {
     }
 
     static void visit(void (*gate)(), const std::vector<std::string>& keys) {
-        frames.clear();
         screenModes.clear();
-        scriptKeys(keys);
-        gate();
+        visitPlace(gate, keys);
         // Every gate is a location screen, whatever mode it was entered in.
         EXPECT_EQ(screenModes, std::vector<std::int32_t>(frames.size(), ScreenMode::location));
-        EXPECT_TRUE(scriptFinished());
-        EXPECT_EQ(player.screenMode, ScreenMode::maze);
         EXPECT_EQ(player.facing, Facing::south);
         EXPECT_EQ(player.mapNumber, 0);
     }
@@ -125,7 +117,7 @@ TEST_F(ArenaGates, NorthGateLetsInAndOutOnTheCityMap) {
         EXPECT_EQ(player.x, 16);
         EXPECT_EQ(player.y, c.y);
         EXPECT_FLOAT_EQ(player.cellOffset, 1.0f);
-        EXPECT_TRUE(showsPicture(25));
+        EXPECT_TRUE(pictureShows(25));
     }
 }
 
@@ -144,7 +136,7 @@ TEST_F(ArenaGates, WestGateLeavesOnlyByZero) {
     EXPECT_EQ(player.scenario, Scenario::arena);
     EXPECT_EQ(player.x, 20);
     EXPECT_EQ(player.y, 9);
-    EXPECT_TRUE(showsPicture(25));
+    EXPECT_TRUE(pictureShows(25));
 }
 
 } // namespace

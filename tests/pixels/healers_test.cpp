@@ -26,18 +26,14 @@
 #include "world/player_record.h"
 #include "world/player_reset.h"
 
+using picture_test::pictureShows;
+
 namespace {
 
 std::vector<CapturedFrame>& frames = capturedFrames();
 
 constexpr std::int32_t secondHealer = 75;
 constexpr std::int32_t firstHealer = 0;
-
-// The location texture holds picture n as its file has it.
-testing::AssertionResult pictureShows(std::int32_t number) {
-    return picture_test::holdsFile(locationPictureTexture,
-                                   "data/images/" + locationPictureFile(number));
-}
 
 class Healer : public PlaceScreenTest {
   protected:
@@ -55,13 +51,7 @@ class Healer : public PlaceScreenTest {
     }
     void TearDown() override { setFramePresentedHook(nullptr); }
 
-    static void visit(const std::vector<std::string>& keys) {
-        frames.clear();
-        scriptKeys(keys);
-        runHealer();
-        EXPECT_TRUE(scriptFinished());
-        EXPECT_EQ(player.screenMode, ScreenMode::maze);
-    }
+    static void visit(const std::vector<std::string>& keys) { visitPlace(runHealer, keys); }
 };
 
 TEST_F(Healer, EachHealerIsInOnlyAtHisOwnHours) {

@@ -31,6 +31,7 @@
 #include "world/texture_filtering.h"
 
 using picture_test::blackColour;
+using picture_test::compareWithReference;
 using picture_test::savePicture;
 using picture_test::setPixel;
 using picture_test::solidImage;
@@ -455,49 +456,6 @@ Image halfSize(const Image& image) {
         }
     }
     return half;
-}
-
-// Small differences of rasterisers are allowed: a few stray pixels and a
-// low mean difference.
-std::string compareWithReference(const Image& actual, const std::string& name) {
-    const std::string path = std::string(QVZ_SOURCE_DIR) + "/tests/fixtures/maze/" + name + ".png";
-    const char* rewrite = std::getenv("QVZ_WRITE_MAZE_REFERENCES");
-    if (rewrite != nullptr && std::string(rewrite) == "1") {
-        savePicture(actual, path);
-        return "";
-    }
-    Image reference;
-    if (!loadImageFile(path, reference)) {
-        return "no reference " + path;
-    }
-    const std::string actualPath = "/tmp/qvz-maze-actual-" + name + ".png";
-    if (reference.getSize() != actual.getSize()) {
-        savePicture(actual, actualPath);
-        return "size differs from " + path + "; drawn: " + actualPath;
-    }
-    const unsigned w = actual.getSize().x;
-    const unsigned h = actual.getSize().y;
-    long long total = 0;
-    long long strays = 0;
-    for (unsigned y = 0; y < h; ++y) {
-        for (unsigned x = 0; x < w; ++x) {
-            const Colour a = actual.getPixel(x, y);
-            const Colour b = reference.getPixel(x, y);
-            const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-            total += d;
-            strays += d > 48;
-        }
-    }
-    const double mean = static_cast<double>(total) / (w * h);
-    const double strayShare = static_cast<double>(strays) / (w * h);
-    if (mean > 2.0 || strayShare > 0.005) {
-        savePicture(actual, actualPath);
-        std::ostringstream why;
-        why << name << ": mean difference " << mean << ", " << strayShare * 100
-            << "% pixels far off; drawn: " << actualPath;
-        return why.str();
-    }
-    return "";
 }
 
 // What the frame drew at the window pixel where a world point appears: the
@@ -1014,6 +972,10 @@ TEST_F(MazeRenderer, WallTextureFilteringFollowsTheRenderer) {
 // The views compared with their reference pictures. Run the tests with
 // QVZ_WRITE_MAZE_REFERENCES=1 to draw the references anew.
 
+// Small differences of rasterisers are allowed: a few stray pixels and a
+// low mean difference.
+constexpr picture_test::ReferenceTolerance rasteriserTolerance = {48, 2.0, 0.005};
+
 TEST_F(MazeRenderer, ViewsMatchTheirReferencePictures) {
     struct Case {
         const char* name;
@@ -1036,7 +998,7 @@ TEST_F(MazeRenderer, ViewsMatchTheirReferencePictures) {
         if (c.style == DisplayMode::newArtFullView) {
             view = halfSize(view);
         }
-        EXPECT_EQ(compareWithReference(view, c.name), "");
+        EXPECT_EQ(compareWithReference(view, "maze", c.name, rasteriserTolerance), "");
     }
 }
 

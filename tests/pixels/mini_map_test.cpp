@@ -27,6 +27,7 @@
 #include "world/player_record.h"
 
 using picture_test::blackColour;
+using picture_test::compareWithReference;
 using picture_test::presentAndCapture;
 using picture_test::savePicture;
 using picture_test::ScratchDataFolder;
@@ -197,6 +198,11 @@ std::string readAutomapPlace(const Image& image, std::int32_t column, std::int32
     return readCell(image, 16 * column, 16 * row);
 }
 
+// Tiles are copied pixel for pixel, so the picture must match exactly but
+// for rounding of the blending (as near() allows). QVZ_WRITE_AUTOMAP_REFERENCES=1
+// rewrites the references.
+constexpr picture_test::ReferenceTolerance tileTolerance = {4, 255.0, 0.0};
+
 Image cropped(const Image& image, unsigned left, unsigned top, unsigned width, unsigned height) {
     Image part = solidImage(width, height, blackColour);
     for (unsigned y = 0; y < height; ++y) {
@@ -205,39 +211,6 @@ Image cropped(const Image& image, unsigned left, unsigned top, unsigned width, u
         }
     }
     return part;
-}
-
-// Tiles are copied pixel for pixel, so the picture must match exactly but
-// for rounding of the blending. QVZ_WRITE_AUTOMAP_REFERENCES=1 rewrites it.
-std::string compareWithReference(const Image& actual, const std::string& name) {
-    const std::string path =
-        std::string(QVZ_SOURCE_DIR) + "/tests/fixtures/automap/" + name + ".png";
-    const char* rewrite = std::getenv("QVZ_WRITE_AUTOMAP_REFERENCES");
-    if (rewrite != nullptr && std::string(rewrite) == "1") {
-        savePicture(actual, path);
-        return "";
-    }
-    Image reference;
-    if (!loadImageFile(path, reference)) {
-        return "no reference " + path;
-    }
-    const std::string actualPath =
-        (std::filesystem::temp_directory_path() / ("qvz-automap-actual-" + name + ".png")).string();
-    if (reference.getSize() != actual.getSize()) {
-        savePicture(actual, actualPath);
-        return "size differs from " + path + "; drawn: " + actualPath;
-    }
-    int differing = 0;
-    for (unsigned y = 0; y < actual.getSize().y; ++y) {
-        for (unsigned x = 0; x < actual.getSize().x; ++x) {
-            differing += !near(actual.getPixel(x, y), reference.getPixel(x, y));
-        }
-    }
-    if (differing > 0) {
-        savePicture(actual, actualPath);
-        return name + ": " + std::to_string(differing) + " pixels differ; drawn: " + actualPath;
-    }
-    return "";
 }
 
 // ---------------------------------------------------------------------------
@@ -484,7 +457,9 @@ TEST_F(MapDrawing, TheAutomapMatchesItsReferencePicture) {
     buildDistrict();
     const Image& image = drawnAutomap();
     // The quarter and the legend column.
-    EXPECT_EQ(compareWithReference(cropped(image, 0, 0, 560, 520), "automap_city"), "");
+    EXPECT_EQ(compareWithReference(cropped(image, 0, 0, 560, 520), "automap", "automap_city",
+                                   tileTolerance),
+              "");
     // Spot checks that say what the picture holds.
     EXPECT_EQ(readAutomapPlace(image, 8, 10), "ground arrow:16 N:wall S:wall");
     EXPECT_EQ(readAutomapPlace(image, 13, 10), "ground N:door S:wall");
@@ -663,7 +638,7 @@ TEST_F(MapDrawing, TheFullViewMiniMapSitsOnABackingSquare) {
     const Image& image = drawnMiniMap(100.0f / 255.0f);
     EXPECT_EQ(compareWithReference(cropped(image, static_cast<unsigned>(miniMapLeft - 2),
                                            static_cast<unsigned>(miniMapTop - 2), 182, 182),
-                                   "minimap_full_view"),
+                                   "automap", "minimap_full_view", tileTolerance),
               "");
     const auto pixel = [&](std::int32_t x, std::int32_t y) {
         return image.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y));

@@ -31,6 +31,8 @@
 #include "world/player_record.h"
 #include "world/work_hours_screen.h"
 
+using picture_test::pictureShows;
+
 namespace {
 
 std::vector<CapturedFrame>& frames = capturedFrames();
@@ -494,14 +496,6 @@ TEST_F(PlaceKit, RoomForObjectsIsWhatTheAddersThenFind) {
     }
     player.objectCount = 0;
 }
-
-namespace {
-// The location texture holds picture n as its file has it.
-testing::AssertionResult pictureShows(std::int32_t number) {
-    return picture_test::holdsFile(locationPictureTexture,
-                                   "data/images/" + locationPictureFile(number));
-}
-} // namespace
 
 TEST_F(PlaceKit, EnteringSetsTheScreenPictureCellsAndSongAndLeavingUndoesThem) {
     // A new character stands on the City's 64 x 64 map.

@@ -28,6 +28,8 @@
 #include "trade/trade.h"
 #include "world/player_record.h"
 
+using picture_test::pictureShows;
+
 namespace {
 
 std::vector<CapturedFrame>& frames = capturedFrames();
@@ -55,12 +57,6 @@ std::string purseLine(const CapturedFrame& frame) {
         }
     }
     return "";
-}
-
-// The location texture holds picture n as its file has it.
-testing::AssertionResult pictureShows(std::int32_t number) {
-    return picture_test::holdsFile(locationPictureTexture,
-                                   "data/images/" + locationPictureFile(number));
 }
 
 class Smithy : public PlaceScreenTest {
@@ -92,15 +88,7 @@ class Smithy : public PlaceScreenTest {
     static void atSmith(std::int32_t smith) { player.placeId = smithTable[smith].placeId; }
     // Runs the smithy on the keys; every key must be read.
     static void visit(const std::vector<std::string>& keys) {
-        scriptKeys(keys);
-        runSmithy();
-        EXPECT_TRUE(scriptFinished());
-    }
-    static void expectBackOnTheStreet() {
-        EXPECT_EQ(player.screenMode, ScreenMode::maze);
-        EXPECT_EQ(player.x, 9);
-        EXPECT_EQ(player.y, 13);
-        EXPECT_FALSE(isPlaceMusicPlaying());
+        visitPlace(runSmithy, keys, VisitEnd::anywhere);
     }
 };
 

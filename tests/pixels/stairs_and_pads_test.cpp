@@ -19,6 +19,8 @@
 using maze_walk::MazeWalkTest;
 using maze_walk::shownFrames;
 
+using picture_test::pictureShows;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -322,11 +324,6 @@ TEST_F(StairsAndPadsTest, PadsCarryNobodyInTheCityOrTheArena) {
             EXPECT_EQ(player.y, 2);
         }
     }
-}
-
-// The location picture in use holds the pixels of a file under data/images.
-testing::AssertionResult pictureShows(const std::string& file) {
-    return picture_test::holdsFile(locationPictureTexture, "data/images/" + file);
 }
 
 TEST_F(StairsAndPadsTest, TheStairwayAsksAndYesTakesTheStairsBothWays) {

@@ -11,6 +11,7 @@
 #include "encounters/message_queue.h"
 #include "encounters/weapon_table.h"
 #include "items/object_buffer.h"
+#include "support/rules/waiting_messages.h"
 #include "world/player_record.h"
 
 namespace {
@@ -55,16 +56,6 @@ void meetFoes(std::int32_t count, std::int32_t hitPoints) {
     setUpEncounterGroup(foe, count);
     clearMessageQueue();
     resetCombatForTests();
-}
-
-std::vector<std::string> waiting() {
-    std::vector<std::string> texts;
-    for (const std::string& slot : messageQueue) {
-        if (slot != freeMessageSlot) {
-            texts.push_back(slot);
-        }
-    }
-    return texts;
 }
 
 } // namespace
@@ -216,11 +207,12 @@ TEST(Combat, OnlyABlowBelowZeroSlays) {
         // The blow's experience is half its damage; the kill's twice the base.
         EXPECT_EQ(player.experience, 2 + (c.slain ? 2 * c.hitPoints : 0)) << c.hitPoints;
         if (c.slain) {
-            EXPECT_EQ(waiting(), (std::vector<std::string>{"You attack the Rat@with a Mace@for 5.",
-                                                           "The Rat falls."}));
+            EXPECT_EQ(waitingMessages(),
+                      (std::vector<std::string>{"You attack the Rat@with a Mace@for 5.",
+                                                "The Rat falls."}));
         } else {
             EXPECT_EQ(encounterGroup[0].hitPoints, c.hitPoints - 5);
-            EXPECT_EQ(waiting().size(), 1u);
+            EXPECT_EQ(waitingMessages().size(), 1u);
         }
     }
 }
@@ -332,7 +324,7 @@ TEST(Combat, MonstersTurnOrdinalsVerbsAndTheirDamage) {
     EXPECT_TRUE(playersTurn);
     const char* ordinals[] = {"The ", "2nd ", "3rd ", "4th ", "5th ", "6th ", "7th ", "8th "};
     int blow = 0;
-    for (const std::string& text : waiting()) {
+    for (const std::string& text : waitingMessages()) {
         if (text.rfind("You ", 0) == 0) {
             continue; // knocked down or rising
         }
@@ -350,7 +342,7 @@ TEST(Combat, MonstersTurnOrdinalsVerbsAndTheirDamage) {
     encounterGroup[0].skill = -1000;
     encounterGroup[1].hitPoints = 0;
     resolveMonsterAttacks();
-    EXPECT_EQ(waiting(), std::vector<std::string>{"The Rat misses."});
+    EXPECT_EQ(waitingMessages(), std::vector<std::string>{"The Rat misses."});
 }
 
 TEST(Combat, AttackVerbs) {
@@ -384,7 +376,7 @@ TEST(Combat, KnockedDownThenRisingTwoTurnsLater) {
         }
         ASSERT_LT(seed, 2000u);
     }
-    EXPECT_EQ(waiting().back(), "You have been knocked down.");
+    EXPECT_EQ(waitingMessages().back(), "You have been knocked down.");
     EXPECT_EQ(knockDownRounds, 1);
     clearMessageQueue();
     resolveMonsterAttacks();
@@ -393,7 +385,7 @@ TEST(Combat, KnockedDownThenRisingTwoTurnsLater) {
     clearMessageQueue();
     resolveMonsterAttacks();
     EXPECT_FALSE(knockedDown);
-    EXPECT_EQ(waiting().back(), "You rise from the ground.");
+    EXPECT_EQ(waitingMessages().back(), "You rise from the ground.");
 }
 
 TEST(Combat, TheWorstTurnFitsTheQueue) {
@@ -408,7 +400,7 @@ TEST(Combat, TheWorstTurnFitsTheQueue) {
         testing::internal::CaptureStdout();
         resolveMonsterAttacks();
         EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << seed;
-        most = std::max(most, waiting().size());
+        most = std::max(most, waitingMessages().size());
     }
     EXPECT_GT(most, 10u);
 }
@@ -494,7 +486,7 @@ TEST(Combat, AKingsRingHalfKeptBackWhenTheBufferIsFull) {
     EXPECT_EQ(player.objectCount, objectBufferSize);
     EXPECT_EQ(player.trollLairKeeps, trollRingHalfItem + 1);
     EXPECT_EQ(player.goblinLairKeeps, 0);
-    const std::vector<std::string> told = waiting();
+    const std::vector<std::string> told = waitingMessages();
     ASSERT_GE(told.size(), 2u);
     EXPECT_EQ(told[told.size() - 2], "There is no room for what it leaves.");
     EXPECT_EQ(told.back(), "It waits here until thou hast room.");

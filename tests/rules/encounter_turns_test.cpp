@@ -12,6 +12,7 @@
 #include "encounters/message_queue.h"
 #include "encounters/weapon_table.h"
 #include "shell/settings.h"
+#include "support/rules/waiting_messages.h"
 #include "world/game_types.h"
 #include "world/player_record.h"
 
@@ -31,16 +32,6 @@ MonsterRecord& makeKind(std::int32_t kind, std::int32_t alignment, std::int32_t 
     record.intelligence = intelligence;
     record.wisdom = wisdom;
     return record;
-}
-
-std::vector<std::string> waiting() {
-    std::vector<std::string> texts;
-    for (const std::string& slot : messageQueue) {
-        if (slot != freeMessageSlot) {
-            texts.push_back(slot);
-        }
-    }
-    return texts;
 }
 
 } // namespace
@@ -94,7 +85,7 @@ TEST(EncounterTurns, StartResetsTheLoopAndOpensTheKindsMenu) {
 
         startEncounter(c.kind, 2);
         EXPECT_EQ(encounterMenuState, c.menu) << c.kind;
-        EXPECT_TRUE(waiting().empty());
+        EXPECT_TRUE(waitingMessages().empty());
         EXPECT_FALSE(messagesPending);
         EXPECT_FALSE(monsterDefeated);
         EXPECT_TRUE(encounterActive);
@@ -135,13 +126,13 @@ TEST(EncounterTurns, AFriendlyMonsterWaitsThreeTurnsAndLeavesOnItsFourth) {
         EXPECT_TRUE(playersTurn) << turn;
         EXPECT_TRUE(encounterActive) << turn;
         EXPECT_EQ(encounterRound, turn);
-        EXPECT_TRUE(waiting().empty()) << turn;
+        EXPECT_TRUE(waitingMessages().empty()) << turn;
     }
     playersTurn = false;
     runMonstersTurn();
     EXPECT_FALSE(encounterActive);
     EXPECT_EQ(encounterRound, 4);
-    EXPECT_EQ(waiting(), std::vector<std::string>{"The Rat leaves."});
+    EXPECT_EQ(waitingMessages(), std::vector<std::string>{"The Rat leaves."});
     EXPECT_EQ(player.hitPoints, hitPoints);
 }
 
@@ -160,8 +151,8 @@ TEST(EncounterTurns, AnUnfriendlyMonsterAttacksAndHandsTheTurnBack) {
     EXPECT_TRUE(playersTurn);
     EXPECT_EQ(encounterRound, 1);
     EXPECT_EQ(player.hitPoints, 48);
-    ASSERT_FALSE(waiting().empty());
-    EXPECT_EQ(waiting()[0].rfind("The Rat ", 0), 0u) << waiting()[0];
+    ASSERT_FALSE(waitingMessages().empty());
+    EXPECT_EQ(waitingMessages()[0].rfind("The Rat ", 0), 0u) << waitingMessages()[0];
 }
 
 TEST(EncounterTurns, TheKnightsAnswersMoveAlignmentWithinItsByte) {
@@ -179,14 +170,14 @@ TEST(EncounterTurns, TheKnightsAnswersMoveAlignmentWithinItsByte) {
         if (c.yield) {
             yieldToKnight();
             EXPECT_FALSE(encounterActive);
-            EXPECT_TRUE(waiting().empty());
+            EXPECT_TRUE(waitingMessages().empty());
             EXPECT_EQ(encounterMenuState, EncounterMenuState::knightChallenge);
         } else {
             refuseKnight();
             EXPECT_TRUE(encounterActive);
             EXPECT_FALSE(monsterFriendly);
             EXPECT_EQ(encounterMenuState, EncounterMenuState::battle);
-            EXPECT_EQ(waiting(), std::vector<std::string>{"Have at you!"});
+            EXPECT_EQ(waitingMessages(), std::vector<std::string>{"Have at you!"});
             EXPECT_TRUE(playersTurn);
         }
         EXPECT_EQ(player.alignment, c.after) << c.yield << " " << c.before;
@@ -199,9 +190,9 @@ TEST(EncounterTurns, EachFrameEndsOnDeathOrAFrontMonsterAtZero) {
     pushMessage("one");
     pushMessage("two");
     endEncounterFrame("1"); // a digit dismisses nothing
-    EXPECT_EQ(waiting().size(), 2u);
+    EXPECT_EQ(waitingMessages().size(), 2u);
     endEncounterFrame("SPACE");
-    EXPECT_EQ(waiting(), std::vector<std::string>{"two"});
+    EXPECT_EQ(waitingMessages(), std::vector<std::string>{"two"});
     EXPECT_TRUE(messagesPending);
     endEncounterFrame("SPACE");
     EXPECT_FALSE(messagesPending);

@@ -13,6 +13,7 @@
 #include "encounters/encounter_loop.h"
 #include "encounters/message_queue.h"
 #include "items/object_buffer.h"
+#include "support/rules/waiting_messages.h"
 #include "world/player_record.h"
 
 namespace {
@@ -35,16 +36,6 @@ void meet(std::int32_t kind, std::int32_t intelligence = 50, std::int32_t alignm
     monsterFriendly = true;
     player.level = 1;
     player.sex = 1;
-}
-
-std::vector<std::string> waiting() {
-    std::vector<std::string> texts;
-    for (const std::string& slot : messageQueue) {
-        if (slot != freeMessageSlot) {
-            texts.push_back(slot);
-        }
-    }
-    return texts;
 }
 
 using Texts = std::vector<std::string>;
@@ -94,14 +85,14 @@ TEST(Transactions, CharmSucceedsAndFailsByTheDraw) {
         resolveCharm(c.roll);
         EXPECT_FALSE(monsterFriendly);
         if (c.charmed) {
-            EXPECT_EQ(waiting(), Texts{"You charmed it!"}) << c.charisma;
+            EXPECT_EQ(waitingMessages(), Texts{"You charmed it!"}) << c.charisma;
             EXPECT_TRUE(monsterDefeated);
             EXPECT_FALSE(encounterActive);
             EXPECT_EQ(encounterGroup[0].hitPoints, 0);
             EXPECT_EQ(player.experience, 20); // base hit points times 2
             EXPECT_EQ(player.charmSuccesses, 1);
         } else {
-            EXPECT_EQ(waiting(), Texts{"You failed to charm it!"}) << c.charisma;
+            EXPECT_EQ(waitingMessages(), Texts{"You failed to charm it!"}) << c.charisma;
             EXPECT_FALSE(monsterDefeated);
             EXPECT_TRUE(encounterActive);
             EXPECT_EQ(encounterMenuState, EncounterMenuState::battle);
@@ -116,7 +107,7 @@ TEST(Transactions, TrickWinsAnIntelligenceFiveMonsterAndLeavesTheEndToTheLoop) {
     meet(foe, 5);
     player.intelligence = 100; // d 95: 47 percent
     resolveTrick(47);
-    EXPECT_EQ(waiting(), Texts{"You tricked it!"});
+    EXPECT_EQ(waitingMessages(), Texts{"You tricked it!"});
     EXPECT_TRUE(monsterDefeated);
     EXPECT_TRUE(encounterActive); // the loop sees the front slot at 0
     EXPECT_EQ(encounterMenuState, EncounterMenuState::none);
@@ -127,7 +118,7 @@ TEST(Transactions, TrickWinsAnIntelligenceFiveMonsterAndLeavesTheEndToTheLoop) {
         meet(foe, intelligence);
         player.intelligence = mind;
         resolveTrick(1);
-        EXPECT_EQ(waiting(), Texts{"You failed to trick it!"}) << intelligence;
+        EXPECT_EQ(waitingMessages(), Texts{"You failed to trick it!"}) << intelligence;
         EXPECT_EQ(encounterMenuState, EncounterMenuState::battle);
         EXPECT_FALSE(playersTurn);
     }
@@ -165,7 +156,7 @@ TEST(Transactions, TransactOnlyWithAFriendlyWellMeaningMonster) {
     beginTransact();
     EXPECT_EQ(encounterMenuState, EncounterMenuState::transact);
     EXPECT_TRUE(playersTurn);
-    EXPECT_TRUE(waiting().empty());
+    EXPECT_TRUE(waitingMessages().empty());
 
     for (const auto& [alignment, friendly] : {std::pair{127, true}, std::pair{200, false}}) {
         meet(foe, 50, alignment);
@@ -174,7 +165,7 @@ TEST(Transactions, TransactOnlyWithAFriendlyWellMeaningMonster) {
         beginTransact();
         EXPECT_EQ(encounterMenuState, EncounterMenuState::battle);
         EXPECT_FALSE(playersTurn);
-        EXPECT_EQ(waiting(), Texts{"The Hermit seems uninterested."});
+        EXPECT_EQ(waitingMessages(), Texts{"The Hermit seems uninterested."});
     }
 }
 
@@ -184,7 +175,7 @@ TEST(Transactions, RobberTakesEverythingOrGivesACopper) {
     player.goldCoins = 7;
     player.foodPackets = 4;
     yieldToRobber();
-    EXPECT_EQ(waiting(), Texts{"\"Farewell pidgeon.\""});
+    EXPECT_EQ(waitingMessages(), Texts{"\"Farewell pidgeon.\""});
     EXPECT_EQ(player.gems, 0);
     EXPECT_EQ(player.goldCoins, 0);
     EXPECT_EQ(player.foodPackets, 4);
@@ -192,7 +183,7 @@ TEST(Transactions, RobberTakesEverythingOrGivesACopper) {
 
     meet(MonsterRole::robber);
     yieldToRobber();
-    EXPECT_EQ(waiting(), Texts{"\"Thou pitiful fool! Have a copper.\""});
+    EXPECT_EQ(waitingMessages(), Texts{"\"Thou pitiful fool! Have a copper.\""});
     EXPECT_EQ(player.copperCoins, 1);
     EXPECT_FALSE(encounterActive);
 }
@@ -206,7 +197,7 @@ TEST(Transactions, HealerServicesAndTheirPrices) {
     player.diseases[0] = 9;
     player.diseases[1] = 4;
     buyHealerDiseaseCure();
-    EXPECT_EQ(waiting(), paid);
+    EXPECT_EQ(waitingMessages(), paid);
     EXPECT_EQ(player.silverCoins, 50);
     EXPECT_EQ(player.diseases[0], 0);
     EXPECT_EQ(player.diseases[1], 4);
@@ -219,7 +210,7 @@ TEST(Transactions, HealerServicesAndTheirPrices) {
         poison = 5;
     }
     buyHealerPoisonCure();
-    EXPECT_EQ(waiting(), (Texts{grumble, paid[0], paid[1]}));
+    EXPECT_EQ(waitingMessages(), (Texts{grumble, paid[0], paid[1]}));
     EXPECT_EQ(player.silverCoins, 0);
     EXPECT_EQ(player.copperCoins, 0);
     EXPECT_EQ(player.poisons[3], 0);
@@ -232,7 +223,7 @@ TEST(Transactions, HealerServicesAndTheirPrices) {
     EXPECT_TRUE(healWounds(4));
     EXPECT_EQ(player.silverCoins, 6);
     EXPECT_EQ(player.hitPoints, 24);
-    EXPECT_EQ(waiting(), paid);
+    EXPECT_EQ(waitingMessages(), paid);
 
     meet(MonsterRole::wanderingHealer);
     player.silverCoins = 10;
@@ -240,7 +231,7 @@ TEST(Transactions, HealerServicesAndTheirPrices) {
     EXPECT_TRUE(healWounds(1000));
     EXPECT_EQ(player.silverCoins, 0);
     EXPECT_EQ(player.hitPoints, 50);
-    EXPECT_EQ(waiting(), (Texts{grumble, paid[0], paid[1]}));
+    EXPECT_EQ(waitingMessages(), (Texts{grumble, paid[0], paid[1]}));
 }
 
 TEST(Transactions, HealingNothingKeepsTheHealersMenu) {
@@ -251,7 +242,7 @@ TEST(Transactions, HealingNothingKeepsTheHealersMenu) {
         player.hitPoints = 5;
         player.maxHitPoints = 50;
         EXPECT_FALSE(healWounds(n));
-        EXPECT_TRUE(waiting().empty());
+        EXPECT_TRUE(waitingMessages().empty());
         EXPECT_TRUE(encounterActive);
         EXPECT_EQ(encounterMenuState, EncounterMenuState::healerOffer);
         EXPECT_EQ(player.silverCoins, 10);
@@ -265,7 +256,7 @@ TEST(Transactions, OfferingGoods) {
     player.foodPackets = 3;
     EXPECT_TRUE(settleOffer(1000, 5, 6));
     EXPECT_EQ(player.foodPackets, 0);
-    EXPECT_EQ(waiting(), Texts{"The Hermit leaves."});
+    EXPECT_EQ(waitingMessages(), Texts{"The Hermit leaves."});
     EXPECT_FALSE(encounterActive);
 
     struct Case {
@@ -289,7 +280,7 @@ TEST(Transactions, OfferingGoods) {
         player.alignment = c.alignment;
         player.copperCoins = 10;
         EXPECT_TRUE(settleOffer(1011, 4, c.roll));
-        EXPECT_EQ(waiting(), Texts{c.answer}) << c.roll;
+        EXPECT_EQ(waitingMessages(), Texts{c.answer}) << c.roll;
         EXPECT_EQ(player.alignment, c.alignmentAfter) << c.roll;
         EXPECT_EQ(player.copperCoins, 6);
         EXPECT_FALSE(encounterActive);
@@ -299,7 +290,7 @@ TEST(Transactions, OfferingGoods) {
     meet(MonsterRole::pauper);
     player.alignment = 100;
     EXPECT_TRUE(settleOffer(1002, 2, 6));
-    EXPECT_EQ(waiting(), Texts{"The pauper leaves."});
+    EXPECT_EQ(waitingMessages(), Texts{"The pauper leaves."});
     EXPECT_EQ(player.alignment, 100);
     EXPECT_EQ(player.torches, 0);
 }
@@ -309,7 +300,7 @@ TEST(Transactions, AnOfferOfNothingIsNoOffer) {
     player.foodPackets = 3;
     player.alignment = 100;
     EXPECT_FALSE(settleOffer(1000, 0, 6));
-    EXPECT_TRUE(waiting().empty());
+    EXPECT_TRUE(waitingMessages().empty());
     EXPECT_TRUE(encounterActive);
     EXPECT_EQ(encounterMenuState, EncounterMenuState::transact);
     EXPECT_EQ(player.foodPackets, 3);
@@ -327,7 +318,7 @@ TEST(Transactions, OfferingAnObjectRowGivesItAwayWithoutBlessing) {
     EXPECT_EQ(objectBuffer[1].location, ObjectLocation::gone);
     EXPECT_EQ(player.primaryWeapon, noObjectRow);
     EXPECT_EQ(objectBuffer[0].location, ObjectLocation::carried);
-    EXPECT_EQ(waiting(), Texts{"The pauper leaves."});
+    EXPECT_EQ(waitingMessages(), Texts{"The pauper leaves."});
     EXPECT_EQ(player.alignment, 100);
     EXPECT_FALSE(encounterActive);
 
@@ -337,7 +328,7 @@ TEST(Transactions, OfferingAnObjectRowGivesItAwayWithoutBlessing) {
         meet(foe);
         objectBuffer[50] = {ObjectType::weapon, 4, ObjectLocation::carried, 0, 0, 0, 12};
         EXPECT_TRUE(settleOffer(choice, 3, 6));
-        EXPECT_EQ(waiting(), Texts{"The Hermit leaves."});
+        EXPECT_EQ(waitingMessages(), Texts{"The Hermit leaves."});
         EXPECT_EQ(objectBuffer[50].location, ObjectLocation::carried);
     }
 }
@@ -345,7 +336,7 @@ TEST(Transactions, OfferingAnObjectRowGivesItAwayWithoutBlessing) {
 TEST(Transactions, HailLines) {
     meet(foe);
     hailMonsterWithLine(2);
-    EXPECT_EQ(waiting(),
+    EXPECT_EQ(waitingMessages(),
               (Texts{"The Hermit mumbles@@something unintelligible.", "The Hermit leaves."}));
     EXPECT_FALSE(encounterActive);
 
@@ -374,16 +365,17 @@ TEST(Transactions, TheNoblemanTossesACoin) {
     meet(MonsterRole::nobleman);
     player.goldCoins = 4;
     hailMonsterWithLine(2);
-    EXPECT_EQ(waiting(), (Texts{"The nobleman tosses you a coin@and says:@@\"Away knave! Get "
-                                "thyself a bath!\"",
-                                "The Hermit leaves."}));
+    EXPECT_EQ(waitingMessages(),
+              (Texts{"The nobleman tosses you a coin@and says:@@\"Away knave! Get "
+                     "thyself a bath!\"",
+                     "The Hermit leaves."}));
     EXPECT_EQ(player.goldCoins, 5);
 
     meet(MonsterRole::nobleman);
     player.sex = 2;
     player.goldCoins = INT32_MAX;
     hailMonsterWithLine(7);
-    EXPECT_EQ(waiting().front(),
+    EXPECT_EQ(waitingMessages().front(),
               "The nobleman tosses you a coin@and says@\"Away scullion! Get thyself a bath!\"");
     EXPECT_EQ(player.goldCoins, INT32_MAX);
 }
@@ -396,9 +388,10 @@ TEST(Transactions, TheGiverTossesTheFirstMissingGood) {
     player.compasses = 1;
     player.crystals = 1;
     hailMonsterWithLine(3);
-    EXPECT_EQ(waiting(), (Texts{"The Hermit sees you have no@food packets and tosses you one "
-                                "saying:@@\"For the cause brother.\"",
-                                "The Hermit leaves."}));
+    EXPECT_EQ(waitingMessages(),
+              (Texts{"The Hermit sees you have no@food packets and tosses you one "
+                     "saying:@@\"For the cause brother.\"",
+                     "The Hermit leaves."}));
     EXPECT_EQ(player.foodPackets, 1);
     EXPECT_EQ(player.keys, 0);
     EXPECT_FALSE(encounterActive);
@@ -406,13 +399,13 @@ TEST(Transactions, TheGiverTossesTheFirstMissingGood) {
     meet(MonsterRole::giver);
     player.sex = 2;
     hailMonsterWithLine(3);
-    EXPECT_EQ(waiting().front(), "The Hermit sees you have no@keys and tosses you one "
-                                 "saying:@@\"For the cause sister.\"");
+    EXPECT_EQ(waitingMessages().front(), "The Hermit sees you have no@keys and tosses you one "
+                                         "saying:@@\"For the cause sister.\"");
     EXPECT_EQ(player.keys, 1);
 
     meet(MonsterRole::giver);
     hailMonsterWithLine(3);
-    EXPECT_EQ(waiting().front(), "Greetings!");
+    EXPECT_EQ(waitingMessages().front(), "Greetings!");
 }
 
 // Treasure
@@ -526,7 +519,7 @@ TEST(Treasure, ADefeatAtNinetySevenRowsKeepsEveryPile) {
     EXPECT_EQ(objectBuffer[12].extra, 12);
     EXPECT_EQ(objectBuffer[13].type, ObjectType::potion);
     EXPECT_EQ(objectBuffer[13].extra, 1);
-    EXPECT_TRUE(waiting().empty());
+    EXPECT_TRUE(waitingMessages().empty());
 
     // Far from the threshold nothing on the floor elsewhere is swept away.
     player.objectCount = 10;
@@ -547,7 +540,7 @@ TEST(Treasure, WhatFindsNoRoomIsReported) {
     }
     EXPECT_EQ(layTreasure(drop), 0);
     EXPECT_EQ(player.objectCount, 100);
-    EXPECT_EQ(waiting(), Texts{treasureNoRoomMessage});
+    EXPECT_EQ(waitingMessages(), Texts{treasureNoRoomMessage});
 
     // 90 carried: eight fit before an adder would compact, and all stay.
     clearMessageQueue();
@@ -555,7 +548,7 @@ TEST(Treasure, WhatFindsNoRoomIsReported) {
     EXPECT_EQ(layTreasure(drop), 8);
     EXPECT_EQ(player.objectCount, 98);
     EXPECT_EQ(rowsHere(), 8);
-    EXPECT_EQ(waiting(), Texts{treasureNoRoomMessage});
+    EXPECT_EQ(waitingMessages(), Texts{treasureNoRoomMessage});
 }
 
 TEST(Treasure, TheSlainKindIsCopiedAfreshIntoTheFrontSlot) {

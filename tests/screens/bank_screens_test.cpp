@@ -44,10 +44,7 @@ class BankVisit : public PlaceScreenTest {
 
     // Runs the visit on the keys; it must end on the last one, back in the maze.
     void visit(const std::vector<std::string>& keys) {
-        scriptKeys(keys);
-        runBank();
-        EXPECT_TRUE(scriptFinished());
-        EXPECT_EQ(player.screenMode, ScreenMode::maze);
+        visitPlace(runBank, keys);
         EXPECT_EQ(player.y, 12);
     }
 };

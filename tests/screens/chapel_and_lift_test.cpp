@@ -41,16 +41,12 @@ class ChapelAndLift : public PlaceScreenTest {
     }
 
     static void visit(void (*place)(), const std::vector<std::string>& keys) {
-        frames.clear();
         songPlaying.clear();
         player.x = 30;
         player.y = 20;
-        scriptKeys(keys);
-        place();
-        EXPECT_TRUE(scriptFinished());
+        visitPlace(place, keys);
         EXPECT_EQ(player.x, 29);
         EXPECT_EQ(player.y, 20);
-        EXPECT_EQ(player.screenMode, ScreenMode::maze);
     }
 };
 

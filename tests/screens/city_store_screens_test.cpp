@@ -61,11 +61,7 @@ class CityStore : public PlaceScreenTest {
     }
 
     void visit(const std::vector<std::string>& keys) {
-        frames.clear();
-        scriptKeys(keys);
-        runCityStore();
-        EXPECT_TRUE(scriptFinished());
-        EXPECT_EQ(player.screenMode, ScreenMode::maze);
+        visitPlace(runCityStore, keys);
         EXPECT_EQ(player.x, 44);
     }
 };

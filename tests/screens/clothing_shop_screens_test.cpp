@@ -41,10 +41,7 @@ class ClothingShopVisit : public PlaceScreenTest {
 
     // Runs a whole visit on the keys; the visit must use them all.
     void visit(const std::vector<std::string>& keys) {
-        scriptKeys(keys);
-        runClothingShop();
-        EXPECT_TRUE(scriptFinished());
-        EXPECT_EQ(player.screenMode, ScreenMode::maze);
+        visitPlace(runClothingShop, keys);
         EXPECT_EQ(player.x, 6);
         EXPECT_EQ(player.y, 9);
     }

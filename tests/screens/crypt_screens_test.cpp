@@ -11,6 +11,7 @@
 #include "guilds/guilds.h"
 #include "items/object_buffer.h"
 #include "support/maze_walk_fixture.h"
+#include "support/place_screen_fixture.h"
 #include "world/automap.h"
 
 namespace {
@@ -38,14 +39,11 @@ class CryptVisit : public maze_walk::MazeWalkTest {
 
     static void visit(std::int32_t spaces) {
         shownFrames().clear();
-        scriptKeys(std::vector<std::string>(static_cast<std::size_t>(spaces), "SPACE"));
-        runCrypt();
-        EXPECT_TRUE(scriptFinished());
+        visitPlace(runCrypt, std::vector<std::string>(static_cast<std::size_t>(spaces), "SPACE"));
         EXPECT_EQ(player.x, 14);
         EXPECT_EQ(player.y, 28);
         EXPECT_FLOAT_EQ(player.cellOffset, 1.6f);
         EXPECT_EQ(player.facing, Facing::west);
-        EXPECT_EQ(player.screenMode, ScreenMode::maze);
     }
 
     static std::int32_t staffPiecesCarried() {

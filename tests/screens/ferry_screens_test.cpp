@@ -10,6 +10,7 @@
 #include "items/object_buffer.h"
 #include "support/frame_capture.h"
 #include "support/maze_walk_fixture.h"
+#include "support/place_screen_fixture.h"
 #include "world/automap.h"
 
 namespace {
@@ -59,10 +60,7 @@ class FerryVisit : public maze_walk::MazeWalkTest {
 
     static void visit(std::vector<std::string> keys) {
         shownFrames().clear();
-        scriptKeys(keys);
-        runRiverCrossing();
-        EXPECT_TRUE(scriptFinished());
-        EXPECT_EQ(player.screenMode, ScreenMode::maze);
+        visitPlace(runRiverCrossing, keys);
         EXPECT_EQ(player.facing, Facing::south);
     }
 

@@ -39,10 +39,7 @@ class FountainVisit : public PlaceScreenTest {
     void TearDown() override { setFramePresentedHook(nullptr); }
 
     static void visit(const std::vector<std::string>& keys) {
-        frames.clear();
-        scriptKeys(keys);
-        runFountain();
-        EXPECT_TRUE(scriptFinished());
+        visitPlace(runFountain, keys, VisitEnd::anywhere);
     }
 };
 

@@ -82,11 +82,7 @@ class GuildVisit : public PlaceScreenTest {
     static void visit(const std::vector<std::string>& keys) {
         const std::int32_t x = player.x;
         const std::int32_t y = player.y;
-        frames.clear();
-        scriptKeys(keys);
-        runGuild();
-        EXPECT_TRUE(scriptFinished());
-        EXPECT_EQ(player.screenMode, ScreenMode::maze);
+        visitPlace(runGuild, keys);
         EXPECT_FALSE(isPlaceMusicPlaying());
         // Stepped back out; the next visit comes in through the same door.
         EXPECT_EQ(player.y, player.previousY);

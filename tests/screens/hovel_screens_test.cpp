@@ -66,10 +66,7 @@ class HovelVisit : public PlaceScreenTest {
     }
 
     static void visit(const std::vector<std::string>& keys) {
-        frames.clear();
-        scriptKeys(keys);
-        runHovel();
-        EXPECT_TRUE(scriptFinished());
+        visitPlace(runHovel, keys, VisitEnd::anywhere);
     }
 };
 

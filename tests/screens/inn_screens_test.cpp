@@ -84,10 +84,7 @@ class InnVisit : public PlaceScreenTest {
     // Runs the visit on the keys; it must end on the last one, back in the maze.
     void visit(const std::vector<std::string>& keys) {
         const std::int32_t cameFrom = player.previousY;
-        scriptKeys(keys);
-        runInn();
-        EXPECT_TRUE(scriptFinished());
-        EXPECT_EQ(player.screenMode, ScreenMode::maze);
+        visitPlace(runInn, keys);
         EXPECT_EQ(player.y, cameFrom);
     }
 };

@@ -77,13 +77,9 @@ class KingsHall : public PlaceScreenTest {
     }
 
     static void visit(void (*hall)(), const std::vector<std::string>& keys) {
-        frames.clear();
         songOnFrames.clear();
         lyricIndexOnFrames.clear();
-        scriptKeys(keys);
-        hall();
-        EXPECT_TRUE(scriptFinished());
-        EXPECT_EQ(player.screenMode, ScreenMode::maze);
+        visitPlace(hall, keys);
         EXPECT_FALSE(locationMusicPlaying);
     }
 };

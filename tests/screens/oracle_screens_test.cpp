@@ -63,12 +63,8 @@ class OracleVisit : public PlaceScreenTest {
     void TearDown() override { setFramePresentedHook(nullptr); }
 
     static void visit(const std::vector<std::string>& keys) {
-        frames.clear();
         drawnLines.clear();
-        scriptKeys(keys);
-        runOracle();
-        EXPECT_TRUE(scriptFinished());
-        EXPECT_EQ(player.screenMode, ScreenMode::maze);
+        visitPlace(runOracle, keys);
         EXPECT_EQ(player.x, 21);
         EXPECT_EQ(player.y, 30);
     }

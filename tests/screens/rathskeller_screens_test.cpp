@@ -76,10 +76,7 @@ void setSilvers(std::int32_t silvers) {
 }
 
 void visit(const std::vector<std::string>& polls) {
-    frames.clear();
-    scriptPolls(polls);
-    visitRathskeller(29);
-    EXPECT_TRUE(scriptFinished());
+    visitPlace([] { visitRathskeller(29); }, polls, VisitEnd::anywhere, scriptPolls);
 }
 
 std::int32_t itemNamed(const std::string& name) {

@@ -105,15 +105,7 @@ class TavernVisit : public PlaceScreenTest {
     static void atTavern(std::int32_t t) { player.placeId = tavernTable[t].placeId; }
     // Runs the tavern on the keys; every key must be read.
     static void visit(const std::vector<std::string>& keys) {
-        scriptKeys(keys);
-        runTavern();
-        EXPECT_TRUE(scriptFinished());
-    }
-    static void expectBackOnTheStreet() {
-        EXPECT_EQ(player.screenMode, ScreenMode::maze);
-        EXPECT_EQ(player.x, 20);
-        EXPECT_EQ(player.y, 13);
-        EXPECT_FALSE(isPlaceMusicPlaying());
+        visitPlace(runTavern, keys, VisitEnd::anywhere);
     }
 };
 
@@ -299,6 +291,7 @@ TEST_F(TavernVisit, NoCharityForAStrangerOrAThirstNotYetDire) {
     player.tavernStanding[flamingDragon] = 3;
     visit({"0"});
     EXPECT_EQ(player.thirst, 57);
+    EXPECT_FALSE(anyFrameSays("Friend, you thirst."));
     player.tavernStanding[flamingDragon] = 4;
     player.thirst = 56;
     visit({"0"});

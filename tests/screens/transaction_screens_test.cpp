@@ -15,6 +15,7 @@
 #include "shell/random.h"
 #include "support/frame_capture.h"
 #include "support/maze_walk_fixture.h"
+#include "support/rules/waiting_messages.h"
 
 namespace {
 
@@ -61,16 +62,6 @@ class TransactionScreens : public maze_walk::MazeWalkTest {
         return false;
     }
 
-    static std::vector<std::string> waiting() {
-        std::vector<std::string> texts;
-        for (const std::string& slot : messageQueue) {
-            if (slot != freeMessageSlot) {
-                texts.push_back(slot);
-            }
-        }
-        return texts;
-    }
-
     static void richLoot(MonsterRecord& kind) {
         kind.lootFoodPackets = kind.lootGold = kind.lootSilver = kind.lootCopper = 200;
     }
@@ -104,7 +95,7 @@ TEST_F(TransactionScreens, WoundHealingOfNothingKeepsTheHealersMenu) {
         press(keys);
         buyHealerWoundHealing();
         EXPECT_TRUE(scriptFinished());
-        EXPECT_TRUE(waiting().empty());
+        EXPECT_TRUE(waitingMessages().empty());
         EXPECT_TRUE(encounterActive);
         EXPECT_EQ(encounterMenuState, EncounterMenuState::healerOffer);
         EXPECT_EQ(player.silverCoins, 10);
@@ -115,7 +106,8 @@ TEST_F(TransactionScreens, WoundHealingOfNothingKeepsTheHealersMenu) {
     buyHealerWoundHealing();
     EXPECT_EQ(player.silverCoins, 0);
     EXPECT_EQ(player.hitPoints, 50);
-    EXPECT_EQ(waiting().front(), "The Healer grumbles:@@Thy purse is too small, however...");
+    EXPECT_EQ(waitingMessages().front(),
+              "The Healer grumbles:@@Thy purse is too small, however...");
     EXPECT_FALSE(encounterActive);
 }
 
@@ -129,7 +121,7 @@ TEST_F(TransactionScreens, OfferGoesThroughThePagesAndTheAmount) {
     EXPECT_TRUE(anyFrameShows("OFFER"));
     EXPECT_TRUE(anyFrameShows("Offer how many?"));
     EXPECT_EQ(player.foodPackets, 0);
-    EXPECT_EQ(waiting(), std::vector<std::string>{"The Hermit leaves."});
+    EXPECT_EQ(waitingMessages(), std::vector<std::string>{"The Hermit leaves."});
     EXPECT_FALSE(encounterActive);
 }
 
@@ -143,7 +135,7 @@ TEST_F(TransactionScreens, AnOfferLeftAtNothingKeepsTheTransactMenu) {
         EXPECT_TRUE(scriptFinished());
         EXPECT_EQ(player.foodPackets, 3);
         EXPECT_EQ(player.alignment, 100);
-        EXPECT_TRUE(waiting().empty());
+        EXPECT_TRUE(waitingMessages().empty());
         EXPECT_TRUE(encounterActive);
         EXPECT_EQ(encounterMenuState, EncounterMenuState::transact);
         EXPECT_TRUE(playersTurn);
@@ -153,7 +145,7 @@ TEST_F(TransactionScreens, AnOfferLeftAtNothingKeepsTheTransactMenu) {
     meet(foe);
     press({"ESC"});
     offerToMonster();
-    EXPECT_EQ(waiting(), std::vector<std::string>{"The Hermit leaves."});
+    EXPECT_EQ(waitingMessages(), std::vector<std::string>{"The Hermit leaves."});
     EXPECT_FALSE(encounterActive);
 }
 
@@ -183,7 +175,7 @@ TEST_F(TransactionScreens, ThePaupersDrawIsTakenOnlyForAGoodCarried) {
         }
         EXPECT_EQ(next, std::rand()) << c.kind << " carrying " << c.foodPackets;
         if (!c.message.empty()) {
-            EXPECT_EQ(waiting(), std::vector<std::string>{c.message});
+            EXPECT_EQ(waitingMessages(), std::vector<std::string>{c.message});
         }
         EXPECT_FALSE(encounterActive);
     }

@@ -1,12 +1,16 @@
 // Small helpers for the pixel tests: a scratch working folder with pictures
 // of known colours, pictures drawn in memory, the pixels of a presented
-// frame, and what the platform reports on its error stream.
+// frame, the location picture shown, drawings compared with reference
+// pictures, and what the platform reports on its error stream.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Texture.hpp>
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <ostream>
 #include <sstream>
@@ -14,6 +18,7 @@
 #include <unistd.h>
 
 #include "shell/picture.h"
+#include "shell/pictures.h"
 #include "shell/sfml/sfml_window.h"
 #include "shell/window.h"
 #include "shell/window_backend.h"
@@ -111,6 +116,76 @@ inline testing::AssertionResult holdsFile(const Picture& picture, const std::str
         return testing::AssertionFailure() << "the picture's pixels are not those of " << path;
     }
     return testing::AssertionSuccess();
+}
+
+// The location picture in use holds the pixels of a file under data/images,
+// named by its path there or by the location picture's number.
+inline testing::AssertionResult pictureShows(const std::string& file) {
+    return holdsFile(locationPictureTexture, "data/images/" + file);
+}
+inline testing::AssertionResult pictureShows(std::int32_t number) {
+    return pictureShows(locationPictureFile(number));
+}
+
+// How near a drawing must come to its reference picture. A pixel is far off
+// where a channel differs by more than farOff; the drawing passes while the
+// mean of each pixel's largest channel difference stays within
+// meanDifference and the share of far-off pixels within farOffShare.
+struct ReferenceTolerance {
+    int farOff;
+    double meanDifference;
+    double farOffShare;
+};
+
+// "" when the drawing matches tests/fixtures/<folder>/<name>.png within the
+// tolerance, else why, with the drawing written to the temporary folder for
+// a look. QVZ_WRITE_<FOLDER>_REFERENCES=1 writes the references anew instead.
+inline std::string compareWithReference(const Image& actual, const std::string& folder,
+                                        const std::string& name, ReferenceTolerance tolerance) {
+    const std::string path =
+        std::string(QVZ_SOURCE_DIR) + "/tests/fixtures/" + folder + "/" + name + ".png";
+    std::string rewriteVariable = "QVZ_WRITE_" + folder + "_REFERENCES";
+    std::transform(rewriteVariable.begin(), rewriteVariable.end(), rewriteVariable.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    const char* rewrite = std::getenv(rewriteVariable.c_str());
+    if (rewrite != nullptr && std::string(rewrite) == "1") {
+        savePicture(actual, path);
+        return "";
+    }
+    Image reference;
+    if (!loadImageFile(path, reference)) {
+        return "no reference " + path;
+    }
+    const std::string actualPath =
+        (std::filesystem::temp_directory_path() / ("qvz-" + folder + "-actual-" + name + ".png"))
+            .string();
+    if (reference.getSize() != actual.getSize()) {
+        savePicture(actual, actualPath);
+        return "size differs from " + path + "; drawn: " + actualPath;
+    }
+    const unsigned w = actual.getSize().x;
+    const unsigned h = actual.getSize().y;
+    long long total = 0;
+    long long farOff = 0;
+    for (unsigned y = 0; y < h; ++y) {
+        for (unsigned x = 0; x < w; ++x) {
+            const Colour a = actual.getPixel(x, y);
+            const Colour b = reference.getPixel(x, y);
+            const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            total += d;
+            farOff += d > tolerance.farOff;
+        }
+    }
+    const double mean = static_cast<double>(total) / (w * h);
+    const double farOffShare = static_cast<double>(farOff) / (w * h);
+    if (mean > tolerance.meanDifference || farOffShare > tolerance.farOffShare) {
+        savePicture(actual, actualPath);
+        std::ostringstream why;
+        why << name << ": mean difference " << mean << ", " << farOff << " pixels ("
+            << farOffShare * 100 << "%) far off; drawn: " << actualPath;
+        return why.str();
+    }
+    return "";
 }
 
 inline Image& capturedFrame() {
