@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "shell/audio.h"
+#include "support/rules/source_folder.h"
 
 extern char** environ;
 
@@ -24,7 +25,7 @@ extern char** environ;
 // its own whose audio goes to a wave file, it plays the chapel song from the
 // game's data for two seconds and ends normally, which completes the file.
 TEST(AudioWaveCapture, DISABLED_PlaysTheChapelSong) {
-    std::filesystem::current_path(QVZ_SOURCE_DIR);
+    std::filesystem::current_path(sourceFolder());
     playLocationMusic(3);
     std::this_thread::sleep_for(std::chrono::milliseconds(2000));
     stopLocationMusic();

@@ -11,13 +11,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "support/rules/source_folder.h"
 #include "world/map_data.h"
 #include "world/map_text_format.h"
 #include "world/player_record.h"
 
 namespace {
 
-const std::string fixtureFolder = std::string(QVZ_SOURCE_DIR) + "/tests/fixtures/maps/";
+const std::string fixtureFolder = sourceFolder() + "/tests/fixtures/maps/";
 
 // Every test starts from empty map tables and the fixture folder, and puts
 // the game's folder and the record back afterwards.

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "shell/settings.h"
+#include "support/rules/source_folder.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ TEST(Settings, ReadsFourValuesByLinePosition) {
 TEST(Settings, MissingFileIsReportedOnStandardError) {
     // The unit tests run in the repository root, where qvz.ini exists; look
     // for it from an empty folder instead.
-    const std::string here = std::string(QVZ_SOURCE_DIR);
+    const std::string here = sourceFolder();
     char folder[] = "/tmp/qvz-settings-XXXXXX";
     ASSERT_NE(mkdtemp(folder), nullptr);
     ASSERT_EQ(chdir(folder), 0);
@@ -93,7 +94,7 @@ namespace {
 // Runs loadSettings in an empty folder whose qvz.ini the caller makes;
 // returns what it said on standard error.
 std::string loadSettingsIn(const std::function<void()>& makeFile, bool& loaded) {
-    const std::string here = std::string(QVZ_SOURCE_DIR);
+    const std::string here = sourceFolder();
     char folder[] = "/tmp/qvz-settings-XXXXXX";
     if (mkdtemp(folder) == nullptr || chdir(folder) != 0) {
         ADD_FAILURE() << "no scratch folder";

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "items/object_buffer.h"
+#include "support/rules/source_folder.h"
 #include "trade/trade.h"
 
 namespace {
 
-const std::string threeWeapons =
-    std::string(QVZ_SOURCE_DIR) + "/tests/fixtures/weapons/three_weapons.txt";
+const std::string threeWeapons = sourceFolder() + "/tests/fixtures/weapons/three_weapons.txt";
 const std::string loadError = "Error: Weapons file could not be loaded\n";
 
 std::string fixtureText() {

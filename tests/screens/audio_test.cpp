@@ -13,6 +13,7 @@
 #include "shell/audio_streams.h"
 #include "shell/window.h"
 #include "shell/window_backend.h"
+#include "support/rules/source_folder.h"
 #include "support/wave_file.h"
 
 namespace {
@@ -260,7 +261,7 @@ TEST(AudioData, EveryGameSoundAndSongOpensWithASensibleLength) {
         {"dungeonSecretDoor.wav", 0.1f, 5.0f},
         {"smithyHammer3.wav", 0.1f, 5.0f},
     };
-    const std::string audio = std::string(QVZ_SOURCE_DIR) + "/data/audio/";
+    const std::string audio = sourceFolder() + "/data/audio/";
     for (const Case& c : sounds) {
         SoundBuffer buffer;
         ASSERT_TRUE(buffer.loadFromFile(audio + c.file)) << c.file;

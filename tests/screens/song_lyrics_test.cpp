@@ -15,6 +15,7 @@
 #include "shell/song_lyrics.h"
 #include "shell/text_console.h"
 #include "shell/window.h"
+#include "support/rules/source_folder.h"
 #include "support/test_window.h"
 #include "world/player_record.h"
 
@@ -405,7 +406,7 @@ TEST_F(SongLyrics, GlyphsOffTheWindowAreDrawnNowhere) {
 // Every script the game ships loads, fits the lyric row and its font, and
 // plays through to a blank row.
 TEST_F(SongLyrics, TheGamesScriptsPlayThrough) {
-    const std::filesystem::path audio = std::string(QVZ_SOURCE_DIR) + "/data/audio";
+    const std::filesystem::path audio = sourceFolder() + "/data/audio";
     const char* const names[] = {"trolls.txt",    "goblins.txt",    "death.txt",
                                  "armor.txt",     "dwarfdance.txt", "harrowgale.txt",
                                  "waves.txt",     "moments.txt",    "TheNightstalker.txt",

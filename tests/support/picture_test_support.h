@@ -22,6 +22,7 @@
 #include "shell/sfml/sfml_window.h"
 #include "shell/window.h"
 #include "shell/window_backend.h"
+#include "support/rules/source_folder.h"
 
 // Failures print the game's picture types by their values.
 inline void PrintTo(const Colour& c, std::ostream* out) {
@@ -142,8 +143,7 @@ struct ReferenceTolerance {
 // a look. QVZ_WRITE_<FOLDER>_REFERENCES=1 writes the references anew instead.
 inline std::string compareWithReference(const Image& actual, const std::string& folder,
                                         const std::string& name, ReferenceTolerance tolerance) {
-    const std::string path =
-        std::string(QVZ_SOURCE_DIR) + "/tests/fixtures/" + folder + "/" + name + ".png";
+    const std::string path = sourceFolder() + "/tests/fixtures/" + folder + "/" + name + ".png";
     std::string rewriteVariable = "QVZ_WRITE_" + folder + "_REFERENCES";
     std::transform(rewriteVariable.begin(), rewriteVariable.end(), rewriteVariable.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
