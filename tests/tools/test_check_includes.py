@@ -1,22 +1,14 @@
 """tools/check-includes passes on the tree and names a planted wrong include."""
 
-import importlib.machinery
-import importlib.util
 import pathlib
 import shutil
 import subprocess
 import tempfile
 import unittest
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
+from script_loader import ROOT, load_script
+
 SCRIPT = ROOT / "tools" / "check-includes"
-
-
-def load_script():
-    loader = importlib.machinery.SourceFileLoader("check_includes", str(SCRIPT))
-    module = importlib.util.module_from_spec(importlib.util.spec_from_loader(loader.name, loader))
-    loader.exec_module(module)
-    return module
 
 
 class CheckIncludesTest(unittest.TestCase):
@@ -118,7 +110,7 @@ class CheckIncludesTest(unittest.TestCase):
         # A copy of the script that still allows an include nothing makes.
         script = self.work / "check-includes"
         text = SCRIPT.read_text()
-        allowed = load_script().CROSSING_ALLOWED | {("shell/coins.cpp", "world/clock.h")}
+        allowed = load_script("check-includes").CROSSING_ALLOWED | {("shell/coins.cpp", "world/clock.h")}
         start = text.index("CROSSING_ALLOWED = ")
         end = text.index("\n\n", start)
         script.write_text(text[:start] + f"CROSSING_ALLOWED = {allowed!r}" + text[end:])

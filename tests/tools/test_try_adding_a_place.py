@@ -1,24 +1,13 @@
 """tools/try-adding-a-place reads the page's marked blocks and names a step that no longer holds."""
 
-import importlib.machinery
-import importlib.util
 import pathlib
 import shutil
 import tempfile
 import unittest
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
-SCRIPT = ROOT / "tools" / "try-adding-a-place"
+from script_loader import load_script
 
-
-def load_script():
-    loader = importlib.machinery.SourceFileLoader("try_adding_a_place", str(SCRIPT))
-    module = importlib.util.module_from_spec(importlib.util.spec_from_loader(loader.name, loader))
-    loader.exec_module(module)
-    return module
-
-
-trial = load_script()
+trial = load_script("try-adding-a-place")
 
 MAP = """size 2 1
 grid
