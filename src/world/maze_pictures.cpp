@@ -4,10 +4,10 @@
 #include <sstream>
 
 #include "shell/file_reading.h"
+#include "shell/maze_view_backend.h"
 #include "shell/settings.h"
 #include "shell/value_reading.h"
 #include "world/game_types.h"
-#include "world/maze_gl.h"
 #include "world/maze_renderer.h"
 
 std::string wallTextureNames[wallTextureCount];

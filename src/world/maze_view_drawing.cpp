@@ -3,12 +3,12 @@
 // leave uncovered.
 #include "world/maze_renderer.h"
 
+#include "shell/maze_view_backend.h"
 #include "shell/screen_record.h"
 #include "shell/settings.h"
 #include "shell/window.h"
 #include "world/game_types.h"
 #include "world/map_data.h"
-#include "world/maze_gl.h"
 #include "world/player_record.h"
 
 namespace {
@@ -108,7 +108,7 @@ void drawViewCell(std::int32_t column, std::int32_t row) {
 }
 
 void drawMazeView() {
-    beginMazeQuads(mazeViewFog());
+    beginMazeQuads(mazeViewFog(), wallTextures, wallTextureCount, drawMazeBackground);
 
     for (std::int32_t row = 0; row < viewRows; ++row) {
         for (std::int32_t column = 0; column < viewCentreColumn; ++column) {

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "shell/maze_view_backend.h"
+
 // The view grid: columns 0 to 24 with the player in column 12, rows 0 (the
 // farthest) to 32 (the player's own cell).
 constexpr std::int32_t viewColumns = 25;
@@ -54,5 +56,4 @@ bool viewCellMapPosition(std::int32_t column, std::int32_t row, std::int32_t& ma
                          std::int32_t& mapY);
 
 // Fog for a view; a scenario that says nothing keeps what the last view had.
-enum class MazeFog { on, off, unchanged };
 MazeFog mazeViewFog();

@@ -18,17 +18,17 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "shell/maze_view_backend.h"
 #include "shell/picture.h"
 #include "shell/settings.h"
+#include "shell/texture_filtering.h"
 #include "shell/window.h"
 #include "support/picture_test_support.h"
 #include "support/test_window.h"
 #include "world/game_types.h"
 #include "world/map_data.h"
-#include "world/maze_gl.h"
 #include "world/maze_renderer.h"
 #include "world/player_record.h"
-#include "world/texture_filtering.h"
 
 using picture_test::blackColour;
 using picture_test::compareWithReference;

@@ -75,7 +75,7 @@ class CheckIncludesTest(unittest.TestCase):
         self.plant("world/clock.cpp", "// sf::Clock and glClear( are the backend's")
         self.plant("world/automap.cpp", '/* GL_TEXTURE_2D\n   sf::Sprite */ static const char* planted = "sf::";')
         self.plant("shell/sfml/sfml_window.cpp", "static GLuint planted = GL_TEXTURE_2D;")
-        self.plant("world/maze_gl.cpp", "static sf::Clock planted;")
+        self.plant("shell/sfml/sfml_maze_view.cpp", "static sf::Clock planted;")
         result = self.run_script()
         self.assertEqual(result.returncode, 0, result.stdout)
 

@@ -3,12 +3,12 @@
 // textures are counted, so the tests see what the game holds and frees.
 #include <set>
 
-#include "world/maze_gl.h"
-#include "world/maze_renderer.h"
+#include "shell/maze_view_backend.h"
 
 namespace {
 
 bool backgroundDue = false;
+void (*viewBackground)() = nullptr;
 std::uint32_t nextTextureName = 1;
 
 std::set<std::uint32_t> heldTextures;
@@ -16,7 +16,9 @@ std::set<std::uint32_t> heldTextures;
 void drawBackgroundIfDue() {
     if (backgroundDue) {
         backgroundDue = false;
-        drawMazeBackground();
+        if (viewBackground != nullptr) {
+            viewBackground();
+        }
     }
 }
 
@@ -24,7 +26,8 @@ void drawBackgroundIfDue() {
 
 void clearMazeFrame() {}
 
-void beginMazeQuads(MazeFog) {
+void beginMazeQuads(MazeFog, const std::uint32_t*, std::int32_t, void (*drawBackground)()) {
+    viewBackground = drawBackground;
     backgroundDue = true;
 }
 

@@ -1,15 +1,15 @@
-// The maze's OpenGL: the view's textured quads, batched by texture, the
-// background behind them, and the wall textures.
-#include "world/maze_gl.h"
+// The maze view in OpenGL: the view's textured quads, batched by texture,
+// the background behind them, and the wall textures.
+#include "shell/maze_view_backend.h"
 
 #include <GL/glu.h>
 #include <SFML/OpenGL.hpp>
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
+#include "shell/texture_filtering.h"
 #include "shell/window_backend.h"
-#include "world/maze_renderer.h"
-#include "world/texture_filtering.h"
 
 #ifndef GL_TEXTURE_MAX_ANISOTROPY_EXT
 #define GL_TEXTURE_MAX_ANISOTROPY_EXT 0x84FE
@@ -37,12 +37,16 @@ struct QueuedQuadRecord {
     float corners[4][5]; // s, t, x, y, z
 };
 
-constexpr int quadQueueSize = viewColumns * viewRows * 5;
-QueuedQuadRecord quadQueue[quadQueueSize];
-int queuedQuads = 0;
+// The queue keeps its room from view to view.
+std::vector<QueuedQuadRecord> quadQueue;
+
+// The view's textures and background, from beginMazeQuads.
+const std::uint32_t* viewTextureNames = nullptr;
+std::int32_t viewTextureCount = 0;
+void (*viewBackground)() = nullptr;
 
 bool isTextureNumber(std::int32_t number) {
-    return number >= 0 && number < wallTextureCount;
+    return number >= 0 && number < viewTextureCount;
 }
 
 void emitCorners(const float (&corners)[4][5]) {
@@ -53,24 +57,25 @@ void emitCorners(const float (&corners)[4][5]) {
 }
 
 void drawQueuedQuads() {
-    bool used[wallTextureCount] = {};
-    for (int i = 0; i < queuedQuads; ++i) {
-        used[quadQueue[i].texture] = true;
+    static std::vector<bool> used;
+    used.assign(static_cast<std::size_t>(viewTextureCount), false);
+    for (const QueuedQuadRecord& quad : quadQueue) {
+        used[static_cast<std::size_t>(quad.texture)] = true;
     }
-    for (std::int32_t texture = 0; texture < wallTextureCount; ++texture) {
-        if (!used[texture]) {
+    for (std::int32_t texture = 0; texture < viewTextureCount; ++texture) {
+        if (!used[static_cast<std::size_t>(texture)]) {
             continue;
         }
-        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(wallTextures[texture]));
+        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(viewTextureNames[texture]));
         glBegin(GL_QUADS);
-        for (int i = queuedQuads - 1; i >= 0; --i) {
-            if (quadQueue[i].texture == texture) {
-                emitCorners(quadQueue[i].corners);
+        for (auto quad = quadQueue.rbegin(); quad != quadQueue.rend(); ++quad) {
+            if (quad->texture == texture) {
+                emitCorners(quad->corners);
             }
         }
         glEnd();
     }
-    queuedQuads = 0;
+    quadQueue.clear();
 }
 
 // The background fills only what the view leaves uncovered: it is drawn at
@@ -92,7 +97,9 @@ void drawBackgroundBehindView() {
     glDepthRange(1.0, 1.0);
     // Its eye distance is 0, where fog would leave it unchanged anyway.
     glDisable(GL_FOG);
-    drawMazeBackground();
+    if (viewBackground != nullptr) {
+        viewBackground();
+    }
     restoreWindowStates();
 }
 
@@ -116,7 +123,11 @@ void clearMazeFrame() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void beginMazeQuads(MazeFog fog) {
+void beginMazeQuads(MazeFog fog, const std::uint32_t* textureNames, std::int32_t textureCount,
+                    void (*drawBackground)()) {
+    viewTextureNames = textureNames;
+    viewTextureCount = textureNames != nullptr ? std::max(textureCount, 0) : 0;
+    viewBackground = drawBackground;
     // The walls give their texture coordinates in texture units. 2D drawing
     // done outside a frame's pushed states leaves SFML's pixel-scaled texture
     // matrix behind, which would shrink every wall to one texel.
@@ -136,7 +147,7 @@ void beginMazeQuads(MazeFog fog) {
     }
     // The pictures are shown in their own colours.
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-    queuedQuads = 0;
+    quadQueue.clear();
     backgroundDue = true;
 }
 
@@ -144,10 +155,7 @@ void queueMazeQuad(std::int32_t texture, const float (&corners)[4][5]) {
     if (!isTextureNumber(texture)) {
         return;
     }
-    if (queuedQuads == quadQueueSize) {
-        drawQueuedQuads();
-    }
-    QueuedQuadRecord& quad = quadQueue[queuedQuads++];
+    QueuedQuadRecord& quad = quadQueue.emplace_back();
     quad.texture = texture;
     for (int i = 0; i < 4; ++i) {
         for (int j = 0; j < 5; ++j) {
@@ -165,7 +173,7 @@ void drawSeeThroughQuad(std::int32_t texture, const float (&corners)[4][5]) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DEPTH_TEST);
-    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(wallTextures[texture]));
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(viewTextureNames[texture]));
     glBegin(GL_QUADS);
     emitCorners(corners);
     glEnd();
