@@ -22,6 +22,22 @@ class CheckIncludesTest(unittest.TestCase):
     def run_script(self):
         return subprocess.run([str(SCRIPT), str(self.work)], capture_output=True, text=True)
 
+    def assert_each_plant_fails(self, cases, shows_line):
+        """Plants each (file, line, reason) alone; the script must fail naming
+        the file's first line (and the planted line itself when shows_line)
+        and the reason."""
+        for name, line, reason in cases:
+            with self.subTest(name=name, line=line):
+                path = self.work / "src" / name
+                kept = path.read_text()
+                self.plant(name, line)
+                result = self.run_script()
+                path.write_text(kept)
+                self.assertEqual(result.returncode, 1, result.stdout)
+                shown = f"src/{name}:1: {line}: " if shows_line else f"src/{name}:1: "
+                self.assertIn(shown, result.stdout)
+                self.assertIn(reason, result.stdout)
+
     def plant(self, name, line):
         path = self.work / "src" / name
         path.write_text(line + "\n" + path.read_text())
@@ -40,16 +56,7 @@ class CheckIncludesTest(unittest.TestCase):
             ("trade/bank_rules.cpp", "#include <SFML/Audio/Music.hpp>", "SFML or OpenGL"),
             ("world/clock.cpp", "#include <GL/glu.h>", "SFML or OpenGL"),
         ]
-        for name, line, reason in cases:
-            with self.subTest(name=name, line=line):
-                path = self.work / "src" / name
-                kept = path.read_text()
-                self.plant(name, line)
-                result = self.run_script()
-                path.write_text(kept)
-                self.assertEqual(result.returncode, 1, result.stdout)
-                self.assertIn(f"src/{name}:1: {line}: ", result.stdout)
-                self.assertIn(reason, result.stdout)
+        self.assert_each_plant_fails(cases, shows_line=True)
 
     def test_a_planted_use_of_sfml_or_opengl_fails_naming_file_and_name(self):
         cases = [
@@ -60,16 +67,7 @@ class CheckIncludesTest(unittest.TestCase):
             ("world/name_entry_screen.cpp", '#include "shell/sfml/sfml_window.h"',
              "only the backend includes the backend's headers"),
         ]
-        for name, line, reason in cases:
-            with self.subTest(name=name, line=line):
-                path = self.work / "src" / name
-                kept = path.read_text()
-                self.plant(name, line)
-                result = self.run_script()
-                path.write_text(kept)
-                self.assertEqual(result.returncode, 1, result.stdout)
-                self.assertIn(f"src/{name}:1: ", result.stdout)
-                self.assertIn(reason, result.stdout)
+        self.assert_each_plant_fails(cases, shows_line=False)
 
     def test_names_in_comments_and_text_and_in_the_backend_pass(self):
         self.plant("world/clock.cpp", "// sf::Clock and glClear( are the backend's")
