@@ -103,7 +103,9 @@ int runProgram() {
         return 1;
     }
     enableCharacterCreation();
-    createGameWindow();
+    if (!createGameWindow()) {
+        return 1;
+    }
     player.plainFont = 1;
     initOpenGlView();
     loadFontSheet();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,5 +37,16 @@ std::optional<std::string> readRegularFile(const std::string& path, std::size_t 
         contents.append(chunk, static_cast<std::size_t>(got));
     }
     ::close(fd);
+    return contents;
+}
+
+std::optional<std::string> readWholeRegularFile(const std::string& path, std::size_t maxBytes) {
+    // One byte past the limit tells a file that is too large, whatever its
+    // size claims.
+    const std::size_t probe = maxBytes < SIZE_MAX ? maxBytes + 1 : maxBytes;
+    std::optional<std::string> contents = readRegularFile(path, probe);
+    if (contents && contents->size() > maxBytes) {
+        return std::nullopt;
+    }
     return contents;
 }

@@ -27,7 +27,8 @@ extern std::int32_t creationArtTop;
 extern std::int32_t loadingTextColumn;
 extern std::int32_t loadingTextRow;
 
-void createGameWindow();
+// False, with its line on standard error, where there is no display.
+bool createGameWindow();
 void initOpenGlView();
 void computeScreenLayout();
 void beginFrame();

@@ -18,6 +18,9 @@ struct GraphicsSettings {
     std::int32_t minorVersion = 0;
 };
 
+// Whether there is a display to open the window on; asked before anything
+// else of the window.
+bool displayAvailable();
 // The display's size, and the largest size the graphics can draw (0 where
 // the driver tells nothing).
 WindowSize desktopSize();
@@ -43,5 +46,7 @@ void restoreWindowStates();
 void displayWindow();
 // One event from the window's queue; false when it is empty.
 bool pollWindowEvent(WindowEvent& event);
-// Where the platform reports what it could not do (a file it could not read).
+// Where the platform reports what it could not do (a file it could not
+// read), one line a failure in the game's own words; standard error unless a
+// test points it elsewhere. What the libraries beneath say never reaches it.
 std::ostream& platformErrors();

@@ -88,7 +88,11 @@ void limitWindowSize() {
 
 } // namespace
 
-void createGameWindow() {
+bool createGameWindow() {
+    if (!displayAvailable()) {
+        std::cerr << "Error: no display to open the game window on" << std::endl;
+        return false;
+    }
     limitWindowSize();
     const std::string title = "Quorvane Z " + versionText;
     openWindow({windowWidth, windowHeight}, title, fullscreenSetting != 0);
@@ -116,6 +120,7 @@ void createGameWindow() {
     std::cout << std::endl;
 
     setWindowFrameLimit(frameLimitEnabled ? 60 : 0);
+    return true;
 }
 
 void computeScreenLayout() {

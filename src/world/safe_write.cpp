@@ -53,9 +53,16 @@ bool replaceFileContents(const std::string& path, const std::string& contents) {
 bool replaceFileContents(const std::string& path, const std::string& contents,
                          std::string& failure) {
     const std::string temporary = replacementPath(path);
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A fresh file every time: whatever stands there (a stale file, or a
+    // link planted to have the save written through it) goes first, and the
+    // file is made only where nothing stands. A folder stays, and fails.
+    const int cleared = ::unlink(temporary.c_str()) == 0 || errno == ENOENT ? 0 : errno;
+    const int fd =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
-        failure = std::string("making the temporary file: ") + std::strerror(errno);
+        // What stood in the way says more than that something stands there.
+        const int why = cleared != 0 ? cleared : errno;
+        failure = std::string("making the temporary file: ") + std::strerror(why);
         return false;
     }
     const char* step = "writing the temporary file: ";

@@ -1,17 +1,18 @@
 // The SFML backend's key table: the game's names of SFML's keys.
 #include <gtest/gtest.h>
 
+#include "shell/sfml/sfml_compat.h"
 #include "shell/sfml/sfml_keys.h"
 
-using K = sf::Keyboard;
+using K = sf::Keyboard::Key;
 
 TEST(KeyNames, NamedKeysAndKeysWithoutNames) {
-    const std::pair<K::Key, const char*> cases[] = {
+    const std::pair<K, const char*> cases[] = {
         {K::A, "A"},          {K::Z, "Z"},
         {K::Num0, "0"},       {K::Num9, "9"},
         {K::Escape, "ESC"},   {K::Comma, ","},
         {K::Period, "."},     {K::Space, "SPACE"},
-        {K::Enter, "RETURN"}, {K::BackSpace, "BACKSPACE"},
+        {K::Enter, "RETURN"}, {sfml_compat::backspaceKey, "BACKSPACE"},
         {K::Left, "left"},    {K::Right, "right"},
         {K::Up, "up"},        {K::Down, "down"},
         {K::F1, "F1"},        {K::F8, "F8"},

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,8 +12,8 @@
 #include "encounters/monster_table.h"
 #include "encounters/weapon_table.h"
 #include "shell/game_frames.h"
+#include "shell/sfml/sfml_errors.h"
 #include "shell/window.h"
-#include "shell/window_backend.h"
 #include "support/maze_walk_fixture.h"
 #include "support/scripted_events.h"
 #include "world/maze_frame.h"
@@ -22,29 +21,23 @@
 
 namespace {
 
-// The platform's own reports (SFML's "An internal OpenGL call failed ...")
-// and the error flag GL keeps, over one stretch of frames.
+// SFML's own reports ("An internal OpenGL call failed ..."), which the
+// backend holds, and the error flag GL keeps, over one stretch of frames.
 class GlFailures {
   public:
-    GlFailures() : saved(platformErrors().rdbuf(reports.rdbuf())) {
+    GlFailures() {
+        takeLibraryReports();
         while (glGetError() != GL_NO_ERROR) {
         }
     }
-    ~GlFailures() { platformErrors().rdbuf(saved); }
-    GlFailures(const GlFailures&) = delete;
-    GlFailures& operator=(const GlFailures&) = delete;
 
     std::string seen() {
-        std::string text = reports.str();
+        std::string text = takeLibraryReports();
         for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError()) {
             text += "glGetError " + std::to_string(error) + "\n";
         }
         return text;
     }
-
-  private:
-    std::ostringstream reports;
-    std::streambuf* saved;
 };
 
 GLint glInteger(GLenum name) {

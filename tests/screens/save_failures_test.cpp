@@ -75,11 +75,11 @@ std::string centred(const std::string& text) {
 
 TEST_F(SaveFailures, ASaveFileThatCannotBeWrittenIsToldOnScreen) {
     // A folder stands where the save file goes, or where its temporary file
-    // goes; or the disk fills up.
+    // goes; or the disk fills up (a file size limit stands in for it).
     const std::vector<std::function<void()>> failures = {
         [] { fs::create_directory(saveFilePath(4)); },
         [] { fs::create_directory(replacementPath(saveFilePath(4))); },
-        [] { fs::create_symlink("/dev/full", replacementPath(saveFilePath(4))); },
+        [] { limitFileSizes(1024); },
     };
     for (const auto& makeFailure : failures) {
         fs::remove_all(saveFilePath(4));
@@ -88,6 +88,7 @@ TEST_F(SaveFailures, ASaveFileThatCannotBeWrittenIsToldOnScreen) {
         capturedFrames().clear();
         // The message holds until SPACE.
         const std::string errors = save({"4", "RETURN", "ESC", "SPACE"});
+        liftFileSizeLimit();
         EXPECT_EQ(
             errors.rfind("Error: character file could not be saved: data/saves/save4.txt (", 0), 0u)
             << errors;

@@ -507,7 +507,7 @@ TEST_F(SaveFolder, AFailedSaveLeavesTheOldFileAndTheSlotName) {
     // the disk fills up while it is written.
     const std::vector<std::function<void()>> failures = {
         [] { fs::create_directory(replacementPath(saveFilePath(2))); },
-        [] { fs::create_symlink("/dev/full", replacementPath(saveFilePath(2))); },
+        [] { limitFileSizes(1024); },
     };
     for (const auto& makeFailure : failures) {
         writeText(saveFilePath(2), oldSave);
@@ -516,6 +516,7 @@ TEST_F(SaveFolder, AFailedSaveLeavesTheOldFileAndTheSlotName) {
         testing::internal::CaptureStderr();
         scriptKeys({"2", "SPACE"});
         saveCharacter();
+        liftFileSizeLimit();
         EXPECT_EQ(testing::internal::GetCapturedStderr().rfind(
                       "Error: character file could not be saved: data/saves/save2.txt (", 0),
                   0u);
@@ -524,7 +525,7 @@ TEST_F(SaveFolder, AFailedSaveLeavesTheOldFileAndTheSlotName) {
         EXPECT_EQ(readText(saveSlotListPath), listBefore);
         EXPECT_EQ(player.screenMode, ScreenMode::maze);
     }
-    EXPECT_FALSE(fs::is_symlink(replacementPath(saveFilePath(2))))
+    EXPECT_FALSE(fs::exists(replacementPath(saveFilePath(2))))
         << "the half-written file is removed";
 
     // The save itself succeeds but the list cannot be replaced: the list on
@@ -535,6 +536,19 @@ TEST_F(SaveFolder, AFailedSaveLeavesTheOldFileAndTheSlotName) {
     saveCharacter();
     EXPECT_EQ(readLines(saveFilePath(2)).size(), 24578u);
     EXPECT_EQ(readText(saveSlotListPath), listBefore);
+}
+
+TEST_F(SaveFolder, ALinkPlantedAsTheTemporaryFileIsNeverWrittenThrough) {
+    makeTravelledCharacter();
+    const fs::path outside = scratch / "outside.txt";
+    writeText(outside.string(), "not a save\n");
+    fs::create_symlink(outside, replacementPath(saveFilePath(4)));
+    scriptKeys({"4", "SPACE"});
+    saveCharacter();
+    EXPECT_EQ(readText(outside.string()), "not a save\n");
+    EXPECT_EQ(fs::symlink_status(saveFilePath(4)).type(), fs::file_type::regular);
+    EXPECT_EQ(readLines(saveFilePath(4)).size(), 24578u);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(replacementPath(saveFilePath(4)))));
 }
 
 TEST_F(SaveFolder, MissingOrShortFilesAreRefusedAndChangeNothing) {

@@ -387,7 +387,7 @@ TEST_F(TavernVisit, F1WithASongThatWouldNotOpenStartsItsWordsAgainAndPlaysNothin
     }
     // The song is reported once, on the first frame; its script opens.
     EXPECT_EQ(timesSaid(platform, ".ogg"), 1u) << platform;
-    EXPECT_EQ(timesSaid(platform, "Failed to play"), 0u) << platform;
+    EXPECT_EQ(timesSaid(platform, "asked to play with no file open"), 0u) << platform;
     EXPECT_EQ(timesSaid(game, "lyrics file could not be loaded"), 0u) << game;
     // The script is read on the first frame and steps a line a frame; F1 on
     // the third sends the fourth back to the first line.

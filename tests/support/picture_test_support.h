@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <SFML/Graphics/Image.hpp>
-#include <SFML/Graphics/Texture.hpp>
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -19,6 +17,7 @@
 
 #include "shell/picture.h"
 #include "shell/pictures.h"
+#include "shell/sfml/sfml_compat.h"
 #include "shell/sfml/sfml_window.h"
 #include "shell/window.h"
 #include "shell/window_backend.h"
@@ -90,8 +89,8 @@ inline void setPixel(Image& image, unsigned x, unsigned y, Colour colour) {
 
 // Writes a PNG (the game itself never writes pictures).
 inline bool savePicture(const Image& image, const std::string& path) {
-    sf::Image file;
-    file.create(image.size.x, image.size.y, image.pixels.data());
+    const sf::Image file =
+        sfml_compat::imageOfPixels({image.size.x, image.size.y}, image.pixels.data());
     return file.saveToFile(path);
 }
 
@@ -197,8 +196,11 @@ inline Image& capturedFrame() {
 // clear colour left; a player sees only the colour, so every pixel is opaque.
 inline void captureFrame() {
     sf::Texture shot;
-    shot.create(gameWindow.getSize().x, gameWindow.getSize().y);
-    shot.update(gameWindow);
+    if (!sfml_compat::sizeTexture(shot, gameWindow().getSize())) {
+        capturedFrame() = Image();
+        return;
+    }
+    shot.update(gameWindow());
     const sf::Image read = shot.copyToImage();
     Image& image = capturedFrame();
     image.size = {read.getSize().x, read.getSize().y};

@@ -115,7 +115,7 @@ void openBenchWindow(std::int32_t width, std::int32_t height) {
     std::cout.rdbuf(sink.rdbuf());
     createGameWindow();
     std::cout.rdbuf(saved);
-    gameWindow.setPosition(sf::Vector2i(0, 0));
+    gameWindow().setPosition(sf::Vector2i(0, 0));
     setFrameLimitEnabled(false);
     player.plainFont = 1;
     loadFontSheet();
@@ -373,7 +373,7 @@ int main(int argc, char** argv) {
             }
         }
     }
-    gameWindow.close();
+    gameWindow().close();
 
     std::vector<double> firstFrames;
     bool allMenus = true;

@@ -1,41 +1,58 @@
 #include "shell/sfml/sfml_keys.h"
 
+#include "shell/sfml/sfml_compat.h"
+
+namespace {
+
+// How far a key lies past the first of its run (A to Z, 0 to 9, F1 to F8).
+int stepsFrom(sf::Keyboard::Key key, sf::Keyboard::Key first) {
+    return static_cast<int>(key) - static_cast<int>(first);
+}
+
+bool inRun(sf::Keyboard::Key key, sf::Keyboard::Key first, sf::Keyboard::Key last) {
+    return stepsFrom(key, first) >= 0 && stepsFrom(key, last) <= 0;
+}
+
+} // namespace
+
 std::string keyNameOf(sf::Keyboard::Key key) {
-    if (key >= sf::Keyboard::A && key <= sf::Keyboard::Z) {
-        return std::string(1, static_cast<char>('A' + (key - sf::Keyboard::A)));
+    using Key = sf::Keyboard::Key;
+    if (inRun(key, Key::A, Key::Z)) {
+        return std::string(1, static_cast<char>('A' + stepsFrom(key, Key::A)));
     }
-    if (key >= sf::Keyboard::Num0 && key <= sf::Keyboard::Num9) {
-        return std::string(1, static_cast<char>('0' + (key - sf::Keyboard::Num0)));
+    if (inRun(key, Key::Num0, Key::Num9)) {
+        return std::string(1, static_cast<char>('0' + stepsFrom(key, Key::Num0)));
     }
-    if (key >= sf::Keyboard::F1 && key <= sf::Keyboard::F8) {
-        return "F" + std::to_string(1 + (key - sf::Keyboard::F1));
+    if (inRun(key, Key::F1, Key::F8)) {
+        return "F" + std::to_string(1 + stepsFrom(key, Key::F1));
+    }
+    if (key == sfml_compat::backspaceKey) {
+        return "BACKSPACE";
     }
     switch (key) {
-    case sf::Keyboard::Escape:
+    case Key::Escape:
         return "ESC";
-    case sf::Keyboard::Comma:
+    case Key::Comma:
         return ",";
-    case sf::Keyboard::Period:
+    case Key::Period:
         return ".";
-    case sf::Keyboard::Space:
+    case Key::Space:
         return "SPACE";
-    case sf::Keyboard::Enter:
+    case Key::Enter:
         return "RETURN";
-    case sf::Keyboard::BackSpace:
-        return "BACKSPACE";
-    case sf::Keyboard::Left:
+    case Key::Left:
         return "left";
-    case sf::Keyboard::Right:
+    case Key::Right:
         return "right";
-    case sf::Keyboard::Up:
+    case Key::Up:
         return "up";
-    case sf::Keyboard::Down:
+    case Key::Down:
         return "down";
-    case sf::Keyboard::F10:
+    case Key::F10:
         return "F10";
-    case sf::Keyboard::F11:
+    case Key::F11:
         return "F11";
-    case sf::Keyboard::F12:
+    case Key::F12:
         return "F12";
     default:
         return "";

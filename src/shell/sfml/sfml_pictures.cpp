@@ -7,6 +7,9 @@
 #include <map>
 
 #include "shell/picture.h"
+#include "shell/sfml/media_files.h"
+#include "shell/sfml/sfml_compat.h"
+#include "shell/sfml/sfml_images.h"
 #include "shell/sfml/sfml_window.h"
 
 namespace {
@@ -34,24 +37,7 @@ sf::Color sfmlColour(const Colour& c) {
     return sf::Color(c.r, c.g, c.b, c.a);
 }
 
-Image imageOf(const sf::Image& image) {
-    Image result;
-    result.size = {image.getSize().x, image.getSize().y};
-    const std::size_t bytes = 4 * static_cast<std::size_t>(result.size.x) * result.size.y;
-    if (bytes > 0) {
-        result.pixels.assign(image.getPixelsPtr(), image.getPixelsPtr() + bytes);
-    }
-    return result;
-}
-
 } // namespace
-
-bool loadImageFile(const std::string& path, Image& image) {
-    sf::Image read;
-    const bool loaded = read.loadFromFile(path);
-    image = loaded ? imageOf(read) : Image{};
-    return loaded;
-}
 
 // The texture of a picture, made on first use.
 static sf::Texture& ownTexture(std::int32_t& id) {
@@ -67,15 +53,24 @@ Picture::~Picture() {
 }
 
 bool Picture::loadFromFile(const std::string& path) {
-    return ownTexture(id).loadFromFile(path);
+    const std::optional<std::string> bytes = readMediaFile(path);
+    if (!bytes) {
+        return false;
+    }
+    // SFML keeps the texture as it was when the bytes do not decode.
+    if (!ownTexture(id).loadFromMemory(bytes->data(), bytes->size())) {
+        reportUnloadable(path);
+        return false;
+    }
+    return true;
 }
 
 bool Picture::loadFromImage(const Image& image) {
     if (image.size.x == 0 || image.size.y == 0) {
         return false;
     }
-    sf::Image copy;
-    copy.create(image.size.x, image.size.y, image.pixels.data());
+    const sf::Image copy =
+        sfml_compat::imageOfPixels({image.size.x, image.size.y}, image.pixels.data());
     return ownTexture(id).loadFromImage(copy);
 }
 
@@ -111,34 +106,34 @@ void drawSprite(const Sprite& sprite) {
     }
     const PixelRect& r = sprite.getTextureRect();
     sf::Sprite drawn(textureOf(*sprite.getTexture()),
-                     sf::IntRect(r.left, r.top, r.width, r.height));
-    drawn.setPosition(sprite.getPosition().x, sprite.getPosition().y);
-    drawn.setScale(sprite.getScale().x, sprite.getScale().y);
+                     sf::IntRect(sf::Vector2i(r.left, r.top), sf::Vector2i(r.width, r.height)));
+    drawn.setPosition(sf::Vector2f(sprite.getPosition().x, sprite.getPosition().y));
+    drawn.setScale(sf::Vector2f(sprite.getScale().x, sprite.getScale().y));
     drawn.setColor(sfmlColour(sprite.getColour()));
-    gameWindow.draw(drawn);
+    gameWindow().draw(drawn);
 }
 
 void drawTriangles(const std::vector<SpriteVertex>& vertices, const Picture& picture) {
     if (vertices.empty()) {
         return;
     }
-    sf::VertexArray drawn(sf::Triangles, vertices.size());
+    sf::VertexArray drawn(sf::PrimitiveType::Triangles, vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const SpriteVertex& v = vertices[i];
-        drawn[i] = sf::Vertex(sf::Vector2f(v.position.x, v.position.y), sfmlColour(v.colour),
-                              sf::Vector2f(v.texel.x, v.texel.y));
+        drawn[i] = sf::Vertex{sf::Vector2f(v.position.x, v.position.y), sfmlColour(v.colour),
+                              sf::Vector2f(v.texel.x, v.texel.y)};
     }
     sf::RenderStates states;
     states.texture = &textureOf(picture);
-    gameWindow.draw(drawn, states);
+    gameWindow().draw(drawn, states);
 }
 
 void drawPanel(float left, float top, float width, float height, Colour fill, Colour outline,
                float outlineThickness) {
     sf::RectangleShape panel(sf::Vector2f(width, height));
-    panel.setPosition(left, top);
+    panel.setPosition(sf::Vector2f(left, top));
     panel.setFillColor(sfmlColour(fill));
     panel.setOutlineColor(sfmlColour(outline));
     panel.setOutlineThickness(outlineThickness);
-    gameWindow.draw(panel);
+    gameWindow().draw(panel);
 }

@@ -1,17 +1,38 @@
-// Sounds and songs through SFML's audio.
+// Sounds and songs through SFML's audio, or their silent form where the
+// machine has no sound device. Files are read by the game and handed to SFML
+// as bytes; a song's bytes are kept while it streams.
 #include <SFML/Audio/Music.hpp>
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Audio/SoundBuffer.hpp>
 #include <map>
+#include <memory>
 
+#include "shell/sfml/media_files.h"
+#include "shell/sfml/sfml_compat.h"
+#include "shell/sfml/silent_sounds.h"
+#include "shell/sfml/sound_device.h"
 #include "shell/sound.h"
 
 namespace {
 
+// A voice is made with the samples it plays (SFML 3 has none without); its
+// loop is kept until then.
+struct VoiceRecord {
+    std::unique_ptr<sf::Sound> sound;
+    bool loop = false;
+};
+
+// Only a stream that opened is ever asked anything: SFML 3 fails an
+// assertion when one whose file did not open is stopped.
+struct SongRecord {
+    std::unique_ptr<sf::Music> music;
+    std::unique_ptr<std::string> bytes;
+};
+
 // Each kind by its handle, never destroyed: global sounds are destroyed at
 // exit in any order.
-template <typename T> std::map<std::int32_t, T*>& held() {
-    static auto* objects = new std::map<std::int32_t, T*>;
+template <typename T> std::map<std::int32_t, T>& held() {
+    static auto* objects = new std::map<std::int32_t, T>;
     return *objects;
 }
 
@@ -20,33 +41,44 @@ std::int32_t lastId = 0;
 template <typename T> T& own(std::int32_t& id) {
     if (id == 0) {
         id = ++lastId;
-        held<T>()[id] = new T;
     }
-    return *held<T>()[id];
+    return held<T>()[id];
 }
 
-// The object behind a handle, or nullptr for one never used. A stand-in
-// object would be an audio resource of its own that keeps the device open
-// past the exit.
-template <typename T> const T* find(std::int32_t id) {
+// The record behind a handle, or nullptr for one never used.
+template <typename T> T* find(std::int32_t id) {
     const auto found = held<T>().find(id);
-    return found == held<T>().end() ? nullptr : found->second;
+    return found == held<T>().end() ? nullptr : &found->second;
 }
 
-template <typename T> void release(std::int32_t& id) {
-    const auto found = held<T>().find(id);
-    if (found != held<T>().end()) {
-        delete found->second;
-        held<T>().erase(found);
+sf::SoundBuffer& samplesOf(std::int32_t& id) {
+    std::unique_ptr<sf::SoundBuffer>& samples = own<std::unique_ptr<sf::SoundBuffer>>(id);
+    if (!samples) {
+        samples = std::make_unique<sf::SoundBuffer>();
     }
-    id = 0;
+    return *samples;
+}
+
+const sf::SoundBuffer* foundSamples(std::int32_t id) {
+    const auto* samples = find<std::unique_ptr<sf::SoundBuffer>>(id);
+    return samples == nullptr ? nullptr : samples->get();
+}
+
+sf::Sound* voiceOf(std::int32_t id) {
+    VoiceRecord* voice = find<VoiceRecord>(id);
+    return voice == nullptr ? nullptr : voice->sound.get();
+}
+
+sf::Music* songOf(std::int32_t id) {
+    SongRecord* song = find<SongRecord>(id);
+    return song == nullptr ? nullptr : song->music.get();
 }
 
 SoundStatus statusOf(sf::SoundSource::Status status) {
     switch (status) {
-    case sf::SoundSource::Playing:
+    case sf::SoundSource::Status::Playing:
         return SoundStatus::playing;
-    case sf::SoundSource::Paused:
+    case sf::SoundSource::Status::Paused:
         return SoundStatus::paused;
     default:
         return SoundStatus::stopped;
@@ -56,91 +88,208 @@ SoundStatus statusOf(sf::SoundSource::Status status) {
 } // namespace
 
 SoundBuffer::~SoundBuffer() {
-    release<sf::SoundBuffer>(id);
+    if (!soundDeviceUsable()) {
+        silent_sounds::dropBuffer(id, this);
+        return;
+    }
+    held<std::unique_ptr<sf::SoundBuffer>>().erase(id);
+    id = 0;
 }
 
 bool SoundBuffer::loadFromFile(const std::string& path) {
-    return own<sf::SoundBuffer>(id).loadFromFile(path);
+    if (!soundDeviceUsable()) {
+        return silent_sounds::loadBufferFile(id, this, path);
+    }
+    const std::optional<std::string> bytes = readMediaFile(path);
+    if (!bytes) {
+        return false;
+    }
+    // SFML keeps the buffer as it was when the bytes do not decode.
+    if (!samplesOf(id).loadFromMemory(bytes->data(), bytes->size())) {
+        reportUnloadable(path);
+        return false;
+    }
+    return true;
 }
 
 bool SoundBuffer::loadFromSamples(const std::int16_t* samples, std::size_t count, unsigned channels,
                                   unsigned sampleRate) {
-    return own<sf::SoundBuffer>(id).loadFromSamples(samples, count, channels, sampleRate);
+    if (!soundDeviceUsable()) {
+        return silent_sounds::loadBufferSamples(id, this, samples, count, channels, sampleRate);
+    }
+    if (samples == nullptr || count == 0 || channels == 0 || sampleRate == 0 ||
+        !sfml_compat::loadSamples(samplesOf(id), samples, count, channels, sampleRate)) {
+        reportUnusableSamples(count, channels, sampleRate);
+        return false;
+    }
+    return true;
 }
 
 float SoundBuffer::durationSeconds() const {
-    const sf::SoundBuffer* samples = find<sf::SoundBuffer>(id);
+    if (!soundDeviceUsable()) {
+        return silent_sounds::bufferSeconds(id);
+    }
+    const sf::SoundBuffer* samples = foundSamples(id);
     return samples == nullptr ? 0.0f : samples->getDuration().asSeconds();
 }
 
 Sound::~Sound() {
-    release<sf::Sound>(id);
+    if (!soundDeviceUsable()) {
+        silent_sounds::dropVoice(id);
+        return;
+    }
+    held<VoiceRecord>().erase(id);
 }
 
 void Sound::setBuffer(const SoundBuffer& newBuffer) {
-    // The buffer's samples live under the buffer's own handle.
-    own<sf::Sound>(id).setBuffer(own<sf::SoundBuffer>(newBuffer.id));
     buffer = &newBuffer;
+    if (!soundDeviceUsable()) {
+        silent_sounds::setVoiceBuffer(id, &newBuffer);
+        return;
+    }
+    // The buffer's samples live under the buffer's own handle.
+    sf::SoundBuffer& samples = samplesOf(newBuffer.id);
+    VoiceRecord& voice = own<VoiceRecord>(id);
+    if (voice.sound) {
+        voice.sound->setBuffer(samples);
+    } else {
+        voice.sound = sfml_compat::newSound(samples);
+        sfml_compat::setLooping(*voice.sound, voice.loop);
+    }
 }
 
 void Sound::play() {
-    own<sf::Sound>(id).play();
+    if (!soundDeviceUsable()) {
+        silent_sounds::playVoice(id);
+    } else if (sf::Sound* sound = voiceOf(id)) {
+        sound->play();
+    }
 }
 
 void Sound::pause() {
-    own<sf::Sound>(id).pause();
+    if (!soundDeviceUsable()) {
+        silent_sounds::pauseVoice(id);
+    } else if (sf::Sound* sound = voiceOf(id)) {
+        sound->pause();
+    }
 }
 
 void Sound::stop() {
-    own<sf::Sound>(id).stop();
+    if (!soundDeviceUsable()) {
+        silent_sounds::stopVoice(id);
+    } else if (sf::Sound* sound = voiceOf(id)) {
+        sound->stop();
+    }
 }
 
 SoundStatus Sound::getStatus() const {
-    const sf::Sound* sound = find<sf::Sound>(id);
+    if (!soundDeviceUsable()) {
+        return silent_sounds::voiceStatus(id);
+    }
+    const sf::Sound* sound = voiceOf(id);
     return sound == nullptr ? SoundStatus::stopped : statusOf(sound->getStatus());
 }
 
 void Sound::setLoop(bool loop) {
-    own<sf::Sound>(id).setLoop(loop);
+    if (!soundDeviceUsable()) {
+        silent_sounds::setVoiceLoop(id, loop);
+        return;
+    }
+    VoiceRecord& voice = own<VoiceRecord>(id);
+    voice.loop = loop;
+    if (voice.sound) {
+        sfml_compat::setLooping(*voice.sound, loop);
+    }
 }
 
 bool Sound::getLoop() const {
-    const sf::Sound* sound = find<sf::Sound>(id);
-    return sound != nullptr && sound->getLoop();
+    if (!soundDeviceUsable()) {
+        return silent_sounds::voiceLoops(id);
+    }
+    const VoiceRecord* voice = find<VoiceRecord>(id);
+    return voice != nullptr && voice->loop;
 }
 
 float Sound::playingOffsetSeconds() const {
-    const sf::Sound* sound = find<sf::Sound>(id);
+    if (!soundDeviceUsable()) {
+        return silent_sounds::voiceOffset(id);
+    }
+    const sf::Sound* sound = voiceOf(id);
     return sound == nullptr ? 0.0f : sound->getPlayingOffset().asSeconds();
 }
 
 Music::~Music() {
-    release<sf::Music>(id);
+    if (!soundDeviceUsable()) {
+        silent_sounds::dropSong(id);
+        return;
+    }
+    held<SongRecord>().erase(id);
 }
 
+// Each file opens into a stream of its own, which takes the old one's place
+// only once it opened: a stream whose file failed is never kept.
 bool Music::openFromFile(const std::string& path) {
-    return own<sf::Music>(id).openFromFile(path);
+    if (!soundDeviceUsable()) {
+        return silent_sounds::openSong(id, path);
+    }
+    SongRecord& song = own<SongRecord>(id);
+    if (song.music) {
+        song.music->stop();
+    }
+    std::optional<std::string> read = readMediaFile(path);
+    std::unique_ptr<std::string> bytes =
+        read ? std::make_unique<std::string>(std::move(*read)) : nullptr;
+    auto music = std::make_unique<sf::Music>();
+    if (!bytes || !music->openFromMemory(bytes->data(), bytes->size())) {
+        if (bytes) {
+            reportUnloadable(path);
+        }
+        song = SongRecord();
+        return false;
+    }
+    song.music = std::move(music);
+    song.bytes = std::move(bytes);
+    return true;
 }
 
 void Music::play() {
-    own<sf::Music>(id).play();
+    if (!soundDeviceUsable()) {
+        silent_sounds::playSong(id);
+    } else if (sf::Music* music = songOf(id)) {
+        music->play();
+    } else {
+        reportSongNeverOpened();
+    }
 }
 
 void Music::stop() {
-    own<sf::Music>(id).stop();
+    if (!soundDeviceUsable()) {
+        silent_sounds::stopSong(id);
+    } else if (sf::Music* music = songOf(id)) {
+        music->stop();
+    }
 }
 
 SoundStatus Music::getStatus() const {
-    const sf::Music* music = find<sf::Music>(id);
+    if (!soundDeviceUsable()) {
+        return silent_sounds::songStatus(id);
+    }
+    const sf::Music* music = songOf(id);
     return music == nullptr ? SoundStatus::stopped : statusOf(music->getStatus());
 }
 
 float Music::durationSeconds() const {
-    const sf::Music* music = find<sf::Music>(id);
+    if (!soundDeviceUsable()) {
+        return silent_sounds::songSeconds(id);
+    }
+    const sf::Music* music = songOf(id);
     return music == nullptr ? 0.0f : music->getDuration().asSeconds();
 }
 
 unsigned Music::channelCount() const {
-    const sf::Music* music = find<sf::Music>(id);
+    if (!soundDeviceUsable()) {
+        return silent_sounds::songChannels(id);
+    }
+    const sf::Music* music = songOf(id);
     return music == nullptr ? 0u : music->getChannelCount();
 }

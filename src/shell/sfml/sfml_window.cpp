@@ -4,16 +4,19 @@
 
 #include <GL/glu.h>
 #include <SFML/OpenGL.hpp>
-#include <SFML/System/Err.hpp>
 #include <SFML/Window/Context.hpp>
-#include <SFML/Window/Event.hpp>
-#include <SFML/Window/VideoMode.hpp>
 #include <algorithm>
 
+#include "shell/sfml/sfml_compat.h"
 #include "shell/sfml/sfml_keys.h"
 #include "shell/window_backend.h"
 
-sf::RenderWindow gameWindow;
+sf::RenderWindow& gameWindow() {
+    // Never destroyed: what SFML holds for it may be destroyed at exit in any
+    // order.
+    static auto* window = new sf::RenderWindow;
+    return *window;
+}
 
 namespace {
 
@@ -32,8 +35,8 @@ std::int32_t side(unsigned pixels) {
 } // namespace
 
 WindowSize desktopSize() {
-    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
-    return {side(desktop.width), side(desktop.height)};
+    const sf::Vector2u desktop = sfml_compat::modeSize(sf::VideoMode::getDesktopMode());
+    return {side(desktop.x), side(desktop.y)};
 }
 
 // A viewport and a texture (a screenshot of the window is one), read from a
@@ -48,24 +51,26 @@ WindowSize graphicsSizeLimit() {
 }
 
 void openWindow(WindowSize size, const std::string& title, bool fullscreen) {
-    const sf::VideoMode mode(static_cast<unsigned>(size.width), static_cast<unsigned>(size.height),
-                             32);
-    const sf::Uint32 style = fullscreen ? sf::Style::Fullscreen : sf::Style::Close;
     // The maze is drawn with the depth test, so ask for a real depth buffer.
-    const sf::ContextSettings request(24, 0, 0, 2, 0);
-    gameWindow.create(mode, sf::String(title), style, request);
+    sf::ContextSettings request;
+    request.depthBits = 24;
+    request.majorVersion = 2;
+    request.minorVersion = 0;
+    sfml_compat::createWindow(
+        gameWindow(), {static_cast<unsigned>(size.width), static_cast<unsigned>(size.height)},
+        title, fullscreen, request);
 }
 
 WindowSize openWindowSize() {
-    const sf::Vector2u real = gameWindow.getSize();
+    const sf::Vector2u real = gameWindow().getSize();
     return {side(real.x), side(real.y)};
 }
 
 GraphicsSettings windowGraphicsSettings() {
-    const sf::ContextSettings granted = gameWindow.getSettings();
+    const sf::ContextSettings granted = gameWindow().getSettings();
     return {static_cast<std::int32_t>(granted.depthBits),
             static_cast<std::int32_t>(granted.stencilBits),
-            static_cast<std::int32_t>(granted.antialiasingLevel),
+            static_cast<std::int32_t>(sfml_compat::antialiasingLevel(granted)),
             static_cast<std::int32_t>(granted.majorVersion),
             static_cast<std::int32_t>(granted.minorVersion)};
 }
@@ -88,7 +93,7 @@ void setUp3dView(std::int32_t viewportLeft, std::int32_t viewportBottom, std::in
 }
 
 void setWindowFrameLimit(std::int32_t framesPerSecond) {
-    gameWindow.setFramerateLimit(static_cast<unsigned>(std::max(framesPerSecond, 0)));
+    gameWindow().setFramerateLimit(static_cast<unsigned>(std::max(framesPerSecond, 0)));
 }
 
 void clearWindowColour() {
@@ -101,46 +106,43 @@ void clearWindowColourAndDepth() {
 }
 
 void saveWindowStates() {
-    gameWindow.pushGLStates();
+    gameWindow().pushGLStates();
 }
 
 void restoreWindowStates() {
-    gameWindow.popGLStates();
+    gameWindow().popGLStates();
 }
 
 void displayWindow() {
-    gameWindow.display();
+    gameWindow().display();
 }
 
 bool pollWindowEvent(WindowEvent& event) {
-    sf::Event polled;
-    while (gameWindow.pollEvent(polled)) {
+    using Kind = sfml_compat::PolledEvent::Kind;
+    sfml_compat::PolledEvent polled;
+    while (sfml_compat::pollEvent(gameWindow(), polled)) {
         event = WindowEvent{};
-        switch (polled.type) {
-        case sf::Event::KeyPressed:
+        switch (polled.kind) {
+        case Kind::keyPressed:
             event.type = WindowEvent::Type::keyPressed;
-            event.key = keyNameOf(polled.key.code);
+            event.key = keyNameOf(polled.key);
             return true;
-        case sf::Event::TextEntered:
+        case Kind::textEntered:
             event.type = WindowEvent::Type::textEntered;
-            event.text = polled.text.unicode;
+            event.text = polled.unicode;
             return true;
-        case sf::Event::Closed:
+        case Kind::closed:
             event.type = WindowEvent::Type::closed;
             return true;
-        case sf::Event::GainedFocus:
+        case Kind::focusGained:
             event.type = WindowEvent::Type::gainedFocus;
             return true;
-        case sf::Event::Resized:
+        case Kind::resized:
             event.type = WindowEvent::Type::resized;
             return true;
-        default:
+        case Kind::other:
             break; // nothing the game acts on
         }
     }
     return false;
-}
-
-std::ostream& platformErrors() {
-    return sf::err();
 }

@@ -4,4 +4,6 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
-extern sf::RenderWindow gameWindow;
+// Made on first use, which openWindow is: an SFML window made before main
+// would reach for the display before the game can say there is none.
+sf::RenderWindow& gameWindow();

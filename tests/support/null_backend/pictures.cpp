@@ -2,7 +2,6 @@
 // handle, so sizes, failed loads and read-backs (the font's glyph ink, the
 // mini-map's tiles) are what the real window would give. Drawing draws
 // nothing.
-#include <SFML/Graphics/Image.hpp>
 #include <map>
 
 #include "shell/picture.h"
@@ -37,23 +36,6 @@ const HeldPicture* find(std::int32_t id) {
 }
 
 } // namespace
-
-// SFML's image decoder needs no display and no context; it reports a file it
-// cannot read itself, as the real backend's does.
-bool loadImageFile(const std::string& path, Image& image) {
-    image = Image();
-    sf::Image decoded;
-    if (!decoded.loadFromFile(path)) {
-        return false;
-    }
-    const auto size = decoded.getSize();
-    image.size = PictureSize{size.x, size.y};
-    if (size.x > 0 && size.y > 0) {
-        const std::uint8_t* pixels = decoded.getPixelsPtr();
-        image.pixels.assign(pixels, pixels + 4 * static_cast<std::size_t>(size.x) * size.y);
-    }
-    return true;
-}
 
 Picture::~Picture() {
     heldPictures().erase(id);

@@ -1,13 +1,15 @@
 // A window that opens nothing: it remembers the size it was opened at, and
 // its queue is always empty (the tests script their events in
 // support/scripted_window_events.cpp).
-#include <SFML/System/Err.hpp>
-
 #include "shell/window_backend.h"
 
 namespace {
 WindowSize openedSize{0, 0};
 } // namespace
+
+bool displayAvailable() {
+    return true;
+}
 
 WindowSize desktopSize() {
     return WindowSize{1280, 1024};
@@ -39,9 +41,4 @@ void displayWindow() {}
 
 bool pollWindowEvent(WindowEvent&) {
     return false;
-}
-
-// The decoders of pictures and sound files report there, as in the game.
-std::ostream& platformErrors() {
-    return sf::err();
 }

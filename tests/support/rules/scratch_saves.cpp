@@ -1,8 +1,10 @@
 #include "support/rules/scratch_saves.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
@@ -18,6 +20,7 @@ void ScratchSavesTest::SetUp() {
 }
 
 void ScratchSavesTest::TearDown() {
+    liftFileSizeLimit();
     fs::current_path(home);
     fs::remove_all(scratch);
 }
@@ -31,4 +34,29 @@ std::string readText(const std::string& path) {
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
+}
+
+namespace {
+rlimit unlimitedSizes{};
+bool sizesLimited = false;
+} // namespace
+
+void limitFileSizes(std::size_t maxBytes) {
+    if (!sizesLimited) {
+        getrlimit(RLIMIT_FSIZE, &unlimitedSizes);
+    }
+    // The write then fails instead of ending the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = unlimitedSizes;
+    limited.rlim_cur = static_cast<rlim_t>(maxBytes);
+    setrlimit(RLIMIT_FSIZE, &limited);
+    sizesLimited = true;
+}
+
+void liftFileSizeLimit() {
+    if (sizesLimited) {
+        setrlimit(RLIMIT_FSIZE, &unlimitedSizes);
+        std::signal(SIGXFSZ, SIG_DFL);
+        sizesLimited = false;
+    }
 }

@@ -21,3 +21,8 @@ extern const std::string tenSlotNames;
 void writeText(const std::string& path, const std::string& text);
 // The whole file, "" when there is none.
 std::string readText(const std::string& path);
+
+// Files this process writes may grow to maxBytes, and a write past that fails
+// (EFBIG) as on a full disk, until the limit is lifted; a test's end lifts it.
+void limitFileSizes(std::size_t maxBytes);
+void liftFileSizeLimit();

@@ -1,0 +1,28 @@
+#include "shell/sfml/media_files.h"
+
+#include <ostream>
+
+#include "shell/file_reading.h"
+#include "shell/window_backend.h"
+
+std::optional<std::string> readMediaFile(const std::string& path) {
+    std::optional<std::string> bytes = readWholeRegularFile(path, mediaFileLimit);
+    if (!bytes || bytes->empty()) {
+        reportUnloadable(path);
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+void reportUnloadable(const std::string& path) {
+    platformErrors() << "Error: \"" << path << "\" could not be loaded" << std::endl;
+}
+
+void reportUnusableSamples(std::size_t count, unsigned channels, unsigned sampleRate) {
+    platformErrors() << "Error: no sound can be made of " << count << " samples in " << channels
+                     << " channels at " << sampleRate << " Hz" << std::endl;
+}
+
+void reportSongNeverOpened() {
+    platformErrors() << "Error: a song was asked to play with no file open" << std::endl;
+}

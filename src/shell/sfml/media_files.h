@@ -1,0 +1,22 @@
+// Pictures, sounds and songs are read by the game's regular-file reader and
+// handed to SFML as bytes, so a FIFO, a folder, a device or a huge file in
+// a data file's place can neither block nor stall the game.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+// Larger than any picture or song of the game by far: a larger file is
+// damaged.
+constexpr std::size_t mediaFileLimit = 32u << 20;
+
+// The file's bytes; nothing, with its line on the platform's error stream,
+// for one that cannot be read.
+std::optional<std::string> readMediaFile(const std::string& path);
+// The one line for a file that cannot be loaded, read or decoded alike.
+void reportUnloadable(const std::string& path);
+// Samples that make no sound (none, or more channels than two).
+void reportUnusableSamples(std::size_t count, unsigned channels, unsigned sampleRate);
+// A song asked to play with no file open: the game never should.
+void reportSongNeverOpened();

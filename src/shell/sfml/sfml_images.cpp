@@ -1,0 +1,28 @@
+#include "shell/sfml/sfml_images.h"
+
+#include "shell/sfml/media_files.h"
+
+Image imageOf(const sf::Image& image) {
+    Image result;
+    result.size = {image.getSize().x, image.getSize().y};
+    const std::size_t bytes = 4 * static_cast<std::size_t>(result.size.x) * result.size.y;
+    if (bytes > 0) {
+        result.pixels.assign(image.getPixelsPtr(), image.getPixelsPtr() + bytes);
+    }
+    return result;
+}
+
+bool loadImageFile(const std::string& path, Image& image) {
+    image = Image();
+    const std::optional<std::string> bytes = readMediaFile(path);
+    if (!bytes) {
+        return false;
+    }
+    sf::Image decoded;
+    if (!decoded.loadFromMemory(bytes->data(), bytes->size())) {
+        reportUnloadable(path);
+        return false;
+    }
+    image = imageOf(decoded);
+    return true;
+}

@@ -1,0 +1,9 @@
+// Pictures in memory through SFML's image decoder, which needs no display:
+// the real backend and the null one share it.
+#pragma once
+
+#include <SFML/Graphics/Image.hpp>
+
+#include "shell/picture.h"
+
+Image imageOf(const sf::Image& image);

@@ -1,0 +1,86 @@
+#include "shell/sfml/sound_device.h"
+
+#include <SFML/Config.hpp>
+#include <cstdio>
+#include <fcntl.h>
+#include <ostream>
+#include <unistd.h>
+
+#include "shell/window_backend.h"
+
+#if SFML_VERSION_MAJOR >= 3
+#include "shell/sfml/sfml_compat.h"
+#else
+#include <AL/alc.h>
+#endif
+
+namespace {
+
+bool deviceOpens() {
+#if SFML_VERSION_MAJOR >= 3
+    return sfml_compat::playbackDeviceListed();
+#else
+    // SFML 2 plays through OpenAL: the device and a context on it must open.
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (device == nullptr) {
+        return false;
+    }
+    ALCcontext* context = alcCreateContext(device, nullptr);
+    const bool usable = context != nullptr;
+    if (context != nullptr) {
+        alcDestroyContext(context);
+    }
+    alcCloseDevice(device);
+    return usable;
+#endif
+}
+
+// The libraries beneath the audio (ALSA's, OpenAL's) write straight to
+// standard error while they look for a device and find none: the look is
+// made with it pointed at nothing, and the game says what it found itself.
+class QuietStandardError {
+  public:
+    QuietStandardError() {
+        std::fflush(stderr);
+        saved = ::dup(STDERR_FILENO);
+        const int nothing = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved >= 0 && nothing >= 0) {
+            ::dup2(nothing, STDERR_FILENO);
+        }
+        if (nothing >= 0) {
+            ::close(nothing);
+        }
+    }
+    ~QuietStandardError() {
+        std::fflush(stderr);
+        if (saved >= 0) {
+            ::dup2(saved, STDERR_FILENO);
+            ::close(saved);
+        }
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+  private:
+    int saved = -1;
+};
+
+bool probe() {
+    bool usable = false;
+    {
+        const QuietStandardError quiet;
+        usable = deviceOpens();
+    }
+    if (!usable) {
+        platformErrors() << "Error: no sound device could be opened, so the game plays silently"
+                         << std::endl;
+    }
+    return usable;
+}
+
+} // namespace
+
+bool soundDeviceUsable() {
+    static const bool usable = probe();
+    return usable;
+}

@@ -1,0 +1,8 @@
+// Whether the machine has a sound device to play on. Without one the backend
+// makes no sound object of SFML's (with none to play on, SFML's audio
+// reports an error every frame and may crash at exit) and plays silently.
+#pragma once
+
+// Asked once, on the first use of a sound or song; the first answer holds
+// for the whole run.
+bool soundDeviceUsable();
