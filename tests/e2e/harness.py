@@ -2,7 +2,8 @@
 
 An XServer is one Xvfb with Mesa software GL. A Game is one run of the
 binary in a temporary working directory holding a qvz.ini written by the
-test and a `data` link to the repository's data. Keys go in through xdotool,
+test and a `data` link to the repository's data; it plays its sounds into
+nothing (tools/silent-audio.env). Keys go in through xdotool,
 close requests through the wm_close helper, and the screen comes back as
 screenshots that screen_reader turns into text. Every wait is bounded and
 polls instead of sleeping a fixed time; teardown always ends both processes.
@@ -12,6 +13,7 @@ a screenshot is a copy out of that file: no X client, no picture encoded and
 decoded, which made every poll of the screen cost half a second of a core.
 """
 import ctypes
+import functools
 import os
 import pathlib
 import re
@@ -47,8 +49,49 @@ EXIT_TIMEOUT = 20.0
 COMMAND_TIMEOUT = 20.0
 
 
+# What the tests give the game so that it plays into nothing.
+SILENT_AUDIO_FILE = SOURCE_DIR / "tools" / "silent-audio.env"
+# The game's own word that it found no sound device and plays silently. The
+# silent environment leaves SFML 3 no device at all (SFML 2 gets OpenAL's
+# null one), so there every run that plays a sound says it once: no fault.
+NO_SOUND_DEVICE = "Error: no sound device could be opened, so the game plays silently"
+
+
 class HarnessError(AssertionError):
     """Something the test waited for did not happen in time."""
+
+
+def silent_audio_env():
+    """SILENT_AUDIO_FILE's variables, by name (a dict of the caller's own)."""
+    return dict(_silent_audio_lines())
+
+
+@functools.lru_cache(maxsize=1)
+def _silent_audio_lines():
+    """SILENT_AUDIO_FILE read once: VARIABLE=value lines, with blank lines
+    and '#' comments between them, as (name, value) pairs."""
+    values = {}
+    for number, line in enumerate(SILENT_AUDIO_FILE.read_text().splitlines(), 1):
+        line = line.strip()
+        if not line or line.startswith("#"):
+            continue
+        name, equals, value = line.partition("=")
+        if not equals or not name:
+            raise HarnessError("%s:%d is no VARIABLE=value line: %r" % (SILENT_AUDIO_FILE, number, line))
+        values[name] = value
+    return tuple(values.items())
+
+
+def quiet_env():
+    """The environment every program the tests start gets: ours, with
+    software GL and the silent audio (a variable already set wins), without
+    an X authority file (our servers need none)."""
+    env = dict(os.environ)
+    env.pop("XAUTHORITY", None)
+    env["LIBGL_ALWAYS_SOFTWARE"] = "1"
+    for name, value in silent_audio_env().items():
+        env.setdefault(name, value)
+    return env
 
 
 def wait_until(condition, timeout, interval=0.1, what="the condition"):
@@ -201,11 +244,8 @@ class XServer:
         return result.returncode == 0
 
     def env(self, extra=None):
-        env = dict(os.environ)
+        env = quiet_env()
         env["DISPLAY"] = self.display
-        env.pop("XAUTHORITY", None)
-        env["LIBGL_ALWAYS_SOFTWARE"] = "1"
-        env.setdefault("ALSOFT_DRIVERS", "null")
         if extra:
             env.update(extra)
         return env
@@ -368,6 +408,15 @@ class Game:
 
     def stderr(self):
         return (self.workdir / "stderr.txt").read_bytes().decode(errors="replace")
+
+    def stderr_lines(self):
+        """Standard error's lines, less the no-device line (NO_SOUND_DEVICE):
+        what a test counts or looks through for a fault."""
+        return [line for line in self.stderr().splitlines() if line != NO_SOUND_DEVICE]
+
+    def error_lines(self):
+        """The lines of stderr_lines that tell of an error."""
+        return [line for line in self.stderr_lines() if "Error" in line]
 
     def stop(self):
         _kill_group(self.process)

@@ -1,23 +1,22 @@
 """What the missing-file sweep needs beyond the save and trading helpers: a
-game whose data tree lacks one file, the routes that make the game open
-each file (the start and a load, a shop, a guild, the stairway down), and
-the error lines read from standard error.
+game whose data tree lacks one file (or holds a FIFO or a folder in its
+place), and the routes that make the game open each file (the start and a
+load, a shop, a guild, the stairway down).
 
 The data tree is the repository's, linked: only the folders on the way to
 the missing file are real folders, holding links to everything else in them.
 """
+import contextlib
 import functools
 import os
 
 import harness
+import lodging_helpers as lodging
 import maze_helpers
 import save_helpers as saves
 import stairs_helpers
 import trading_helpers as trade
 from trading_helpers import wait_at, wait_centred
-
-# What SFML or the GL driver may say on a clean run; never an error line.
-HARMLESS_LINES = ("Setting vertical sync not supported",)
 
 # The City cells (x, y) from tools/datagen/maps/city.map.
 GENERAL_STORE = trade.GENERAL_STORE
@@ -25,13 +24,20 @@ GREEN_WIZARDS_ACADEMY = (11, 21)
 BESIDE_THE_STAIRWAY_DOWN = (49, 3)
 
 
+# What may stand where the file was: nothing, a FIFO that no one ever
+# writes to, or an empty folder.
+NOTHING, FIFO, FOLDER = None, "fifo", "folder"
+
+
 class MissingFileGame(saves.PrivateSavesGame):
     """A PrivateSavesGame whose data tree lacks one file, named by its path
-    under data/ (such as "map/cityZones.txt"), or lacks nothing for None."""
+    under data/ (such as "map/cityZones.txt"), or lacks nothing for None;
+    instead (NOTHING, FIFO or FOLDER) is what stands in the file's place."""
 
-    def __init__(self, xserver, ini=None, files=None, missing=None):
+    def __init__(self, xserver, ini=None, files=None, missing=None, instead=NOTHING):
         super().__init__(xserver, ini, files)
         self.missing = missing
+        self.instead = instead
 
     def prepare_data(self):
         super().prepare_data()
@@ -49,15 +55,45 @@ class MissingFileGame(saves.PrivateSavesGame):
         if not os.path.lexists(target):
             raise harness.HarnessError("no data file %s to take away" % self.missing)
         target.unlink()
+        if self.instead == FIFO:
+            os.mkfifo(target)
+        elif self.instead == FOLDER:
+            target.mkdir()
+        elif self.instead is not NOTHING:
+            raise harness.HarnessError("nothing known as %r to put in place of a file" % (self.instead,))
 
 
-def game_type(missing):
-    return functools.partial(MissingFileGame, missing=missing)
+def game_type(missing, instead=NOTHING):
+    return functools.partial(MissingFileGame, missing=missing, instead=instead)
 
 
-def error_lines(game):
-    """Standard error's lines, less the harmless ones."""
-    return [line for line in game.stderr().splitlines() if line not in HARMLESS_LINES]
+class Sweep:
+    """A TestCase's sweep: a game of its own for each file, all on the one X
+    server of the test."""
+
+    def xserver(self):
+        if getattr(self, "_xserver", None) is None:
+            self._xserver = harness.XServer()
+            self.addCleanup(self._xserver.stop)
+            self._xserver.start()
+        return self._xserver
+
+    def sweep(self, cases, route, instead=NOTHING):
+        """For each (file under data/, its error line): a game from the
+        lodging character without that file (instead in its place), the
+        route, then the menus out; it must end with status 0, and standard
+        error hold that line only."""
+        for path, line in cases:
+            with self.subTest(missing=path, instead=instead), contextlib.ExitStack() as cleanups:
+                _, game = saves.start_from_save(
+                    cleanups.callback,
+                    lodging.lodging_character("Wendel"),
+                    game_type=game_type(path, instead),
+                    xserver=self.xserver(),
+                )
+                route(game)
+                self.assertEqual(leave_the_game(game), 0)
+                self.assertEqual(game.stderr_lines(), [line])
 
 
 # --- the routes --------------------------------------------------------------

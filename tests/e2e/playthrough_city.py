@@ -156,7 +156,7 @@ class City:
         return self.save.values
 
     def clean_run(self):
-        self.test.assertNotIn("Error", self.game.stderr())
+        self.test.assertEqual(self.game.error_lines(), [])
 
     def start(self, files=None):
         _, self.game = saves.start_private_game(self.test.addCleanup, files=files)

@@ -500,7 +500,7 @@ class DungeonWalk:
         trade.quit_to_main_menu(game)
         game.key("0")
         self.equal(game.wait_exit(), 0)
-        self.check("Error" not in game.stderr(), game.stderr())
+        self.check(not game.error_lines(), game.stderr())
         return {entry.name: entry.read_text() for entry in game.saves.iterdir()}
 
     def load_again(self, files, kept):

@@ -100,7 +100,7 @@ class EncounterTest(unittest.TestCase):
         saved = saves.save_to_slot(game, SAVE_SLOT)
         self.assertEqual(saved.values[saves.FIXED_ENCOUNTER_DONE + GOBLIN_SQUARE_INDEX], 1)
         self.assertEqual(saved.values[saves.STATISTICS[STAMINA]], stamina + 1)
-        self.assertNotIn("Error", game.stderr())
+        self.assertEqual(game.error_lines(), [])
 
     def test_the_pending_goblin_king_waits_in_his_lair(self):
         name, _ = encounters.monster(GOBLIN_KING)
@@ -128,7 +128,7 @@ class EncounterTest(unittest.TestCase):
         saved = saves.save_to_slot(game, SAVE_SLOT)
         self.assertEqual(saved.values[saves.GOBLIN_FIGHT_PENDING], 0)
         self.assertEqual(saved.values[saves.GOBLIN_KING_SLAIN], 0)
-        self.assertNotIn("Error", game.stderr())
+        self.assertEqual(game.error_lines(), [])
 
 
 if __name__ == "__main__":

@@ -1,30 +1,14 @@
-"""Each kind of data file the game's own loaders read, replaced in turn by a
-FIFO that no one ever writes to: the game must not wait on it. It starts,
-loads a character, walks (and visits the place the file belongs to), leaves
-through its menus with status 0, and standard error holds the one line that
-a missing file of that kind gives, nothing more.
+"""Each kind of data file the game's map, table and lyric loaders read,
+replaced in turn by a FIFO that no one ever writes to: the game must not wait
+on it. It starts, loads a character, walks (and visits the place the file
+belongs to), leaves through its menus with status 0, and standard error
+holds the one line that a missing file of that kind gives, nothing more.
+(test_missing_files puts FIFOs and folders in place of the pictures and
+sounds, which are named by one line of their own.)
 """
-import contextlib
-import functools
-import os
 import unittest
 
-import harness
-import lodging_helpers as lodging
 import missing_file_helpers as missing
-import save_helpers as saves
-
-
-def fifo_game_type(path):
-    """A MissingFileGame for path, with a FIFO where the file was. (A class
-    of its own at the top would make CTest run the file as one test.)"""
-
-    class FifoFileGame(missing.MissingFileGame):
-        def prepare_data(self):
-            super().prepare_data()
-            os.mkfifo(self.workdir / "data" / self.missing)
-
-    return functools.partial(FifoFileGame, missing=path)
 
 
 def visit_guild_and_walk(game):
@@ -49,20 +33,9 @@ TABLES_AND_LISTS = [
 LYRIC_SCRIPTS = [("audio/goodGuild.txt", "Error: lyrics file could not be loaded")]
 
 
-class FifoFilesTest(unittest.TestCase):
+class FifoFilesTest(missing.Sweep, unittest.TestCase):
     def sweep(self, cases, route):
-        # One X server for the sweep; a game of its own for each file.
-        x = harness.XServer()
-        self.addCleanup(x.stop)
-        x.start()
-        for path, line in cases:
-            with self.subTest(fifo=path), contextlib.ExitStack() as cleanups:
-                _, game = saves.start_from_save(
-                    cleanups.callback, lodging.lodging_character("Wendel"), game_type=fifo_game_type(path), xserver=x
-                )
-                route(game)
-                self.assertEqual(missing.leave_the_game(game), 0)
-                self.assertEqual(missing.error_lines(game), [line])
+        super().sweep(cases, route, missing.FIFO)
 
     def test_map_files(self):
         self.sweep(MAP_FILES, missing.walk)

@@ -70,7 +70,7 @@ class GetAndListTest(unittest.TestCase):
         game.key("F3")
         game.wait_for_screen(lambda rows: rows[2].strip() == "Primary: " + wielded, "the weapon on page 3",
                              area="lower", rows=10)
-        self.assertNotIn("Error", game.stderr())
+        self.assertEqual(game.error_lines(), [])
 
 
 if __name__ == "__main__":

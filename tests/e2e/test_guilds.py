@@ -61,7 +61,7 @@ class GuildsTest(unittest.TestCase):
         return game
 
     def assert_clean_run(self, game):
-        self.assertNotIn("Error", game.stderr())
+        self.assertEqual(game.error_lines(), [])
         self.assertTrue(game.alive())
 
     def open_cast_menu(self, game):

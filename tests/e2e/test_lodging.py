@@ -35,7 +35,7 @@ class LodgingTest(unittest.TestCase):
         return game
 
     def assert_clean_run(self, game):
-        self.assertNotIn("Error", game.stderr())
+        self.assertEqual(game.error_lines(), [])
         self.assertTrue(game.alive())
 
     def test_a_night_at_the_inn_heals_advances_the_clock_and_is_paid(self):

@@ -1,54 +1,49 @@
 """Each data file that a game start, a load, a walk and a few visits open,
 taken away in turn: the game starts, loads a character, walks (and visits
 the place the file belongs to), leaves through its menus with status 0, and
-standard error holds the one line that names that file, nothing more.
+standard error holds the one line that names that file, nothing more. A
+picture, a sound and a song also get a FIFO and a folder in their place,
+which the game must refuse alike, without waiting on the FIFO.
 
-The map and table loaders write their own "Error:" lines, matched whole;
-pictures and sounds are reported by SFML, whose line is matched only as far
-as every SFML 2 release words it alike (its reason differs: "Unable to open
-file" in 2.5, "can't fopen" in 2.6). A missing font sheet leaves nothing to
-read on the screen, so that run only starts and leaves the title screen.
+Every line is the game's own, matched whole: the map and table loaders name
+their files in their own ways, and a picture, a font sheet, a sound or a
+song that cannot be loaded is named in double quotes as the game asked for
+it. A missing font sheet leaves nothing to read on the screen, so that run
+only starts and leaves the title screen.
 """
-import contextlib
-import re
 import unittest
 
-import harness
-import lodging_helpers as lodging
 import missing_file_helpers as missing
 import save_helpers as saves
 
 
 def own(path, line):
-    """A line of the game's own, as it must read."""
-    return (path, re.escape(line))
+    """A map or table loader's line, as it words it."""
+    return (path, line)
 
 
-def picture(path):
-    return (path, r'Failed to load image "data/%s"\. Reason: \S.*' % re.escape(path))
-
-
-def sound(path):
-    return (path, r'Failed to open sound file "data/%s" \(.+\)' % re.escape(path))
+def media(path):
+    """A picture, font sheet, sound or song that could not be loaded."""
+    return (path, 'Error: "data/%s" could not be loaded' % path)
 
 
 # (file under data/, its error line), by the route that opens the file.
 TITLE_PICTURES = [
-    picture("images/logo640x240.png"),
-    picture("images/songFont.png"),
-    picture("images/0.png"),
-    picture("images/c0.png"),
-    picture("images/locations2/gate3.png"),
-    picture("images/cityGate.png"),
+    media("images/logo640x240.png"),
+    media("images/songFont.png"),
+    media("images/0.png"),
+    media("images/c0.png"),
+    media("images/locations2/gate3.png"),
+    media("images/cityGate.png"),
 ]
 MAZE_PICTURES = [
-    picture("images/compass_n.png"),
-    picture("images/cityBanner.png"),
-    picture("images/cityBannerStatusLine.png"),
-    picture("images/encounters/encounters.png"),
-    picture("images/maptiles.png"),
-    picture("images/textures_original/cityWall.png"),
-    picture("images/backgrounds/skyDayNorth.png"),
+    media("images/compass_n.png"),
+    media("images/cityBanner.png"),
+    media("images/cityBannerStatusLine.png"),
+    media("images/encounters/encounters.png"),
+    media("images/maptiles.png"),
+    media("images/textures_original/cityWall.png"),
+    media("images/backgrounds/skyDayNorth.png"),
 ]
 CITY_FILES = [
     own("map/maps.txt", "Error: MAPS.TXT file could not be loaded"),
@@ -62,19 +57,19 @@ TABLES_AND_SOUNDS = [
     own("map/weapons.txt", "Error: Weapons file could not be loaded"),
     own("map/textures.txt", "Error: data/map/textures.txt could not be loaded"),
     own("map/backgrounds.txt", "Error: data/map/backgrounds.txt could not be loaded"),
-    sound("audio/cityEncounter1.ogg"),
-    sound("audio/e1.ogg"),
-    sound("audio/cityDoor.wav"),
-    sound("audio/smithyHammer3.wav"),
+    media("audio/cityEncounter1.ogg"),
+    media("audio/e1.ogg"),
+    media("audio/cityDoor.wav"),
+    media("audio/smithyHammer3.wav"),
 ]
-STORE_FILES = [picture("images/locations/oDamon.png")]
+STORE_FILES = [media("images/locations/oDamon.png")]
 GUILD_FILES = [
-    picture("images/locations/imgCityGuild.png"),
-    sound("audio/cityGuild.ogg"),
+    media("images/locations/imgCityGuild.png"),
+    media("audio/cityGuild.ogg"),
     own("audio/goodGuild.txt", "Error: lyrics file could not be loaded"),
 ]
 LEVEL_ONE_FILES = [
-    picture("images/locations/stairwayDown.png"),
+    media("images/locations/stairwayDown.png"),
     own("map/level1Cells.txt", "Error: terrain file could not be loaded"),
     own("map/level1Descriptions.txt", "Error: data/map/level1Descriptions.txt file could not be loaded"),
     own("map/level1Zones.txt", "Error:data/map/level1Zones.txt could not be loaded"),
@@ -92,32 +87,21 @@ def visit_guild_and_walk(game):
     missing.walk(game)
 
 
-class MissingFilesTest(unittest.TestCase):
-    def sweep(self, cases, route):
-        # One X server for the sweep; a game of its own for each file.
-        x = harness.XServer()
-        self.addCleanup(x.stop)
-        x.start()
-        for path, line in cases:
-            with self.subTest(missing=path), contextlib.ExitStack() as cleanups:
-                _, game = saves.start_from_save(
-                    cleanups.callback, lodging.lodging_character("Wendel"), game_type=missing.game_type(path),
-                    xserver=x
-                )
-                route(game)
-                self.assertEqual(missing.leave_the_game(game), 0)
-                self.assert_one_line(game, line)
+# A picture opened on entering the General Store, a sound opened while a game
+# loads and the Green Wizards Academy's song, with the routes that open them.
+NOT_A_FILE = [
+    (STORE_FILES[0], visit_store_and_walk),
+    (media("audio/cityDoor.wav"), missing.walk),
+    (media("audio/cityGuild.ogg"), visit_guild_and_walk),
+]
 
-    def assert_one_line(self, game, pattern):
-        lines = missing.error_lines(game)
-        self.assertEqual(len(lines), 1, lines)
-        self.assertRegex(lines[0], "^%s$" % pattern)
 
+class MissingFilesTest(missing.Sweep, unittest.TestCase):
     def test_font_sheet(self):
-        path, line = picture("images/qvfont.png")
+        path, line = media("images/qvfont.png")
         _, game = saves.start_private_game(self.addCleanup, game_type=missing.game_type(path))
         self.assertEqual(missing.leave_unseen(game), 0)
-        self.assert_one_line(game, line)
+        self.assertEqual(game.stderr_lines(), [line])
 
     def test_title_screen_pictures(self):
         self.sweep(TITLE_PICTURES, missing.walk)
@@ -140,6 +124,14 @@ class MissingFilesTest(unittest.TestCase):
 
     def test_level_one_text_files_on_the_walk_down(self):
         self.sweep(LEVEL_ONE_FILES[3:], missing.go_down_to_level_one)
+
+    def test_a_fifo_in_place_of_a_picture_a_sound_and_a_song(self):
+        for case, route in NOT_A_FILE:
+            self.sweep([case], route, missing.FIFO)
+
+    def test_a_folder_in_place_of_a_picture_a_sound_and_a_song(self):
+        for case, route in NOT_A_FILE:
+            self.sweep([case], route, missing.FOLDER)
 
 
 if __name__ == "__main__":

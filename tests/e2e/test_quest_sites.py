@@ -46,7 +46,7 @@ def carried_quest_rows(save, item):
 
 class QuestSitesTest(unittest.TestCase):
     def assert_clean_run(self, game):
-        self.assertNotIn("Error", game.stderr())
+        self.assertEqual(game.error_lines(), [])
         self.assertTrue(game.alive())
 
     def test_the_goblin_kings_ring_half_is_won_at_his_lair_and_offered_to_the_oracle(self):

@@ -49,7 +49,7 @@ class StartupTest(unittest.TestCase):
         self.assertGreaterEqual(depth, 24, "the maze needs a real depth buffer")
         # The title screen's files (font sheet, logo) all loaded.
         complaint = re.compile(r"(?i)fail|error|unable|cannot|could not")
-        complaints = [line for line in game.stderr().splitlines() if complaint.search(line)]
+        complaints = [line for line in game.stderr_lines() if complaint.search(line)]
         self.assertEqual(complaints, [])
 
     def test_window_size_below_the_minimum(self):

@@ -79,7 +79,7 @@ class ThingsInHandTest(unittest.TestCase):
         # Two more for every game hour that passed since the load.
         hours = saved.values[saves.HOUR] - save.values[saves.HOUR]
         self.assertEqual(saved.values[saves.HUNGER], 34 + 2 * hours)
-        self.assertNotIn("Error", game.stderr())
+        self.assertEqual(game.error_lines(), [])
 
     def test_d_drops_torches_and_g_takes_the_pile_back(self):
         _, game = saves.start_from_save(self.addCleanup, saves.new_city_character("Tamsin"))
@@ -107,7 +107,7 @@ class ThingsInHandTest(unittest.TestCase):
         self.assertTrue(shows_centred(rows, 7, "Yes, No or ESC."), rows[7])
         game.key("y")
         wait_provisions(game, 3, 3)
-        self.assertNotIn("Error", game.stderr())
+        self.assertEqual(game.error_lines(), [])
 
     def test_a_key_opens_the_locked_door_from_its_menu(self):
         save = saves.new_city_character("Orrin")
@@ -134,7 +134,7 @@ class ThingsInHandTest(unittest.TestCase):
         # One key spent; page 2 counts the other.
         game.key("F2")
         wait_lower(game, lambda rows: shows_at(rows, 6, 29, "Keys:1 "), "one key left on page 2")
-        self.assertNotIn("Error", game.stderr())
+        self.assertEqual(game.error_lines(), [])
 
     def test_c_casts_location_and_the_position_report_follows(self):
         save = saves.new_city_character("Ilsabet")
@@ -159,7 +159,7 @@ class ThingsInHandTest(unittest.TestCase):
         self.assertTrue(shows_centred(rows, 8, "<<< Press any key to continue >>>"), rows[8])
         game.key("x")
         wait_provisions(game, 3, 3)
-        self.assertNotIn("Error", game.stderr())
+        self.assertEqual(game.error_lines(), [])
 
 
 if __name__ == "__main__":

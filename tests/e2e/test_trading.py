@@ -33,7 +33,7 @@ class TradingTest(unittest.TestCase):
         return game
 
     def assert_clean_run(self, game):
-        self.assertNotIn("Error", game.stderr())
+        self.assertEqual(game.error_lines(), [])
         self.assertTrue(game.alive())
 
     def test_general_store_sells_a_food_packet(self):
