@@ -1,11 +1,18 @@
-"""Start-up: the report on standard output, the window, the settings file."""
+"""Start-up: the report on standard output, the window, the settings file,
+and a machine with no display to open the window on."""
+import os
 import re
+import shutil
+import subprocess
+import tempfile
 import time
 import unittest
 
 import harness
 
 WARNING = "WARNING: A minimum window size of 640 x 480 pixels is required."
+NO_SETTINGS = "Error: qvz.ini could not be loaded"
+NO_DISPLAY = "Error: no display to open the game window on"
 TOO_LARGE = "WARNING: A maximum window size of %d x %d pixels is possible on this display." % harness.SCREEN_SIZE
 
 
@@ -25,6 +32,30 @@ def report_patterns(width, height):
         "",
         "",
     ]
+
+
+def run_without_x_server(add_cleanup, ini, display=None):
+    """Runs the game to its end in a working folder of its own (with ini as
+    its qvz.ini unless None, and the data link), DISPLAY set to display or
+    removed for None; returns the CompletedProcess (text output)."""
+    folder = tempfile.mkdtemp(prefix="qvz-e2e-")
+    add_cleanup(shutil.rmtree, folder, ignore_errors=True)
+    os.symlink(harness.DATA_DIR, os.path.join(folder, "data"), target_is_directory=True)
+    if ini is not None:
+        with open(os.path.join(folder, "qvz.ini"), "w") as settings:
+            settings.write(ini)
+    env = {k: v for k, v in harness.quiet_env().items() if not k.startswith("QVZ_") and k != "DISPLAY"}
+    if display is not None:
+        env["DISPLAY"] = display
+    return subprocess.run(
+        [str(harness.BUILD_DIR / "quorvane")],
+        cwd=folder,
+        env=env,
+        stdin=subprocess.DEVNULL,
+        capture_output=True,
+        text=True,
+        timeout=harness.EXIT_TIMEOUT,
+    )
 
 
 class StartupTest(unittest.TestCase):
@@ -109,8 +140,23 @@ class StartupTest(unittest.TestCase):
             time.sleep(0.05)
         self.assertEqual(game.wait_exit(), 1)
         self.assertEqual(windows, [], "no window may appear")
-        self.assertIn("Error: qvz.ini could not be loaded", game.stderr().splitlines())
+        self.assertIn(NO_SETTINGS, game.stderr().splitlines())
         self.assertNotIn("Welcome", game.stdout())
+
+    def test_no_display_fails_with_one_line(self):
+        # (settings file, DISPLAY, the one line): the settings are read first.
+        cases = [
+            (harness.ini_text(), None, NO_DISPLAY),
+            (harness.ini_text(), "", NO_DISPLAY),
+            (None, None, NO_SETTINGS),
+        ]
+        for ini, display, line in cases:
+            with self.subTest(settings=ini is not None, display=display):
+                result = run_without_x_server(self.addCleanup, ini, display)
+                # 1, not the negative status of a signal (an abort is -6).
+                self.assertEqual(result.returncode, 1, result.stderr)
+                self.assertEqual(result.stderr.splitlines(), [line])
+                self.assertNotIn("Welcome", result.stdout)
 
 
 if __name__ == "__main__":

@@ -16,6 +16,19 @@ constexpr std::size_t mediaFileLimit = 32u << 20;
 std::optional<std::string> readMediaFile(const std::string& path);
 // The one line for a file that cannot be loaded, read or decoded alike.
 void reportUnloadable(const std::string& path);
+// Reads the file and hands its bytes to decode (which may keep them); false,
+// with the file's one line, when either fails.
+template <typename Decode> bool decodeMediaFile(const std::string& path, Decode&& decode) {
+    std::optional<std::string> bytes = readMediaFile(path);
+    if (!bytes) {
+        return false;
+    }
+    if (!decode(*bytes)) {
+        reportUnloadable(path);
+        return false;
+    }
+    return true;
+}
 // Samples that make no sound (none, or more channels than two).
 void reportUnusableSamples(std::size_t count, unsigned channels, unsigned sampleRate);
 // A song asked to play with no file open: the game never should.

@@ -14,15 +14,12 @@ Image imageOf(const sf::Image& image) {
 
 bool loadImageFile(const std::string& path, Image& image) {
     image = Image();
-    const std::optional<std::string> bytes = readMediaFile(path);
-    if (!bytes) {
-        return false;
-    }
-    sf::Image decoded;
-    if (!decoded.loadFromMemory(bytes->data(), bytes->size())) {
-        reportUnloadable(path);
-        return false;
-    }
-    image = imageOf(decoded);
-    return true;
+    return decodeMediaFile(path, [&image](const std::string& bytes) {
+        sf::Image decoded;
+        if (!decoded.loadFromMemory(bytes.data(), bytes.size())) {
+            return false;
+        }
+        image = imageOf(decoded);
+        return true;
+    });
 }

@@ -53,16 +53,10 @@ Picture::~Picture() {
 }
 
 bool Picture::loadFromFile(const std::string& path) {
-    const std::optional<std::string> bytes = readMediaFile(path);
-    if (!bytes) {
-        return false;
-    }
     // SFML keeps the texture as it was when the bytes do not decode.
-    if (!ownTexture(id).loadFromMemory(bytes->data(), bytes->size())) {
-        reportUnloadable(path);
-        return false;
-    }
-    return true;
+    return decodeMediaFile(path, [this](const std::string& bytes) {
+        return ownTexture(id).loadFromMemory(bytes.data(), bytes.size());
+    });
 }
 
 bool Picture::loadFromImage(const Image& image) {

@@ -88,6 +88,9 @@ SoundStatus statusOf(sf::SoundSource::Status status) {
 } // namespace
 
 SoundBuffer::~SoundBuffer() {
+    if (!soundDeviceAsked()) {
+        return;
+    }
     if (!soundDeviceUsable()) {
         silent_sounds::dropBuffer(id, this);
         return;
@@ -100,16 +103,10 @@ bool SoundBuffer::loadFromFile(const std::string& path) {
     if (!soundDeviceUsable()) {
         return silent_sounds::loadBufferFile(id, this, path);
     }
-    const std::optional<std::string> bytes = readMediaFile(path);
-    if (!bytes) {
-        return false;
-    }
     // SFML keeps the buffer as it was when the bytes do not decode.
-    if (!samplesOf(id).loadFromMemory(bytes->data(), bytes->size())) {
-        reportUnloadable(path);
-        return false;
-    }
-    return true;
+    return decodeMediaFile(path, [this](const std::string& bytes) {
+        return samplesOf(id).loadFromMemory(bytes.data(), bytes.size());
+    });
 }
 
 bool SoundBuffer::loadFromSamples(const std::int16_t* samples, std::size_t count, unsigned channels,
@@ -134,6 +131,9 @@ float SoundBuffer::durationSeconds() const {
 }
 
 Sound::~Sound() {
+    if (!soundDeviceAsked()) {
+        return;
+    }
     if (!soundDeviceUsable()) {
         silent_sounds::dropVoice(id);
         return;
@@ -219,6 +219,9 @@ float Sound::playingOffsetSeconds() const {
 }
 
 Music::~Music() {
+    if (!soundDeviceAsked()) {
+        return;
+    }
     if (!soundDeviceUsable()) {
         silent_sounds::dropSong(id);
         return;
@@ -236,20 +239,14 @@ bool Music::openFromFile(const std::string& path) {
     if (song.music) {
         song.music->stop();
     }
-    std::optional<std::string> read = readMediaFile(path);
-    std::unique_ptr<std::string> bytes =
-        read ? std::make_unique<std::string>(std::move(*read)) : nullptr;
-    auto music = std::make_unique<sf::Music>();
-    if (!bytes || !music->openFromMemory(bytes->data(), bytes->size())) {
-        if (bytes) {
-            reportUnloadable(path);
-        }
-        song = SongRecord();
-        return false;
-    }
-    song.music = std::move(music);
-    song.bytes = std::move(bytes);
-    return true;
+    SongRecord opened;
+    const bool open = decodeMediaFile(path, [&opened](std::string& bytes) {
+        opened.bytes = std::make_unique<std::string>(std::move(bytes));
+        opened.music = std::make_unique<sf::Music>();
+        return opened.music->openFromMemory(opened.bytes->data(), opened.bytes->size());
+    });
+    song = open ? std::move(opened) : SongRecord();
+    return open;
 }
 
 void Music::play() {

@@ -174,20 +174,20 @@ void dropBuffer(std::int32_t id, const SoundBuffer* buffer) {
 }
 
 bool loadBufferFile(std::int32_t& id, const SoundBuffer* buffer, const std::string& path) {
-    const std::optional<std::string> bytes = readMediaFile(path);
-    if (!bytes) {
-        return false;
+    // The buffer keeps what it held when the bytes do not decode.
+    double length = 0.0;
+    const bool decoded = decodeMediaFile(path, [&length](const std::string& bytes) {
+        sf::InputSoundFile file;
+        if (!file.openFromMemory(bytes.data(), bytes.size()) || !readsToItsEnd(file)) {
+            return false;
+        }
+        length = lengthOf(file.getSampleCount(), file.getChannelCount(), file.getSampleRate());
+        return true;
+    });
+    if (decoded) {
+        holdSamples(id, buffer, length);
     }
-    sf::InputSoundFile file;
-    if (!file.openFromMemory(bytes->data(), bytes->size()) || !readsToItsEnd(file)) {
-        // The buffer keeps what it held.
-        reportUnloadable(path);
-        return false;
-    }
-    const double length =
-        lengthOf(file.getSampleCount(), file.getChannelCount(), file.getSampleRate());
-    holdSamples(id, buffer, length);
-    return length > 0.0;
+    return decoded && length > 0.0;
 }
 
 bool loadBufferSamples(std::int32_t& id, const SoundBuffer* buffer, const std::int16_t* samples,
@@ -273,19 +273,16 @@ bool openSong(std::int32_t& id, const std::string& path) {
     song.length = 0.0;
     song.channels = 0;
     song.everOpened = false;
-    const std::optional<std::string> bytes = readMediaFile(path);
-    if (!bytes) {
-        return false;
-    }
-    sf::InputSoundFile file;
-    if (!file.openFromMemory(bytes->data(), bytes->size())) {
-        reportUnloadable(path);
-        return false;
-    }
-    song.length = lengthOf(file.getSampleCount(), file.getChannelCount(), file.getSampleRate());
-    song.channels = file.getChannelCount();
-    song.everOpened = true;
-    return true;
+    return decodeMediaFile(path, [&song](const std::string& bytes) {
+        sf::InputSoundFile file;
+        if (!file.openFromMemory(bytes.data(), bytes.size())) {
+            return false;
+        }
+        song.length = lengthOf(file.getSampleCount(), file.getChannelCount(), file.getSampleRate());
+        song.channels = file.getChannelCount();
+        song.everOpened = true;
+        return true;
+    });
 }
 
 // A stream whose file did not open does not play, and says so: the game

@@ -65,7 +65,10 @@ class QuietStandardError {
     int saved = -1;
 };
 
+bool asked = false;
+
 bool probe() {
+    asked = true;
     bool usable = false;
     {
         const QuietStandardError quiet;
@@ -83,4 +86,8 @@ bool probe() {
 bool soundDeviceUsable() {
     static const bool usable = probe();
     return usable;
+}
+
+bool soundDeviceAsked() {
+    return asked;
 }

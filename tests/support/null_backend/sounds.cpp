@@ -6,3 +6,7 @@
 bool soundDeviceUsable() {
     return false;
 }
+
+bool soundDeviceAsked() {
+    return true;
+}
