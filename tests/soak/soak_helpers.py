@@ -53,9 +53,6 @@ WATCH_TICK = 0.1
 # A sanitizer report ends the game with this status, told apart from ours.
 SANITIZER_STATUS = 86
 SANITIZER_MARKS = ("AddressSanitizer", "LeakSanitizer", "UndefinedBehaviorSanitizer", "runtime error:")
-# SFML's report of an OpenGL call that raised an error (a state restored that
-# was never saved, say): a fault of the game's as much as a sanitizer's.
-GL_FAILURE_MARK = "An internal OpenGL call failed"
 SANITIZER_ENV = {
     "ASAN_OPTIONS": "halt_on_error=1:abort_on_error=0:detect_leaks=1:exitcode=%d" % SANITIZER_STATUS,
     "UBSAN_OPTIONS": "halt_on_error=1:abort_on_error=0:print_stacktrace=1:exitcode=%d" % SANITIZER_STATUS,

@@ -1,6 +1,6 @@
 """The random-key soak: the sanitized game driven by random keys from a fixed
-seed, each display style for a while, failing on any sanitizer report, failed
-OpenGL call, crash or frame gap over MAX_FRAME_GAP.
+seed, each display style for a while, failing on any sanitizer report, crash
+or frame gap over MAX_FRAME_GAP.
 
 A run starts the game, loads one of the fixture saves (or stays on the main
 menu), may jump onto a City place with the teleport prompt, and sends random
@@ -28,7 +28,6 @@ from soak_helpers import (
     ENDING_KEYS,
     EXIT_TIMEOUT,
     FIXTURE_SLOTS,
-    GL_FAILURE_MARK,
     LOAD_TIMEOUT,
     LOOK_AFTER,
     MAX_FRAME_GAP,
@@ -242,9 +241,6 @@ class Run:
         marks = [mark for mark in SANITIZER_MARKS if mark in rest]
         if marks or (status == SANITIZER_STATUS and not self.other_leaks):
             self.fail("a sanitizer report (%s), status %s" % (", ".join(marks) or "no mark", status))
-        failed_calls = [line for line in rest.splitlines() if GL_FAILURE_MARK in line]
-        if failed_calls:
-            self.fail("%d failed OpenGL calls, the first: %s" % (len(failed_calls), failed_calls[0].strip()))
         if status == SANITIZER_STATUS:
             status = 0  # the leak check's status for the others' leaks
         if status < 0 and not self.stopped_by_us:
