@@ -16,9 +16,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include <SFML/Config.hpp>
-
 #include "shell/audio.h"
+#include "shell/sfml/sound_device.h"
 #include "support/rules/source_folder.h"
 
 extern char** environ;
@@ -34,10 +33,10 @@ TEST(AudioWaveCapture, DISABLED_PlaysTheChapelSong) {
 }
 
 TEST(AudioWaveCapture, ASongPlaysThroughTheWaveBackend) {
-#if SFML_VERSION_MAJOR >= 3
-    GTEST_SKIP() << "SFML 3 plays through miniaudio, which cannot write what it plays to a file; "
-                    "only SFML 2's OpenAL can (its wave driver)";
-#endif
+    if (!playbackCanBeRecordedToAFile()) {
+        GTEST_SKIP() << "SFML 3 plays through miniaudio, which cannot write what it plays to a "
+                        "file; only SFML 2's OpenAL can (its wave driver)";
+    }
     const std::filesystem::path scratch =
         std::filesystem::temp_directory_path() / ("qvz_wave_" + std::to_string(getpid()));
     std::filesystem::remove_all(scratch);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sys/stat.h>
 #include <vector>
 
@@ -62,11 +63,13 @@ void expectEachStandRefused(const std::string& path, const std::function<bool()>
 
 class BackendFiles : public testing::Test {
   protected:
+    // The window and its font first, from the real data tree.
     void SetUp() override {
         useTestWindow(0);
+        folder.emplace();
         fs::create_directories("data");
     }
-    ScratchDataFolder folder;
+    std::optional<ScratchDataFolder> folder;
 };
 
 } // namespace

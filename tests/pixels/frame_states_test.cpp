@@ -3,7 +3,6 @@
 // their own, and the fight's loop then presents again.
 #include <gtest/gtest.h>
 
-#include <GL/gl.h>
 #include <string>
 #include <vector>
 
@@ -12,47 +11,30 @@
 #include "encounters/monster_table.h"
 #include "encounters/weapon_table.h"
 #include "shell/game_frames.h"
-#include "shell/sfml/sfml_errors.h"
 #include "shell/window.h"
 #include "support/maze_walk_fixture.h"
+#include "support/real_window/gl_readback.h"
 #include "support/scripted_events.h"
 #include "world/maze_frame.h"
 #include "world/player_record.h"
 
 namespace {
 
-// SFML's own reports ("An internal OpenGL call failed ..."), which the
-// backend holds, and the error flag GL keeps, over one stretch of frames.
+// What went wrong in OpenGL over one stretch of frames.
 class GlFailures {
   public:
-    GlFailures() {
-        takeLibraryReports();
-        while (glGetError() != GL_NO_ERROR) {
-        }
-    }
-
-    std::string seen() {
-        std::string text = takeLibraryReports();
-        for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError()) {
-            text += "glGetError " + std::to_string(error) + "\n";
-        }
-        return text;
-    }
+    GlFailures() { gl_readback::takeGlFailures(); }
+    std::string seen() { return gl_readback::takeGlFailures(); }
 };
-
-GLint glInteger(GLenum name) {
-    GLint value = -1;
-    glGetIntegerv(name, &value);
-    return value;
-}
 
 // Nothing saved is left on the stacks between frames.
 void expectStacksAtRest() {
     EXPECT_FALSE(frame2dDrawingOpen());
-    EXPECT_EQ(glInteger(GL_ATTRIB_STACK_DEPTH), 0);
-    EXPECT_EQ(glInteger(GL_CLIENT_ATTRIB_STACK_DEPTH), 0);
-    EXPECT_EQ(glInteger(GL_MODELVIEW_STACK_DEPTH), 1);
-    EXPECT_EQ(glInteger(GL_PROJECTION_STACK_DEPTH), 1);
+    const gl_readback::StateStackDepths depths = gl_readback::readStateStackDepths();
+    EXPECT_EQ(depths.attributes, 0);
+    EXPECT_EQ(depths.clientAttributes, 0);
+    EXPECT_EQ(depths.modelview, 1);
+    EXPECT_EQ(depths.projection, 1);
 }
 
 // One poll per key; "" is a frame without one.
@@ -144,7 +126,7 @@ TEST_F(FrameStates, AFrameBegunOverAnOpenOneStartsFromTheViewsState) {
     // The maze frame begun over it closes the location frame's 2D drawing
     // before the view: one save, one restore.
     beginMazeFrame();
-    EXPECT_EQ(glInteger(GL_ATTRIB_STACK_DEPTH), 1);
+    EXPECT_EQ(gl_readback::readStateStackDepths().attributes, 1);
     presentFrame();
     expectStacksAtRest();
     // A second present has nothing to restore.

@@ -2,7 +2,6 @@
 // panel lies over the maze, beside the inventory pages'.
 #include <gtest/gtest.h>
 
-#include <GL/gl.h>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -14,6 +13,7 @@
 #include "shell/settings.h"
 #include "shell/window.h"
 #include "support/picture_test_support.h"
+#include "support/real_window/gl_readback.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
 #include "world/map_data.h"
@@ -33,7 +33,7 @@ constexpr std::uint8_t lit = 200;
 // grey, so that every panel laid over it shows.
 void standBeforeAGreyWall(std::int32_t screenMode) {
     useTestWindow(DisplayMode::newArtFullView);
-    glViewport(0, 0, windowWidth, windowHeight);
+    gl_readback::useFullWindowViewport();
     backgroundTextures[arenaPicture].loadFromImage(solidImage(static_cast<unsigned>(windowWidth),
                                                               static_cast<unsigned>(windowHeight),
                                                               Colour(lit, lit, lit)));

@@ -3,8 +3,6 @@
 // view compared with reference pictures in each display style.
 #include <gtest/gtest.h>
 
-#include <GL/gl.h>
-#include <GL/glu.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -24,12 +22,15 @@
 #include "shell/texture_filtering.h"
 #include "shell/window.h"
 #include "support/picture_test_support.h"
+#include "support/real_window/gl_readback.h"
 #include "support/test_window.h"
 #include "world/game_types.h"
 #include "world/map_data.h"
 #include "world/maze_renderer.h"
 #include "world/player_record.h"
 
+using gl_readback::surfaceAt;
+using gl_readback::ViewProjection;
 using picture_test::blackColour;
 using picture_test::compareWithReference;
 using picture_test::savePicture;
@@ -401,7 +402,7 @@ void buildDungeonCorridor() {
 void useRendererWindow(std::int32_t style) {
     useTestWindow(style);
     if (style == DisplayMode::newArtFullView) {
-        glViewport(0, 0, windowWidth, windowHeight);
+        gl_readback::useFullWindowViewport();
     }
 }
 
@@ -412,27 +413,10 @@ void loadFixturePictures() {
     createWallTextures();
 }
 
-// The view rectangle of the frame just drawn, top row first, opaque.
-Image readView() {
-    const std::size_t row = static_cast<std::size_t>(viewWidth) * 4;
-    std::vector<std::uint8_t> pixels(row * viewHeight);
-    glReadPixels(viewLeft, windowHeight - viewTop - viewHeight, viewWidth, viewHeight, GL_RGBA,
-                 GL_UNSIGNED_BYTE, pixels.data());
-    Image image;
-    image.size = {static_cast<std::uint32_t>(viewWidth), static_cast<std::uint32_t>(viewHeight)};
-    for (int y = viewHeight - 1; y >= 0; --y) {
-        const auto first = pixels.begin() + static_cast<std::ptrdiff_t>(row * y);
-        image.pixels.insert(image.pixels.end(), first, first + static_cast<std::ptrdiff_t>(row));
-    }
-    for (std::size_t alpha = 3; alpha < image.pixels.size(); alpha += 4) {
-        image.pixels[alpha] = 255;
-    }
-    return image;
-}
-
 Image renderView() {
     renderMazeFrame();
-    const Image view = readView();
+    const Image view =
+        gl_readback::readWindowPixels(PixelRect(viewLeft, viewTop, viewWidth, viewHeight));
     presentFrame();
     return view;
 }
@@ -458,52 +442,11 @@ Image halfSize(const Image& image) {
     return half;
 }
 
-// What the frame drew at the window pixel where a world point appears: the
-// world point the depth buffer holds there, or nothing.
-struct WorldPoint {
-    float x;
-    float y;
-    float z;
-};
-
-struct Probe {
-    GLdouble projection[16];
-    GLint viewport[4];
-};
-
-Probe readProbe() {
-    Probe probe{};
-    glGetDoublev(GL_PROJECTION_MATRIX, probe.projection);
-    glGetIntegerv(GL_VIEWPORT, probe.viewport);
-    return probe;
-}
-
-std::optional<WorldPoint> surfaceAt(const Probe& probe, float x, float y, float z) {
-    const GLdouble identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-    GLdouble wx = 0;
-    GLdouble wy = 0;
-    GLdouble wz = 0;
-    gluProject(x, y, z, identity, probe.projection, probe.viewport, &wx, &wy, &wz);
-    const GLint px = static_cast<GLint>(std::floor(wx));
-    const GLint py = static_cast<GLint>(std::floor(wy));
-    GLfloat depth = 1.0f;
-    glReadPixels(px, py, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
-    if (depth >= 1.0f) {
-        return std::nullopt;
-    }
-    GLdouble ox = 0;
-    GLdouble oy = 0;
-    GLdouble oz = 0;
-    gluUnProject(px + 0.5, py + 0.5, depth, identity, probe.projection, probe.viewport, &ox, &oy,
-                 &oz);
-    return WorldPoint{static_cast<float>(ox), static_cast<float>(oy), static_cast<float>(oz)};
-}
-
 // Draws the 3D view alone and leaves the 3D state up for probing.
 template <typename Check> void probeFrame(Check check) {
     renderMazeFrame();
     closeFrame2dDrawing();
-    check(readProbe());
+    check(gl_readback::readViewProjection());
     openFrame2dDrawing();
     presentFrame();
 }
@@ -519,7 +462,7 @@ class MazeRenderer : public ::testing::Test {
         player = savedPlayer;
         mazeDataFolder = savedFolder;
         std::copy(savedCells.begin(), savedCells.end(), std::begin(mapCells));
-        glDisable(GL_FOG);
+        gl_readback::setFog(false);
     }
 
     PlayerRecord savedPlayer;
@@ -649,7 +592,7 @@ TEST_F(MazeRenderer, CellSquaresAndFrontWallsLieWhereTheViewGridPutsThem) {
         // Only the cell ahead has a wall: its north side.
         cellOf(35, 35).northWall = 13;
         placePlayer(Scenario::city, 0, 35, 36, Facing::north, c.offset, noZone, 17);
-        probeFrame([&](const Probe& probe) {
+        probeFrame([&](const ViewProjection& probe) {
             SCOPED_TRACE("style " + std::to_string(c.style) + " offset " +
                          std::to_string(c.offset));
             for (float x : {-0.9f, 0.0f, 0.9f}) {
@@ -686,7 +629,7 @@ TEST_F(MazeRenderer, WallHeightsCountOnlyOutsideTheClassicArt) {
         cellOf(35, 35).northWall = 13;
         cellOf(35, 35).northWallHeight = c.height;
         placePlayer(Scenario::city, 0, 35, 36, Facing::north, 1.0f, noZone, 17);
-        probeFrame([&](const Probe& probe) {
+        probeFrame([&](const ViewProjection& probe) {
             SCOPED_TRACE("style " + std::to_string(c.style) + " height " +
                          std::to_string(c.height));
             EXPECT_EQ(surfaceAt(probe, 0.0f, 0.8f, -3.0f).has_value(), c.wallAtHalfAbove);
@@ -702,7 +645,7 @@ TEST_F(MazeRenderer, CellsPastTheMapEdgeAreNotDrawn) {
     // Seven cells ahead on the map, or only two.
     for (std::int32_t y : {7, 2}) {
         placePlayer(Scenario::dungeon, 3, 4, y, Facing::north, 1.0f, noZone, 3);
-        probeFrame([&](const Probe& probe) {
+        probeFrame([&](const ViewProjection& probe) {
             const auto near = surfaceAt(probe, 0.0f, -0.5f, -2.0f);
             ASSERT_TRUE(near.has_value());
             EXPECT_NEAR(near->y, -0.5f, 0.02f);
@@ -755,27 +698,19 @@ TEST_F(MazeRenderer, FogOnlyInTheDungeonUnderTheNewArtAndKeptInTheArena) {
         loadFixturePictures();
         buildDungeonCorridor();
         player.scenario = c.scenario;
-        c.before ? glEnable(GL_FOG) : glDisable(GL_FOG);
+        gl_readback::setFog(c.before);
         renderMazeFrame();
         presentFrame();
-        EXPECT_EQ(glIsEnabled(GL_FOG) == GL_TRUE, c.after)
-            << "style " << c.style << " scenario " << c.scenario;
-        GLint mode = 0;
-        glGetIntegerv(GL_FOG_MODE, &mode);
-        EXPECT_EQ(mode, GL_EXP2);
-        EXPECT_EQ(glIsEnabled(GL_DEPTH_TEST), GL_TRUE);
-        EXPECT_EQ(glIsEnabled(GL_BLEND), GL_FALSE);
+        const gl_readback::FogAndDepthState state = gl_readback::readFogAndDepthState();
+        EXPECT_EQ(state.fog, c.after) << "style " << c.style << " scenario " << c.scenario;
+        EXPECT_TRUE(state.squaredExponentialFog);
+        EXPECT_TRUE(state.depthTest);
+        EXPECT_FALSE(state.blending);
         // The background's far-depth drawing leaves the depth state as it was.
-        GLint depthFunction = 0;
-        GLboolean depthWrites = GL_FALSE;
-        GLfloat depthRange[2] = {-1.0f, -1.0f};
-        glGetIntegerv(GL_DEPTH_FUNC, &depthFunction);
-        glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
-        glGetFloatv(GL_DEPTH_RANGE, depthRange);
-        EXPECT_EQ(depthFunction, GL_LESS);
-        EXPECT_EQ(depthWrites, GL_TRUE);
-        EXPECT_EQ(depthRange[0], 0.0f);
-        EXPECT_EQ(depthRange[1], 1.0f);
+        EXPECT_TRUE(state.depthTestLess);
+        EXPECT_TRUE(state.depthWrites);
+        EXPECT_EQ(state.depthRange[0], 0.0f);
+        EXPECT_EQ(state.depthRange[1], 1.0f);
     }
 }
 
@@ -784,33 +719,19 @@ TEST_F(MazeRenderer, FogOnlyInTheDungeonUnderTheNewArtAndKeptInTheArena) {
 TEST_F(MazeRenderer, WallTextureFilteringFollowsTheRenderer) {
     useRendererWindow(DisplayMode::newArt);
     loadFixturePictures();
-    const bool software =
-        isSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    const bool anisotropic =
-        extensions != nullptr &&
-        std::string(extensions).find("GL_EXT_texture_filter_anisotropic") != std::string::npos;
-    GLfloat limit = 1.0f;
-    if (anisotropic) {
-        glGetFloatv(0x84FF /* GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT */, &limit);
-    }
+    const bool software = isSoftwareRenderer(gl_readback::rendererName());
+    const std::optional<float> limit = gl_readback::anisotropyLimit();
     for (const int i : {0, 4, 16, 67}) {
-        glBindTexture(GL_TEXTURE_2D, wallTextures[i]);
-        GLint minFilter = 0;
-        GLfloat bias = 1.0f;
-        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
-        glGetTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, &bias);
-        EXPECT_EQ(minFilter, GL_LINEAR_MIPMAP_LINEAR) << "texture " << i;
-        EXPECT_FLOAT_EQ(bias, software ? softwareLodBias : 0.0f) << "texture " << i;
-        if (anisotropic) {
-            GLfloat anisotropy = 0.0f;
-            glGetTexParameterfv(GL_TEXTURE_2D, 0x84FE /* GL_TEXTURE_MAX_ANISOTROPY_EXT */,
-                                &anisotropy);
-            EXPECT_FLOAT_EQ(anisotropy, software ? 1.0f : std::min(limit, hardwareAnisotropy))
+        const gl_readback::TextureFiltering filtering =
+            gl_readback::readTextureFiltering(wallTextures[i]);
+        EXPECT_TRUE(filtering.trilinear) << "texture " << i;
+        EXPECT_FLOAT_EQ(filtering.lodBias, software ? softwareLodBias : 0.0f) << "texture " << i;
+        if (limit.has_value()) {
+            EXPECT_FLOAT_EQ(filtering.anisotropy.value_or(0.0f),
+                            software ? 1.0f : std::min(*limit, hardwareAnisotropy))
                 << "texture " << i;
         }
     }
-    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 // ---------------------------------------------------------------------------

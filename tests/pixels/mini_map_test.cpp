@@ -4,7 +4,6 @@
 // and the automap screen's labels and keys.
 #include <gtest/gtest.h>
 
-#include <GL/gl.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -19,6 +18,7 @@
 #include "shell/window.h"
 #include "support/maze_walk_fixture.h"
 #include "support/picture_test_support.h"
+#include "support/real_window/gl_readback.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
 #include "world/automap.h"
@@ -263,19 +263,19 @@ class MapDrawing : public testing::Test {
     }
 
     static const Image& drawnAutomap() {
-        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        gl_readback::setClearGrey(0.0f);
         beginFrame();
         drawAutomap();
         return presentAndCapture();
     }
 
     static const Image& drawnMiniMap(float clearGrey = 0.0f) {
-        glClearColor(clearGrey, clearGrey, clearGrey, 1.0f);
+        gl_readback::setClearGrey(clearGrey);
         beginFrame();
         drawMiniMap();
         const Image& shot = presentAndCapture();
         // Back to the game's black, which every other frame clears to.
-        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        gl_readback::setClearGrey(0.0f);
         return shot;
     }
 
@@ -585,7 +585,7 @@ TEST_F(MapDrawing, TheMiniMapInOneDrawMatchesItsTilesDrawnOneByOne) {
     standAt(44, 10, Facing::north);
     const Image batched = drawnMiniMap();
 
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    gl_readback::setClearGrey(0.0f);
     beginFrame();
     for (std::int32_t row = 0; row < 9; ++row) {
         for (std::int32_t column = 0; column < 9; ++column) {

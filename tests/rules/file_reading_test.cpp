@@ -18,6 +18,9 @@ TEST(FileReading, ReadsARegularFileUpToItsLimit) {
     std::ofstream(path) << "0123456789";
     EXPECT_EQ(readRegularFile(path, 100), "0123456789");
     EXPECT_EQ(readRegularFile(path, 4), "0123");
+    // A whole file or nothing: one past the limit is damaged.
+    EXPECT_EQ(readWholeRegularFile(path, 10), "0123456789");
+    EXPECT_FALSE(readWholeRegularFile(path, 9).has_value());
     std::remove(path.c_str());
 }
 
@@ -28,6 +31,7 @@ TEST(FileReading, TurnsAwayWhatIsNoRegularFile) {
     ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
     for (const std::string& path : {fifo, folder, std::string("/dev/zero"), scratchPath("none")}) {
         EXPECT_FALSE(readRegularFile(path, 1 << 20).has_value()) << path;
+        EXPECT_FALSE(readWholeRegularFile(path, 1 << 20).has_value()) << path;
     }
     std::remove(fifo.c_str());
     rmdir(folder.c_str());

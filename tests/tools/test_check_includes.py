@@ -77,18 +77,15 @@ class CheckIncludesTest(unittest.TestCase):
         result = self.run_script()
         self.assertEqual(result.returncode, 0, result.stdout)
 
-    def test_a_screen_test_that_reaches_past_the_seam_fails(self):
-        for folder in ("tests/screens", "tests/support"):
+    def copy_outside_src(self, *folders):
+        for folder in folders:
             shutil.copytree(ROOT / folder, self.work / folder)
-        exempt = self.work / "tests/support/null_backend/window.cpp"
-        exempt.write_text("static sf::Clock planted;\n" + exempt.read_text())
-        self.assertEqual(self.run_script().returncode, 0)
-        cases = [
-            ("tests/screens/bank_screens_test.cpp", "static const sf::Color planted;", "uses sf::"),
-            ("tests/support/screen_text.cpp", "#include <SFML/Window/Event.hpp>", "#include SFML"),
-        ]
+
+    def assert_each_plant_outside_src_fails(self, cases):
+        """Plants each (file below the root, line, what is shown) alone; the
+        script must fail naming the file's first line and what it shows."""
         for name, line, shown in cases:
-            with self.subTest(name=name):
+            with self.subTest(name=name, line=line):
                 path = self.work / name
                 kept = path.read_text()
                 path.write_text(line + "\n" + kept)
@@ -97,6 +94,50 @@ class CheckIncludesTest(unittest.TestCase):
                 self.assertEqual(result.returncode, 1, result.stdout)
                 self.assertIn(f"{name}:1: {shown}", result.stdout)
 
+    def test_a_screen_test_that_reaches_past_the_seam_fails(self):
+        self.copy_outside_src("tests/screens", "tests/support")
+        exempt = self.work / "tests/support/null_backend/window.cpp"
+        exempt.write_text("static sf::Clock planted;\n" + exempt.read_text())
+        self.assertEqual(self.run_script().returncode, 0)
+        self.assert_each_plant_outside_src_fails([
+            ("tests/screens/bank_screens_test.cpp", "static const sf::Color planted;", "uses sf::"),
+            ("tests/support/screen_text.cpp", "#include <SFML/Window/Event.hpp>", "#include SFML"),
+            # The screen tests link no backend, not even a header of game types.
+            ("tests/screens/bank_screens_test.cpp", '#include "shell/sfml/sfml_errors.h"',
+             "#include shell/sfml/sfml_errors.h"),
+        ])
+
+    def test_a_pixel_test_or_the_bench_that_reaches_past_the_seam_fails(self):
+        # The pixel tests' support and the key table's test reach the
+        # platform, and the bench includes a backend header of game types:
+        # the tree passes.
+        self.copy_outside_src("tests/pixels", "tests/support", "tools/bench")
+        result = self.run_script()
+        self.assertEqual(result.returncode, 0, result.stdout)
+        # A backend header that includes one speaking SFML speaks it too.
+        (self.work / "src/shell/sfml/planted.h").write_text('#include "shell/sfml/sfml_window.h"\n')
+        self.assert_each_plant_outside_src_fails([
+            ("tests/pixels/mini_map_test.cpp", "static void planted() { glClearColor(0, 0, 0, 1); }",
+             "uses glClearColor"),
+            ("tests/pixels/frame_states_test.cpp", "static int planted = GL_ATTRIB_STACK_DEPTH;",
+             "uses GL_ATTRIB_STACK_DEPTH"),
+            ("tests/pixels/maze_renderer_test.cpp", "#include <GL/glu.h>", "#include GL/glu.h"),
+            ("tests/pixels/pictures_test.cpp", "static sf::Texture planted;", "uses sf::"),
+            ("tools/bench/maze_bench.cpp", "static GLuint planted = 0;", "uses GLuint"),
+            ("tools/bench/maze_bench.cpp", '#include "shell/sfml/sfml_window.h"',
+             "#include shell/sfml/sfml_window.h"),
+            ("tools/bench/maze_bench.cpp", '#include "shell/sfml/planted.h"',
+             "#include shell/sfml/planted.h"),
+        ])
+
+    def test_an_allowed_use_outside_src_no_longer_made_fails(self):
+        self.copy_outside_src("tests/pixels")
+        result = self.run_script_also_allowing(
+            "PLATFORM_USES_ALLOWED", ("tests/pixels/pictures_test.cpp", "#include GL/gl.h"))
+        self.assertEqual(result.returncode, 1, result.stdout + result.stderr)
+        self.assertIn('tests/pixels/pictures_test.cpp has no "#include GL/gl.h" any more',
+                      result.stdout)
+
     def test_records_and_the_hub_reading_below_pass(self):
         self.plant("shell/counts.cpp", '#include "world/player_record.h"')
         self.plant("game/game_start_screen.cpp", '#include "trade/jobs.h"')
@@ -104,16 +145,20 @@ class CheckIncludesTest(unittest.TestCase):
         result = self.run_script()
         self.assertEqual(result.returncode, 0, result.stdout)
 
-    def test_an_allowance_no_longer_needed_fails(self):
-        # A copy of the script that still allows an include nothing makes.
+    def run_script_also_allowing(self, allowances, unused):
+        """Runs a copy of the script whose list of allowances holds one more,
+        which nothing in the tree makes."""
         script = self.work / "check-includes"
         text = SCRIPT.read_text()
-        allowed = load_script("check-includes").CROSSING_ALLOWED | {("shell/coins.cpp", "world/clock.h")}
-        start = text.index("CROSSING_ALLOWED = ")
+        allowed = getattr(load_script("check-includes"), allowances) | {unused}
+        start = text.index(f"{allowances} = ")
         end = text.index("\n\n", start)
-        script.write_text(text[:start] + f"CROSSING_ALLOWED = {allowed!r}" + text[end:])
-        result = subprocess.run(["python3", str(script), str(self.work)], capture_output=True,
-                                text=True)
+        script.write_text(text[:start] + f"{allowances} = {allowed!r}" + text[end:])
+        return subprocess.run(["python3", str(script), str(self.work)], capture_output=True,
+                              text=True)
+
+    def test_an_allowance_no_longer_needed_fails(self):
+        result = self.run_script_also_allowing("CROSSING_ALLOWED", ("shell/coins.cpp", "world/clock.h"))
         self.assertEqual(result.returncode, 1, result.stdout + result.stderr)
         self.assertIn("src/shell/coins.cpp no longer includes world/clock.h", result.stdout)
 

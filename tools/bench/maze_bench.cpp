@@ -5,7 +5,6 @@
 // start and the time from launch to the first main-menu frame. Prints
 // Markdown tables. Run from the repository root, under X:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/quorvane_bench
-#include <GL/gl.h>
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -32,7 +31,7 @@
 #include "shell/pictures.h"
 #include "shell/screen_record.h"
 #include "shell/settings.h"
-#include "shell/sfml/sfml_window.h"
+#include "shell/sfml/benchmark_platform.h"
 #include "shell/status_header.h"
 #include "shell/text_console.h"
 #include "shell/window.h"
@@ -45,10 +44,6 @@
 #include "world/maze_renderer.h"
 #include "world/mini_map.h"
 #include "world/player_record.h"
-
-#ifndef GL_TEXTURE_MAX_ANISOTROPY_EXT
-#define GL_TEXTURE_MAX_ANISOTROPY_EXT 0x84FE
-#endif
 
 extern char** environ;
 
@@ -75,7 +70,7 @@ template <typename Work> Times measure(Work work) {
     for (int i = 0; i < warmUp; ++i) {
         work();
     }
-    glFinish();
+    finishDrawing();
     const double cpu0 = seconds(CLOCK_PROCESS_CPUTIME_ID);
     const double wall0 = seconds(CLOCK_MONOTONIC);
     int frames = 0;
@@ -84,7 +79,7 @@ template <typename Work> Times measure(Work work) {
         work();
         ++frames;
     }
-    glFinish();
+    finishDrawing();
     const double cpu1 = seconds(CLOCK_PROCESS_CPUTIME_ID);
     const double wall1 = seconds(CLOCK_MONOTONIC);
     return {(cpu1 - cpu0) * 1000.0 / frames, (wall1 - wall0) * 1000.0 / frames};
@@ -115,7 +110,7 @@ void openBenchWindow(std::int32_t width, std::int32_t height) {
     std::cout.rdbuf(sink.rdbuf());
     createGameWindow();
     std::cout.rdbuf(saved);
-    gameWindow().setPosition(sf::Vector2i(0, 0));
+    moveWindowToScreenCorner();
     setFrameLimitEnabled(false);
     player.plainFont = 1;
     loadFontSheet();
@@ -124,7 +119,7 @@ void openBenchWindow(std::int32_t width, std::int32_t height) {
 void useStyle(std::int32_t style) {
     displayMode = style;
     // The full view draws over the whole window, whatever style came before.
-    glViewport(0, 0, windowWidth, windowHeight);
+    useFullWindowViewport(windowWidth, windowHeight);
     initOpenGlView();
 }
 
@@ -177,37 +172,10 @@ void overlayFrame() {
 // The floor scene: the view's quads as the renderer issues them, kept in one
 // display list (Mesa turns it into vertex buffers) and replayed with plain
 // trilinear filtering.
-GLuint floorList = 0;
-float savedAnisotropy[wallTextureCount] = {};
-
-void recordFloorScene() {
-    if (floorList == 0) {
-        floorList = glGenLists(1);
-    }
-    glNewList(floorList, GL_COMPILE);
-    drawMazeView();
-    glEndList();
-}
-
-void setFloorFiltering(bool floor) {
-    for (int i = 0; i < wallTextureCount; ++i) {
-        glBindTexture(GL_TEXTURE_2D, wallTextures[i]);
-        if (floor) {
-            glGetTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, &savedAnisotropy[i]);
-            glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, 1.0f);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-        } else if (savedAnisotropy[i] >= 1.0f) {
-            glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, savedAnisotropy[i]);
-        }
-    }
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glGetError(); // a driver without the extension refuses the parameter
-}
-
 void floorFrame() {
     drainEvents();
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glCallList(floorList);
+    clearWindowColourAndDepth();
+    replayFloorScene();
     displayWindow();
 }
 
@@ -242,7 +210,7 @@ double launchSeconds = 0.0;
 // Runs in the launched copy: the first presented frame ends the process.
 void reportFirstFrame() {
     displayWindow();
-    glFinish();
+    finishDrawing();
     const double ms = (seconds(CLOCK_MONOTONIC) - launchSeconds) * 1000.0;
     const bool menu = screenShows("Create a new City character");
     std::fprintf(stderr, "first-frame %.1f %d\n", ms, menu ? 1 : 0);
@@ -328,7 +296,7 @@ int main(int argc, char** argv) {
     for (const auto& size : sizes) {
         openBenchWindow(size[0], size[1]);
         if (size[0] == sizes[0][0]) {
-            std::printf("OpenGL: %s, %s\n\n", glGetString(GL_RENDERER), glGetString(GL_VERSION));
+            std::printf("OpenGL: %s\n\n", graphicsDriverName().c_str());
             std::printf("| window | style | map | empty frame | floor scene | maze frame | "
                         "maze / empty | maze / floor | 2D overlay alone |\n");
             std::printf("|---|---|---|---|---|---|---|---|---|\n");
@@ -359,10 +327,11 @@ int main(int argc, char** argv) {
                 prepareCell();
                 const Times maze = measure(mazeFrame);
                 const Times overlay = measure(overlayFrame);
-                recordFloorScene();
-                setFloorFiltering(true);
+                recordFloorScene(drawMazeView);
+                const std::vector<float> anisotropy =
+                    useTrilinearOnly(wallTextures, wallTextureCount);
                 const Times floor = measure(floorFrame);
-                setFloorFiltering(false);
+                restoreAnisotropy(wallTextures, anisotropy);
                 std::printf("| %d x %d | %s | %s | %s | %s | %s | %s | %s | %s |\n", size[0],
                             size[1], styleName(style),
                             scenario == Scenario::city ? "City" : "Dungeon",
@@ -373,7 +342,7 @@ int main(int argc, char** argv) {
             }
         }
     }
-    gameWindow().close();
+    closeGameWindow();
 
     std::vector<double> firstFrames;
     bool allMenus = true;

@@ -24,10 +24,18 @@ struct VoiceRecord {
 
 // Only a stream that opened is ever asked anything: SFML 3 fails an
 // assertion when one whose file did not open is stopped.
+// The bytes are declared first so that they outlive the stream that reads
+// them (an SFML stream seeks in them as it is destroyed).
 struct SongRecord {
-    std::unique_ptr<sf::Music> music;
     std::unique_ptr<std::string> bytes;
+    std::unique_ptr<sf::Music> music;
 };
+
+// The stream goes before its bytes.
+void closeSong(SongRecord& song) {
+    song.music.reset();
+    song.bytes.reset();
+}
 
 // Each kind by its handle, never destroyed: global sounds are destroyed at
 // exit in any order.
@@ -245,7 +253,13 @@ bool Music::openFromFile(const std::string& path) {
         opened.music = std::make_unique<sf::Music>();
         return opened.music->openFromMemory(opened.bytes->data(), opened.bytes->size());
     });
-    song = open ? std::move(opened) : SongRecord();
+    closeSong(song);
+    if (open) {
+        song.bytes = std::move(opened.bytes);
+        song.music = std::move(opened.music);
+    } else {
+        closeSong(opened);
+    }
     return open;
 }
 

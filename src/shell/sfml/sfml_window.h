@@ -1,5 +1,5 @@
-// The SFML window behind the seam, for the backend's own files, the pixel
-// tests that read it back and the benchmark. Nothing of the game includes it.
+// The SFML window behind the seam, for the backend's own files and the pixel
+// tests' support that reads it back. Nothing of the game includes it.
 #pragma once
 
 #include <SFML/Graphics/RenderWindow.hpp>

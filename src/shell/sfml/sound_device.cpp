@@ -91,3 +91,7 @@ bool soundDeviceUsable() {
 bool soundDeviceAsked() {
     return asked;
 }
+
+bool playbackCanBeRecordedToAFile() {
+    return SFML_VERSION_MAJOR < 3;
+}

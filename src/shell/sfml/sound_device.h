@@ -9,3 +9,6 @@ bool soundDeviceUsable();
 // Whether soundDeviceUsable has answered: before it, no sound or song was
 // ever made, and one destroyed (at exit, say) asks nothing.
 bool soundDeviceAsked();
+// Whether the audio beneath can write what it plays to a file for a test to
+// measure: OpenAL's wave driver can (SFML 2); miniaudio cannot (SFML 3).
+bool playbackCanBeRecordedToAFile();
