@@ -429,10 +429,8 @@ class Game:
 
     # --- the window --------------------------------------------------------
 
-    def find_window(self, timeout=START_TIMEOUT):
-        """Waits for the game's window by its title, moves it to (0, 0),
-        gives it the keyboard and returns its id."""
-        deadline = time.monotonic() + timeout
+    def _search_window(self, deadline, timeout):
+        """One xdotool search for the game's window; the ids it printed."""
         search = subprocess.Popen(
             ["xdotool", "search", "--sync", "--onlyvisible", "--name", title_pattern()],
             env=self.x.env(),
@@ -451,12 +449,25 @@ class Game:
                 if time.monotonic() > deadline:
                     raise HarnessError("no window titled %r within %.0f s" % (TITLE, timeout))
                 time.sleep(0.1)
-            ids = [int(line) for line in search.stdout.read().split()]
+            return [int(line) for line in search.stdout.read().split()]
         finally:
             _kill_group(search)
             search.stdout.close()
-        if not ids:
-            raise HarnessError("window search found nothing")
+
+    def find_window(self, timeout=START_TIMEOUT):
+        """Waits for the game's window by its title, moves it to (0, 0),
+        gives it the keyboard and returns its id."""
+        deadline = time.monotonic() + timeout
+        ids = []
+        # A search can end empty-handed when a window it met went away under
+        # it (an earlier game's, closing on the same server): it is asked
+        # again until the deadline.
+        while not ids:
+            ids = self._search_window(deadline, timeout)
+            if not ids:
+                if time.monotonic() > deadline:
+                    raise HarnessError("window search found nothing")
+                time.sleep(0.1)
         self.window = ids[0]
         self.x.run(["xdotool", "windowmove", "--sync", str(self.window), "0", "0"], check=False)
         wait_until(lambda: self.geometry()[:2] == (0, 0), SCREEN_TIMEOUT, 0.1, "the window to move to (0, 0)")
