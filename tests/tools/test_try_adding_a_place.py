@@ -77,5 +77,17 @@ class TryAddingAPlaceTest(unittest.TestCase):
                 self.assertEqual(str(caught.exception), message)
 
 
+class TreeFilesTest(unittest.TestCase):
+    def test_a_copy_that_is_no_checkout_gives_its_files_less_builds_and_data(self):
+        folder = pathlib.Path(tempfile.mkdtemp())
+        self.addCleanup(shutil.rmtree, folder)
+        for name in ("check", "src/a.cpp", "build/x.o", "build-asan/y.o", "data/map.txt"):
+            (folder / name).parent.mkdir(parents=True, exist_ok=True)
+            (folder / name).write_text("x")
+        saved, trial.REPO = trial.REPO, folder
+        self.addCleanup(setattr, trial, "REPO", saved)
+        self.assertEqual(sorted(n for n in trial.tree_files() if (folder / n).is_file()), ["check", "src/a.cpp"])
+
+
 if __name__ == "__main__":
     unittest.main()
