@@ -81,14 +81,6 @@ TEST(Settings, MissingFileIsReportedOnStandardError) {
     EXPECT_EQ(err, "Error: qvz.ini could not be loaded\n");
 }
 
-TEST(Settings, CommittedFileGivesWorkingDefaults) {
-    ASSERT_TRUE(loadSettings());
-    EXPECT_EQ(fullscreenSetting, 0);
-    EXPECT_EQ(displayMode, 0);
-    EXPECT_EQ(windowWidth, 1024);
-    EXPECT_EQ(windowHeight, 768);
-}
-
 namespace {
 
 // Runs loadSettings in an empty folder whose qvz.ini the caller makes;
@@ -112,6 +104,24 @@ std::string loadSettingsIn(const std::function<void()>& makeFile, bool& loaded) 
 }
 
 } // namespace
+
+// The file as the repository ships it, kept as a fixture of its own: the
+// player's qvz.ini is the player's to change.
+TEST(Settings, TheShippedFileGivesWorkingDefaults) {
+    const std::string fixture = sourceFolder() + "/tests/fixtures/settings/qvz.ini";
+    bool loaded = false;
+    const std::string said = loadSettingsIn(
+        [&] {
+            std::ifstream in(fixture);
+            std::ofstream("qvz.ini") << in.rdbuf();
+        },
+        loaded);
+    ASSERT_TRUE(loaded) << said;
+    EXPECT_EQ(fullscreenSetting, 0);
+    EXPECT_EQ(displayMode, 0);
+    EXPECT_EQ(windowWidth, 1024);
+    EXPECT_EQ(windowHeight, 768);
+}
 
 TEST(Settings, FileThatIsNoRegularFileCannotBeLoaded) {
     // Each of these once hung the game with its memory growing.

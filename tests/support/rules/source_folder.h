@@ -1,4 +1,5 @@
-// The checkout the tests were built from, for their fixture files.
+// The checkout the tests were built from, for their fixture files. Every
+// test binary starts in it, whatever folder it was started from.
 #pragma once
 
 #include <string>
