@@ -1,9 +1,11 @@
 #include "encounters/combat.h"
 
+#include "encounters/chance_bands.h"
 #include "encounters/encounter_group.h"
 #include "encounters/message_queue.h"
 #include "encounters/weapon_table.h"
 #include "items/object_buffer.h"
+#include "shell/counts.h"
 #include "shell/random.h"
 #include "world/clock.h"
 #include "world/player_record.h"
@@ -50,32 +52,26 @@ bool armourMakesHarmless(std::int32_t armourByte) {
     return armourByte == noArmourTypeA || armourByte == noArmourTypeB;
 }
 
-void addOne(std::int32_t& value) {
-    if (value < INT32_MAX) {
-        ++value;
-    }
-}
-
 void raiseStatisticForSquare() {
     switch (player.locationCode) {
     case 128:
-        addOne(player.stamina);
+        addToCount(player.stamina, 1);
         break;
     case 129:
-        addOne(player.charisma);
+        addToCount(player.charisma, 1);
         break;
     case 130:
     case 134:
-        addOne(player.strength);
+        addToCount(player.strength, 1);
         break;
     case 131:
-        addOne(player.intelligence);
+        addToCount(player.intelligence, 1);
         break;
     case 132:
-        addOne(player.wisdom);
+        addToCount(player.wisdom, 1);
         break;
     case 133:
-        addOne(player.skill);
+        addToCount(player.skill, 1);
         break;
     default:
         break;
@@ -124,25 +120,8 @@ void completeGroup() {
 } // namespace
 
 std::int32_t hitChance(std::int32_t d) {
-    if (d <= -129) {
-        return 1;
-    }
-    if (d <= -65) {
-        return 19;
-    }
-    if (d <= -1) {
-        return 50;
-    }
-    if (d <= 63) {
-        return 63;
-    }
-    if (d <= 127) {
-        return 69;
-    }
-    if (d <= 191) {
-        return 76;
-    }
-    return 100;
+    static const std::int32_t hitChances[chanceBandCount] = {1, 19, 50, 63, 69, 76, 100};
+    return hitChances[chanceBand(d)];
 }
 
 std::int32_t rollPlayerWeaponDamage(std::int32_t weaponRow) {
@@ -208,9 +187,9 @@ void resolvePlayerAttack(std::int32_t mode) {
             combatMessage = "You wait for an opening.";
         }
     } else {
-        addOne(player.hitSuccesses);
+        addToCount(player.hitSuccesses, 1);
         if (player.hitSuccesses >= 255) {
-            addOne(player.strength);
+            addToCount(player.strength, 1);
             player.hitSuccesses = 0;
         }
         const std::int32_t row = playerWeaponRow();

@@ -1,8 +1,8 @@
 #include "encounters/transactions.h"
 
 #include <algorithm>
-#include <climits>
 
+#include "encounters/chance_bands.h"
 #include "encounters/combat.h"
 #include "encounters/encounter_group.h"
 #include "encounters/encounter_loop.h"
@@ -11,36 +11,20 @@
 #include "items/item_tables.h"
 #include "items/object_buffer.h"
 #include "shell/coins.h"
+#include "shell/counts.h"
 #include "shell/random.h"
+#include "world/game_types.h"
 #include "world/player_record.h"
 
 const char* const treasureNoRoomMessage = "There is no room here for@the rest of the treasure.";
 
 namespace {
 
-constexpr std::int32_t femaleSex = 2;
 constexpr std::int32_t practiceRollover = 255;
 constexpr std::int32_t highestAlignment = 255;
 
-const std::int32_t charmChances[] = {1, 2, 7, 25, 50, 70, 80};
-const std::int32_t trickChances[] = {1, 1, 7, 19, 47, 75, 90};
-
-// Bands of 64 around 0: -129 or less, -128 to -65, ..., 192 or more.
-int chanceBand(std::int32_t difference) {
-    if (difference <= -129) {
-        return 0;
-    }
-    if (difference >= 192) {
-        return 6;
-    }
-    return 1 + static_cast<int>((difference + 128) / 64);
-}
-
-void addOne(std::int32_t& value) {
-    if (value < INT32_MAX) {
-        ++value;
-    }
-}
+const std::int32_t charmChances[chanceBandCount] = {1, 2, 7, 25, 50, 70, 80};
+const std::int32_t trickChances[chanceBandCount] = {1, 1, 7, 19, 47, 75, 90};
 
 const MonsterRecord& frontMonster() {
     return encounterGroup[0];
@@ -51,14 +35,14 @@ std::string frontName() {
 }
 
 bool female() {
-    return player.sex == femaleSex;
+    return player.sex == Sex::female;
 }
 
 // Every 255th success raises the statistic by one.
 void practise(std::int32_t& successes, std::int32_t& statistic) {
-    addOne(successes);
+    addToCount(successes, 1);
     if (successes >= practiceRollover) {
-        addOne(statistic);
+        addToCount(statistic, 1);
         successes = 0;
     }
 }
@@ -115,7 +99,7 @@ std::string pauperAnswer(std::int32_t pauperRoll) {
 }
 
 std::string noblemanSpeech() {
-    addOne(player.goldCoins);
+    addToCount(player.goldCoins, 1);
     if (female()) {
         return "The nobleman tosses you a coin@and says@\"Away scullion! Get thyself a bath!\"";
     }
@@ -248,7 +232,7 @@ void yieldToRobber() {
         }
         pushMessage("\"Farewell pidgeon.\"");
     } else {
-        addOne(player.copperCoins);
+        addToCount(player.copperCoins, 1);
         pushMessage("\"Thou pitiful fool! Have a copper.\"");
     }
     encounterActive = false;

@@ -349,7 +349,7 @@ void settlePositionAndClock() {
 void settleCharacter() {
     PlayerRecord& q = player;
     settleName(q.name);
-    q.sex = inRangeOr(q.sex, 0, 2, 0);
+    q.sex = inRangeOr(q.sex, Sex::none, Sex::female, Sex::none);
     switch (q.screenMode) {
     case ScreenMode::fullScreen:
     case ScreenMode::maze:

@@ -34,7 +34,7 @@ PlaceMenu gateMenu(const char* side, MenuAction enter, const char* leaveLine) {
 
 bool turnAway() {
     const char* const greeting =
-        player.sex == 1 ? "Away with you knave!" : "Away with you scullion!";
+        player.sex == Sex::male ? "Away with you knave!" : "Away with you scullion!";
     showUntilAnyKey(beginLocationFrame, 2,
                     std::string(greeting) + "@@Only those of the great houses@@may enter here.",
                     "");

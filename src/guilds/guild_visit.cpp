@@ -56,10 +56,10 @@ enum class Screen {
 Screen screen = Screen::leave;
 
 std::string brotherOrSister() {
-    if (player.sex == 1) {
+    if (player.sex == Sex::male) {
         return "Brother ";
     }
-    if (player.sex == 2) {
+    if (player.sex == Sex::female) {
         return "Sister ";
     }
     return "";

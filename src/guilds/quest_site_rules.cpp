@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "world/game_types.h"
+
 namespace {
 
 const char* const levelOneMessages[] = {"The water tastes delicious!",
@@ -92,5 +94,5 @@ bool floorFindWaiting(const PlayerRecord& p, FloorFind find) {
 }
 
 std::string congratulationLine(std::int32_t sex) {
-    return std::string("Congratulations my good ") + (sex == 2 ? "woman" : "man") + " on";
+    return std::string("Congratulations my good ") + (sex == Sex::female ? "woman" : "man") + " on";
 }

@@ -19,6 +19,11 @@ namespace Scenario {
 enum : std::int32_t { city = 0, dungeon = 1, arena = 2, none = 255 };
 }
 
+// A new character has none until it is chosen. The save keeps the number.
+namespace Sex {
+enum : std::int32_t { none = 0, male = 1, female = 2 };
+}
+
 namespace Facing {
 enum : std::int32_t { west = 1, north = 2, east = 3, south = 4 };
 }

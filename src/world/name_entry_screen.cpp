@@ -6,6 +6,7 @@
 #include "shell/text_console.h"
 #include "shell/window.h"
 #include "world/character_creation.h"
+#include "world/game_types.h"
 #include "world/player_record.h"
 
 namespace {
@@ -67,9 +68,9 @@ void drawNameEntryScreen(const std::string& typedName) {
     if (player.name != noNameYet) {
         drawUpperText(2, 16, "Art thou male or female ? (M or F)");
     }
-    if (player.sex != 0) {
+    if (player.sex != Sex::none) {
         drawUpperText(2, 18, "Thy name is " + typedName);
-        if (player.sex == 1) {
+        if (player.sex == Sex::male) {
             drawUpperText(12, 20, "Thy sex is male.");
         } else {
             drawUpperText(11, 20, "Thy sex is female.");
@@ -82,7 +83,7 @@ void drawNameEntryScreen(const std::string& typedName) {
 void enterNameAndSex() {
     for (;;) {
         player.fixedEncounter = false;
-        player.sex = 0;
+        player.sex = Sex::none;
         player.name = noNameYet;
         drawNameEntryScreen("");
 
@@ -91,14 +92,16 @@ void enterNameAndSex() {
         drawNameEntryScreen(typed);
 
         // The screen just drawn stays while the answers are awaited.
-        player.sex = waitForAnswer(nullptr, nullptr, {"M", "F"}, restBetweenPolls) == "M" ? 1 : 2;
+        player.sex = waitForAnswer(nullptr, nullptr, {"M", "F"}, restBetweenPolls) == "M"
+                         ? Sex::male
+                         : Sex::female;
         drawNameEntryScreen(typed);
 
         if (askYesNo(nullptr, nullptr, restBetweenPolls)) {
             drawNameEntryScreen(typed);
             return;
         }
-        player.sex = 0;
+        player.sex = Sex::none;
         player.name = noNameYet;
         drawNameEntryScreen(typed);
     }

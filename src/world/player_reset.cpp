@@ -66,7 +66,7 @@ void resetDisplayAndName(PlayerRecord& p) {
     p.miniMapShown = false;
     p.alive = true;
     p.reservedFlag2 = true;
-    p.sex = 0;
+    p.sex = Sex::none;
     p.name = "Acrinimiril";
     p.zone = 0;
     p.textureSet = 0;

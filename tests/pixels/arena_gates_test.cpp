@@ -63,9 +63,9 @@ TEST_F(ArenaGates, SouthGateTurnsEverybodyAway) {
     const struct {
         std::int32_t sex;
         std::string greeting;
-    } cases[] = {{1, "Away with you knave!"},
-                 {2, "Away with you scullion!"},
-                 {0, "Away with you scullion!"}};
+    } cases[] = {{Sex::male, "Away with you knave!"},
+                 {Sex::female, "Away with you scullion!"},
+                 {Sex::none, "Away with you scullion!"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sex);
         player.sex = c.sex;

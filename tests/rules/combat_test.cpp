@@ -65,9 +65,11 @@ TEST(Combat, HitChanceTable) {
         std::int32_t d;
         std::int32_t chance;
     };
-    const Case cases[] = {{-500, 1}, {-129, 1}, {-128, 19}, {-65, 19}, {-64, 50},
-                          {-1, 50},  {0, 63},   {63, 63},   {64, 69},  {127, 69},
-                          {128, 76}, {191, 76}, {192, 100}, {900, 100}};
+    // The difference reaches the bands unclamped: the int limits included.
+    const Case cases[] = {{INT32_MIN, 1}, {-500, 1},  {-129, 1},  {-128, 19},
+                          {-65, 19},      {-64, 50},  {-1, 50},   {0, 63},
+                          {63, 63},       {64, 69},   {127, 69},  {128, 76},
+                          {191, 76},      {192, 100}, {900, 100}, {INT32_MAX, 100}};
     for (const Case& c : cases) {
         EXPECT_EQ(hitChance(c.d), c.chance) << c.d;
     }

@@ -8,6 +8,7 @@
 #include "items/object_buffer.h"
 #include "support/rules/earlier_character.h"
 #include "world/automap.h"
+#include "world/game_types.h"
 #include "world/player_record.h"
 #include "world/player_reset.h"
 
@@ -59,7 +60,7 @@ TEST_F(NewCharacterTest, ResetGivesTheNewCharacterValues) {
     EXPECT_EQ(p.treasureFinding, 15);
     EXPECT_TRUE(p.alive);
     EXPECT_EQ(p.name, "Acrinimiril");
-    EXPECT_EQ(p.sex, 0);
+    EXPECT_EQ(p.sex, Sex::none);
 
     EXPECT_EQ(p.copperCoins, 250);
     EXPECT_EQ(p.silverCoins, 0);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "guilds/quest_site_rules.h"
+#include "world/game_types.h"
 #include "world/player_record.h"
 
 TEST(FountainRules, MessagesByLevelAndRoll) {
@@ -82,7 +83,7 @@ TEST(FloorFindRules, FourSquaresEachWithItsOwnFlag) {
 }
 
 TEST(FloorFindRules, TheNoteCallsOnlyAWomanWoman) {
-    EXPECT_EQ(congratulationLine(2), "Congratulations my good woman on");
-    EXPECT_EQ(congratulationLine(1), "Congratulations my good man on");
-    EXPECT_EQ(congratulationLine(0), "Congratulations my good man on");
+    EXPECT_EQ(congratulationLine(Sex::female), "Congratulations my good woman on");
+    EXPECT_EQ(congratulationLine(Sex::male), "Congratulations my good man on");
+    EXPECT_EQ(congratulationLine(Sex::none), "Congratulations my good man on");
 }

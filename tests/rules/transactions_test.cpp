@@ -14,6 +14,7 @@
 #include "encounters/message_queue.h"
 #include "items/object_buffer.h"
 #include "support/rules/waiting_messages.h"
+#include "world/game_types.h"
 #include "world/player_record.h"
 
 namespace {
@@ -35,7 +36,7 @@ void meet(std::int32_t kind, std::int32_t intelligence = 50, std::int32_t alignm
     playersTurn = true;
     monsterFriendly = true;
     player.level = 1;
-    player.sex = 1;
+    player.sex = Sex::male;
 }
 
 using Texts = std::vector<std::string>;
@@ -267,12 +268,12 @@ TEST(Transactions, OfferingGoods) {
         std::int32_t alignmentAfter;
     };
     const Case cases[] = {
-        {1, 100, 2, "\"Bless you, kind sir.\"", 101},
-        {2, 100, 6, "\"Bless you, kind madam.\"", 101},
-        {1, 255, 3, "\"Bless you, kind sir.\"", 255},
-        {1, INT32_MAX, 3, "\"Bless you, kind sir.\"", 255},
-        {2, 100, 1, "\"I was hoping for pears and cheese.\"", 100},
-        {1, 100, 0, "\"I was hoping for pears and cheese.\"", 100},
+        {Sex::male, 100, 2, "\"Bless you, kind sir.\"", 101},
+        {Sex::female, 100, 6, "\"Bless you, kind madam.\"", 101},
+        {Sex::male, 255, 3, "\"Bless you, kind sir.\"", 255},
+        {Sex::male, INT32_MAX, 3, "\"Bless you, kind sir.\"", 255},
+        {Sex::female, 100, 1, "\"I was hoping for pears and cheese.\"", 100},
+        {Sex::male, 100, 0, "\"I was hoping for pears and cheese.\"", 100},
     };
     for (const Case& c : cases) {
         meet(MonsterRole::pauper);
@@ -372,7 +373,7 @@ TEST(Transactions, TheNoblemanTossesACoin) {
     EXPECT_EQ(player.goldCoins, 5);
 
     meet(MonsterRole::nobleman);
-    player.sex = 2;
+    player.sex = Sex::female;
     player.goldCoins = INT32_MAX;
     hailMonsterWithLine(7);
     EXPECT_EQ(waitingMessages().front(),
@@ -397,7 +398,7 @@ TEST(Transactions, TheGiverTossesTheFirstMissingGood) {
     EXPECT_FALSE(encounterActive);
 
     meet(MonsterRole::giver);
-    player.sex = 2;
+    player.sex = Sex::female;
     hailMonsterWithLine(3);
     EXPECT_EQ(waitingMessages().front(), "The Hermit sees you have no@keys and tosses you one "
                                          "saying:@@\"For the cause sister.\"");

@@ -111,9 +111,9 @@ TEST_F(FloorObjects, TheNoteGreetsThePlayerByNameAndSex) {
     const struct {
         std::int32_t sex;
         std::string greeting;
-    } cases[] = {{0, "   Congratulations my good man on"},
-                 {1, "   Congratulations my good man on"},
-                 {2, "   Congratulations my good woman on"}};
+    } cases[] = {{Sex::none, "   Congratulations my good man on"},
+                 {Sex::male, "   Congratulations my good man on"},
+                 {Sex::female, "   Congratulations my good woman on"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sex);
         player.sex = c.sex;

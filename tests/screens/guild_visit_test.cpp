@@ -58,7 +58,7 @@ class GuildVisit : public PlaceScreenTest {
         player.scenario = Scenario::city;
         player.screenMode = ScreenMode::maze;
         player.name = "Ada";
-        player.sex = 2;
+        player.sex = Sex::female;
         player.level = 5;
         player.alignment = 100;
         setPurse(0, 1000, 0);
