@@ -7,7 +7,7 @@
 void drawStatusHeader();
 
 // What the header shows that the shell does not keep. The hub fills it in
-// (src/game/status_header_source_drawing.cpp).
+// (src/game/status_header_sources.cpp).
 struct StatusHeaderSources {
     // The note of objects on the square, drawn in the header's frame.
     void (*noteObjectsHere)();

@@ -1,5 +1,5 @@
 // The item screens the world's own screens open, without including items.
-// The hub fills it in (src/game/item_service_screens.cpp).
+// The hub fills it in (src/game/item_screen_services.cpp).
 #pragma once
 
 struct ItemScreenServices {

@@ -72,7 +72,7 @@ MAP_FAULTS = {
          "no wall %r in the legend (column 2)" % STRAY_WALL),
     "a code no place row knows":
         (with_line(CITY, CROOKED_LANE, "cell 7 code 50 place 9"), CROOKED_LANE,
-         "code 50 has no row in the place table (src/game/place_table_screens.cpp)"),
+         "code 50 has no row in the place table (src/game/place_table.cpp)"),
     "a legend line for the plain cell":
         (with_line(CITY, CROOKED_LANE, "cell . code 0 place 9"), CROOKED_LANE,
          "'.' is the plain cell: its place comes from 'plain place N'"),
@@ -120,7 +120,7 @@ class PlaceTable(unittest.TestCase):
         }
         for what, (lines, index) in cases.items():
             with self.subTest(what), tempfile.TemporaryDirectory() as tmp:
-                path = pathlib.Path(tmp) / "place_table_screens.cpp"
+                path = pathlib.Path(tmp) / "place_table.cpp"
                 path.write_text("\n".join(lines), encoding="utf-8")
                 with self.assertRaises(common.DataError) as raised:
                     gen.read_place_codes(path)

@@ -61,8 +61,8 @@ class CheckIncludesTest(unittest.TestCase):
     def test_a_planted_use_of_sfml_or_opengl_fails_naming_file_and_name(self):
         cases = [
             ("world/clock.cpp", "static sf::Clock planted;", "uses sf::"),
-            ("game/game_loop_frames.cpp", "static void planted() { glClear(0); }", "uses glClear"),
-            ("shell/text_console_drawing.cpp", "static int planted = GL_TEXTURE_2D;", "uses GL_TEXTURE_2D"),
+            ("game/game_loop.cpp", "static void planted() { glClear(0); }", "uses glClear"),
+            ("shell/text_console.cpp", "static int planted = GL_TEXTURE_2D;", "uses GL_TEXTURE_2D"),
             ("guilds/chapel_visit.cpp", "static GLuint planted = 0;", "uses GLuint"),
             ("world/name_entry_screen.cpp", '#include "shell/sfml/sfml_window.h"',
              "only the backend includes the backend's headers"),
@@ -140,7 +140,7 @@ class CheckIncludesTest(unittest.TestCase):
 
     def test_records_and_the_hub_reading_below_pass(self):
         self.plant("shell/counts.cpp", '#include "world/player_record.h"')
-        self.plant("game/game_start_screen.cpp", '#include "trade/jobs.h"')
+        self.plant("game/game_start.cpp", '#include "trade/jobs.h"')
         self.plant("guilds/chapel_visit.cpp", '#include "items/object_buffer.h"')
         result = self.run_script()
         self.assertEqual(result.returncode, 0, result.stdout)

@@ -1,5 +1,5 @@
 // The lyric scripts and their stepping, frame by frame; the song font that
-// draws them is in song_font_drawing.cpp.
+// draws them is in song_font.cpp.
 #include "shell/song_lyrics.h"
 
 #include <chrono>

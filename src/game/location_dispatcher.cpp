@@ -1,5 +1,5 @@
 // Handing the player's place to its handler: the rows of the place table
-// (game/place_table_screens.cpp) say which, where.
+// (game/place_table.cpp) say which, where.
 #include "game/location_dispatcher.h"
 
 #include "game/place_table.h"
