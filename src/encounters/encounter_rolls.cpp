@@ -1,11 +1,12 @@
 // The encounter rolls: a random monster once a game minute, the Dungeon's
 // once-only squares and the kings' lairs, each run as a whole encounter.
+#include "encounters/encounter_rolls.h"
+
 #include <iostream>
 
 #include "encounters/combat.h"
 #include "encounters/encounter_loop.h"
 #include "encounters/encounter_tables.h"
-#include "encounters/encounters.h"
 #include "encounters/transactions.h"
 #include "items/item_screens.h"
 #include "items/object_buffer.h"

@@ -1,27 +1,7 @@
 // What the rest of the game calls of the encounters: the monster and weapon
-// tables and the encounter rolls.
+// tables and the encounter rolls, each declared beside the file that holds it.
 #pragma once
 
-#include <cstdint>
-
-constexpr int monsterFileSize = 45056;
-extern std::uint8_t monsterFileImage[monsterFileSize];
-
-void loadMonsterFile();
-void initMonsterOffsets();
-void buildMonsterTable();
-void loadWeaponTable();
-
-// Once per pass in the Dungeon, and once per game minute.
-void checkFixedEncounters();
-void checkRandomEncounter();
-// Rolls the kind of one random monster, meets it, and leaves its treasure
-// when it is defeated.
-void rollRandomEncounter();
-
-// Tests: replaces the encounter loop in the checks and rolls, so that they
-// can be followed without playing an encounter (nullptr: the real loop).
-// While a runner is set, a defeat's treasure goes to dropTreasure instead
-// (none when it is nullptr): no real monster lies there to leave any.
-using EncounterRunner = void (*)(std::int32_t kind, std::int32_t count);
-void setEncounterRunnerForTests(EncounterRunner runner, void (*dropTreasure)() = nullptr);
+#include "encounters/encounter_rolls.h"
+#include "encounters/monster_table.h"
+#include "encounters/weapon_table.h"

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "encounters/encounters.h"
 #include "encounters/weapon_table.h"
 
 constexpr int monsterKindCount = 84;
@@ -48,6 +47,16 @@ struct MonsterRecord {
     std::int32_t lootJewels = 0;
     std::int32_t attackWeapons[3] = {};
 };
+
+// The monster file, read whole into this image at every game start.
+constexpr int monsterFileSize = 45056;
+extern std::uint8_t monsterFileImage[monsterFileSize];
+
+// At every game start, in this order: the file, where each kind's block
+// lies in it, and the table built from the blocks.
+void loadMonsterFile();
+void initMonsterOffsets();
+void buildMonsterTable();
 
 extern const AnimationRangeRecord monsterAnimationRanges[monsterAnimationRangeCount];
 extern std::int32_t monsterFileOffsets[monsterKindCount];

@@ -8,7 +8,6 @@
 #include <iostream>
 #include <optional>
 
-#include "encounters/encounters.h"
 #include "shell/file_reading.h"
 #include "shell/number_format.h"
 #include "shell/random.h"

@@ -39,7 +39,7 @@ struct WeaponRecord {
 extern WeaponRecord weaponTable[weaponTableSize];
 extern WeaponRecord monsterWeaponTable[monsterWeaponTableSize];
 
-// Reads data/map/weapons.txt into weaponTable (declared in encounters.h too).
+// Reads data/map/weapons.txt into weaponTable.
 void loadWeaponTable();
 // The same from any path; false (with the error line) when it cannot be
 // read or holds fewer than 111 complete records.

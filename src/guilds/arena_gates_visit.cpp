@@ -1,5 +1,5 @@
 // The three gates of the Arena, which lies on the City's map.
-#include "guilds/guilds.h"
+#include "guilds/arena_gates_visit.h"
 
 #include <cstdint>
 #include <string>

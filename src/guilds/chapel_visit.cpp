@@ -1,5 +1,5 @@
 // The Dungeon chapel: a menu over the chapel song.
-#include "guilds/guilds.h"
+#include "guilds/chapel_visit.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 // The crypt of King Halvik: his ghost tells his story once and gives a
 // piece of a staff; every visit ends outside at (14, 28).
-#include "guilds/guilds.h"
+#include "guilds/crypt_visit.h"
 
 #include <cstdint>
 

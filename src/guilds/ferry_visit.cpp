@@ -1,6 +1,6 @@
 // The ferry landing on the river: the ghostly boatman rows the player across
 // for his fare at midnight and takes any other offering down the river.
-#include "guilds/guilds.h"
+#include "guilds/ferry_visit.h"
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,5 @@
 // The fountains: a drink refreshes by Dungeon level.
-#include "guilds/guilds.h"
+#include "guilds/fountain_visit.h"
 
 #include <cstdint>
 #include <string>

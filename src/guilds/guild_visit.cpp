@@ -1,14 +1,14 @@
 // A visit to a guild hall: the song, the rivals turned away, the first-visit
 // lesson, the welcome and the application, the member menus, the ring, the
 // curses, the locker, the spells and the farewell, as one screen state.
-#include "guilds/guilds.h"
+#include "guilds/guild_visit.h"
 
 #include <string>
 #include <vector>
 
 #include "guilds/guild_rules.h"
-#include "guilds/guild_screens.h"
 #include "guilds/guild_tables.h"
+#include "guilds/spell_lesson_screens.h"
 #include "items/item_screens.h"
 #include "items/item_tables.h"
 #include "items/object_buffer.h"

@@ -1,21 +1,14 @@
-// The guilds, temples and quest sites that the location dispatcher opens.
+// The guilds, temples and quest sites that the location dispatcher opens,
+// each declared beside its visit.
 #pragma once
 
-void runFountain();
-void runChapel();
-// In the City the hall is chosen by the player's cell, in the Dungeon by
-// PlayerRecord.placeId.
-void runGuild();
-void runOracle();
-// The ferry: steps back, or sets the player down across or down the river.
-void runRiverCrossing();
-void runLift();
-// Always leaves the player outside, at (14, 28).
-void runCrypt();
-void runHealer();
-void runGoblinKing();
-void runTrollKing();
-void runArenaSouthGate();
-// Leads into the Arena or back to the City, by position, not by a step back.
-void runArenaNorthGate();
-void runArenaWestGate();
+#include "guilds/arena_gates_visit.h"
+#include "guilds/chapel_visit.h"
+#include "guilds/crypt_visit.h"
+#include "guilds/ferry_visit.h"
+#include "guilds/fountain_visit.h"
+#include "guilds/guild_visit.h"
+#include "guilds/healer_visit.h"
+#include "guilds/kings_hall_visit.h"
+#include "guilds/lift_visit.h"
+#include "guilds/oracle_visit.h"

@@ -1,7 +1,7 @@
 // The City's two healers: one in during odd hours, the other during even
 // ones, selling healing and cures for copper at prices that grow when the
 // player comes back soon after a paid service.
-#include "guilds/guilds.h"
+#include "guilds/healer_visit.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 // The goblin king's and the troll king's halls: talk screens over the
 // hall's picture with the king's song.
-#include "guilds/guilds.h"
+#include "guilds/kings_hall_visit.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,5 @@
 // The lift: three buttons, none of which does anything.
-#include "guilds/guilds.h"
+#include "guilds/lift_visit.h"
 
 #include <cstdint>
 

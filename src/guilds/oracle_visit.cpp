@@ -1,7 +1,7 @@
 // The oracle: offerings burn in its pit; five gold or more buys the next
 // wisdom, the Reforged Ring a reward, and anything else counts against the
 // player's welcome for the day.
-#include "guilds/guilds.h"
+#include "guilds/oracle_visit.h"
 
 #include <cstdint>
 #include <string>

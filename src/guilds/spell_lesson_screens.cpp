@@ -1,10 +1,11 @@
 // The guild's spells: the list to learn from, and practice hour by hour.
+#include "guilds/spell_lesson_screens.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "guilds/guild_rules.h"
-#include "guilds/guild_screens.h"
 #include "guilds/guild_tables.h"
 #include "items/item_screens.h"
 #include "shell/coins.h"

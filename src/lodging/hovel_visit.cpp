@@ -1,6 +1,6 @@
 // The hovel: a donation buys a spot on the floor, the player sleeps up to
 // eight hours, healing a little each hour, and wakes to a dream and the date.
-#include "lodging/lodging.h"
+#include "lodging/hovel_visit.h"
 
 #include <cstdint>
 #include <string>

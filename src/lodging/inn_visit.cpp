@@ -1,5 +1,7 @@
 // The City's inns: the counter, rooms by the night with a wake-up call and
 // healing sleep, the time and date, and the inn's job.
+#include "lodging/inn_visit.h"
+
 #include <string>
 #include <vector>
 

@@ -1,61 +1,9 @@
-// What the City's taverns share with the rest of the game: their tables and
-// each tavern's drinks and dishes of the day.
+// What the lodgings share with the rest of the game: the taverns' tables and
+// the places the location dispatcher opens, each declared beside its file.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-struct TavernRecord {
-    std::string name;
-    float priceFactor;
-    std::int32_t placeId;
-    std::int32_t openingHour;
-    std::int32_t closingHour;
-    std::int32_t jobChance;
-    std::int32_t dues; // coppers; 0 once paid or for a tavern open to all
-};
-
-struct DrinkRecord {
-    std::string name;
-    std::int32_t price;
-    std::int32_t alcohol;
-    std::int32_t thirstQuenched;
-    std::int32_t waterFlasks;
-};
-
-struct DishRecord {
-    std::string name;
-    std::int32_t price;
-    std::int32_t hungerSatisfied;
-    std::int32_t foodPackets;
-};
-
-constexpr int tavernCount = 14;
-constexpr int drinkCount = 12;
-constexpr int dishCount = 32;
-constexpr int tavernMenuSize = 6;
-
-extern TavernRecord tavernTable[tavernCount];
-extern const DrinkRecord drinkTable[drinkCount];
-extern const DishRecord dishTable[dishCount];
-
-// Each tavern's six distinct drinks and dishes of the day, in the order
-// drawn. Saved with the game.
-extern std::int32_t tavernDrinkMenus[tavernCount][tavernMenuSize];
-extern std::int32_t tavernFoodMenus[tavernCount][tavernMenuSize];
-
-void rollTavernDrinkMenus();
-void rollTavernFoodMenus();
-
-// Puts every tavern's membership dues back as the program starts with them
-// (paid dues are 0 for the rest of the run); for tests.
-void restoreTavernDues();
-
-// The lodgings' screens, opened by the location dispatcher; each steps
-// back out. The inn is chosen by the player's cell, the tavern by
-// PlayerRecord.placeId.
-void runHovel();
-void runInn();
-void runTavern();
-// One visit of the rathskeller (location code 29).
-void visitRathskeller(std::int32_t locationCode);
+#include "lodging/hovel_visit.h"
+#include "lodging/inn_visit.h"
+#include "lodging/rathskeller_visit.h"
+#include "lodging/tavern_tables.h"
+#include "lodging/tavern_visit.h"

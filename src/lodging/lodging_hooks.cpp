@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
-#include "lodging/lodging.h"
 #include "lodging/lodging_jobs.h"
 #include "lodging/rathskeller_rules.h"
+#include "lodging/tavern_tables.h"
 #include "world/player_record.h"
 
 void resetLodgingForNewCharacter() {

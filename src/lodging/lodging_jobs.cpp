@@ -1,7 +1,7 @@
 #include "lodging/lodging_jobs.h"
 
 #include "lodging/inn_tables.h"
-#include "lodging/lodging.h"
+#include "lodging/tavern_tables.h"
 
 const JobRecord innJobTable[3] = {
     {"Bellhop", 10, 24, "Strength", 18},

@@ -1,6 +1,8 @@
 // A visit to the rathskeller: a seat, the menu of the visit, a round for the
 // house, the stranger with his rumour, and the farewell with its tip. The
 // rules it follows live in rathskeller_rules.cpp.
+#include "lodging/rathskeller_visit.h"
+
 #include <limits>
 #include <string>
 #include <vector>

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "lodging/lodging.h"
 #include "lodging/tavern_rules.h"
+#include "lodging/tavern_tables.h"
 #include "shell/number_format.h"
 #include "shell/prompts.h"
 #include "shell/text_console.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "lodging/lodging.h"
+#include "lodging/tavern_tables.h"
 #include "shell/coins.h"
 #include "shell/opening_hours.h"
 #include "world/player_record.h"

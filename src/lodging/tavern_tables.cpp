@@ -1,8 +1,9 @@
 // The City's taverns: their table, the drinks and dishes they can serve, and
 // the daily roll of each tavern's menus.
+#include "lodging/tavern_tables.h"
+
 #include <cstring>
 
-#include "lodging/lodging.h"
 #include "shell/random.h"
 
 TavernRecord tavernTable[tavernCount] = {

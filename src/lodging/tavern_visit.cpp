@@ -1,6 +1,8 @@
 // A visit to one of the City's taverns: the door (closed, or the members'
 // dues), the entrance with its song, a seat at the bar, a table or a booth,
 // the drinks and dishes of the day, rounds for the house, and the job offer.
+#include "lodging/tavern_visit.h"
+
 #include <vector>
 
 #include "lodging/lodging.h"

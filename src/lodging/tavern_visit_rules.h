@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "lodging/lodging.h"
+#include "lodging/tavern_tables.h"
 
 struct PlayerRecord;
 

@@ -6,7 +6,7 @@
 #include "shell/coins.h"
 #include "shell/counts.h"
 #include "shell/random.h"
-#include "trade/trade.h"
+#include "trade/bank_tables.h"
 #include "world/player_record.h"
 
 namespace {

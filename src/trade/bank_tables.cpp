@@ -1,7 +1,8 @@
 // The City's banks: their table and the accounts' daily interest.
+#include "trade/bank_tables.h"
+
 #include <cmath>
 
-#include "trade/trade.h"
 #include "world/player_record.h"
 
 const BankRecord bankTable[bankCount] = {

@@ -1,5 +1,7 @@
 // A visit to one of the City's banks: the accounts, the books, the gem and
 // jewel appraisal and the bank's job.
+#include "trade/bank_visit.h"
+
 #include <string>
 #include <vector>
 

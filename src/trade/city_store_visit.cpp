@@ -1,5 +1,7 @@
 // The City's general store: provisions by the count, battle gear and apparel
 // through the bargaining engine, and the exchange of goods and coins.
+#include "trade/city_store_visit.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>

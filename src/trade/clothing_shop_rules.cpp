@@ -6,7 +6,7 @@
 #include "items/object_buffer.h"
 #include "shell/number_format.h"
 #include "shell/opening_hours.h"
-#include "trade/trade.h"
+#include "trade/clothing_shop_tables.h"
 #include "world/player_record.h"
 
 std::int32_t findClothingShopIndex() {

@@ -1,8 +1,9 @@
 // The City's clothing shops: their table and the daily stock.
+#include "trade/clothing_shop_tables.h"
+
 #include <algorithm>
 
 #include "shell/random.h"
-#include "trade/trade.h"
 
 const ShopRecord clothingShopTable[clothingShopCount] = {
     {"Smiley's Shop", 1.0f, 1.53f, 40, 8, 20},

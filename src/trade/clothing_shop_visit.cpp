@@ -1,4 +1,6 @@
 // A visit to one of the City's clothing shops.
+#include "trade/clothing_shop_visit.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>

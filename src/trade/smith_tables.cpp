@@ -1,8 +1,9 @@
 // The City's weapon and armour smiths: their tables and the daily stock.
+#include "trade/smith_tables.h"
+
 #include <algorithm>
 
 #include "shell/random.h"
-#include "trade/trade.h"
 
 const ShopRecord smithTable[smithCount] = {
     {"Sharp Weaponsmiths", 1.25f, 1.65f, 55, 4, 20},

@@ -6,7 +6,7 @@
 
 #include "encounters/weapon_table.h"
 #include "shell/opening_hours.h"
-#include "trade/trade.h"
+#include "trade/smith_tables.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // A visit to one of the City's weapon and armour smiths: the welcome, the
 // wares of the day, the bargaining over one of them, and the smithy song.
-#include "trade/trade.h"
+#include "trade/smithy_visit.h"
 
 #include <vector>
 
@@ -10,6 +10,7 @@
 #include "shell/song_frame.h"
 #include "shell/text_console.h"
 #include "trade/haggling.h"
+#include "trade/smith_tables.h"
 #include "trade/smithy_rules.h"
 #include "world/enter_place.h"
 #include "world/player_record.h"

@@ -1,0 +1,4 @@
+// The Dungeon chapel.
+#pragma once
+
+void runChapel();

@@ -1,0 +1,4 @@
+// The fountains.
+#pragma once
+
+void runFountain();

@@ -1,0 +1,4 @@
+// The City's two healers.
+#pragma once
+
+void runHealer();

@@ -1,0 +1,5 @@
+// The goblin king's and the troll king's halls.
+#pragma once
+
+void runGoblinKing();
+void runTrollKing();

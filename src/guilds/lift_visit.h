@@ -1,0 +1,4 @@
+// The lift.
+#pragma once
+
+void runLift();

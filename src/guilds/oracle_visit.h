@@ -1,0 +1,4 @@
+// The oracle.
+#pragma once
+
+void runOracle();
