@@ -1,36 +1,9 @@
+// The game's sounds and songs, played by what they are for.
+#include "shell/audio.h"
+
 #include "shell/audio_streams.h"
 
-SoundBuffer encounterSoundBuffers[encounterSoundCount];
-Sound encounterSound;
-
-SoundBuffer cityGate1Buffer;
-SoundBuffer cityGate3Buffer;
-SoundBuffer cityGate4Buffer;
-Sound cityGate1Sound;
-Sound cityGate3Sound;
-Sound cityGate4Sound;
-SoundBuffer dungeonGate1Buffer;
-SoundBuffer dungeonGate2Buffer;
-Sound dungeonGate1Sound;
-Sound dungeonGate2Sound;
-
-SoundBuffer cityDoorBuffer;
-SoundBuffer citySecretDoorBuffer;
-SoundBuffer dungeonDoorBuffer;
-SoundBuffer dungeonSecretDoorBuffer;
-SoundBuffer smithyHammerBuffer;
-Sound cityDoorSound;
-Sound citySecretDoorSound;
-Sound dungeonDoorSound;
-Sound dungeonSecretDoorSound;
-Sound smithyHammerSound;
-
-SoundBuffer spellBuffer;
-Sound spellSound;
-
-Music locationMusic;
 bool locationMusicPlaying = false;
-Music deathMusic;
 
 namespace {
 

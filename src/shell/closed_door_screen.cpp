@@ -1,5 +1,7 @@
+#include "shell/closed_door_screen.h"
+
 #include "shell/number_format.h"
-#include "shell/place_kit.h"
+#include "shell/question_screens.h"
 
 const char* hourWord(std::int32_t hour) {
     if (hour < 12) {

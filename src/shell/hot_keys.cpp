@@ -1,4 +1,5 @@
-#include "shell/place_kit.h"
+#include "shell/hot_keys.h"
+
 #include "shell/text_console.h"
 
 void drawAreaText(TextArea area, std::int32_t column, std::int32_t row, const std::string& text) {

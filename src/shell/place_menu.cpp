@@ -1,4 +1,5 @@
-#include "shell/place_kit.h"
+#include "shell/place_menu.h"
+
 #include "shell/place_kit_loop.h"
 
 void drawMenu(const PlaceMenu& menu) {

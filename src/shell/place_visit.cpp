@@ -1,5 +1,7 @@
+// Entering and leaving a place: its song and the step back out.
+#include "shell/place_visit.h"
+
 #include "shell/audio.h"
-#include "shell/place_kit.h"
 #include "shell/song_lyrics.h"
 #include "world/player_record.h"
 

@@ -1,6 +1,7 @@
 // The screens that wait for a key: answers, Yes/No, any key, and the
 // message screens until SPACE or any key.
-#include "shell/place_kit.h"
+#include "shell/question_screens.h"
+
 #include "shell/place_kit_loop.h"
 #include "shell/text_console.h"
 

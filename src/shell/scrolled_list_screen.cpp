@@ -1,7 +1,8 @@
+#include "shell/scrolled_list_screen.h"
+
 #include <algorithm>
 
 #include "shell/number_format.h"
-#include "shell/place_kit.h"
 #include "shell/place_kit_loop.h"
 #include "shell/text_console.h"
 
