@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "shell/frame_clock.h"
+#include "platform/frame_clock.h"
 
 // Set while the loop runs; the quit confirmation clears it.
 extern bool gameRunning;

@@ -2,8 +2,8 @@
 // the tests that listen to them. Nothing else reaches into a stream.
 #pragma once
 
+#include "platform/sound.h"
 #include "shell/audio.h"
-#include "shell/sound.h"
 
 extern SoundBuffer encounterSoundBuffers[encounterSoundCount];
 extern Sound encounterSound;

@@ -1,10 +1,10 @@
 #include "shell/game_frames.h"
 
+#include "platform/window_backend.h"
 #include "shell/pictures.h"
 #include "shell/screen_record.h"
 #include "shell/status_header.h"
 #include "shell/window.h"
-#include "shell/window_backend.h"
 
 void beginLocationFrame() {
     clearScreenRecord();

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/window_event.h"
+#include "platform/window_event.h"
 
 // The one source of window events. The game takes them from the window's
 // queue; the tests link a scripted source in its place.

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/picture.h"
+#include "platform/picture.h"
 
 extern Picture locationPictureTexture;
 extern Sprite locationPictureSprite;

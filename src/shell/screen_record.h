@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/picture.h"
+#include "platform/picture.h"
 #include "shell/text_area.h"
 
 struct ScreenTextEntry {

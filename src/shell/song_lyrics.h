@@ -7,8 +7,8 @@
 #include <istream>
 #include <string>
 
-#include "shell/frame_clock.h"
-#include "shell/picture.h"
+#include "platform/frame_clock.h"
+#include "platform/picture.h"
 
 struct LyricLineRecord {
     // 19 or less: a text line from that column; 21 to 14999: a delay in

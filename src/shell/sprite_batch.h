@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "shell/picture.h"
+#include "platform/picture.h"
 
 // The part of a sheet rectangle that has any visible texel, read as the
 // texture samples it (clamped at the edges). Blending leaves the screen as

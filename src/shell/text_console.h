@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/picture.h"
+#include "platform/picture.h"
 
 extern Picture fontTexture;
 extern Sprite glyphSprite;

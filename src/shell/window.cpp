@@ -4,14 +4,14 @@
 #include <iostream>
 #include <thread>
 
-#include "shell/frame_clock.h"
-#include "shell/picture.h"
+#include "platform/frame_clock.h"
+#include "platform/picture.h"
 
+#include "platform/window_backend.h"
+#include "platform/window_size.h"
 #include "shell/screen_record.h"
 #include "shell/settings.h"
 #include "shell/text_console.h"
-#include "shell/window_backend.h"
-#include "shell/window_size.h"
 #include "world/player_record.h"
 
 const std::string versionText = "0.75 ";

@@ -1,6 +1,6 @@
+#include "platform/window_backend.h"
 #include "shell/input.h"
 #include "shell/window.h"
-#include "shell/window_backend.h"
 
 bool nextWindowEvent(WindowEvent& event) {
     const bool got = pollWindowEvent(event);

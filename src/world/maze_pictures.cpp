@@ -3,8 +3,8 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/maze_view_backend.h"
 #include "shell/file_reading.h"
-#include "shell/maze_view_backend.h"
 #include "shell/settings.h"
 #include "shell/value_reading.h"
 #include "world/game_types.h"

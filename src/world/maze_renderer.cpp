@@ -3,7 +3,7 @@
 // leave uncovered.
 #include "world/maze_renderer.h"
 
-#include "shell/maze_view_backend.h"
+#include "platform/maze_view_backend.h"
 #include "shell/screen_record.h"
 #include "shell/settings.h"
 #include "shell/window.h"

@@ -6,7 +6,7 @@
 #include <istream>
 #include <string>
 
-#include "shell/picture.h"
+#include "platform/picture.h"
 #include "world/maze_view_rules.h"
 
 extern std::string wallTextureNames[wallTextureCount];

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "shell/maze_view_backend.h"
+#include "platform/maze_view_backend.h"
 
 // The view grid: columns 0 to 24 with the player in column 12, rows 0 (the
 // farthest) to 32 (the player's own cell).

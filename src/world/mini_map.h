@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "shell/picture.h"
+#include "platform/picture.h"
 
 // Tile n of the sheet lies at (16 (n mod 8), 16 (n div 8)).
 namespace MapTile {

@@ -16,8 +16,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/sfml/sound_device.h"
 #include "shell/audio.h"
-#include "shell/sfml/sound_device.h"
 #include "support/rules/source_folder.h"
 
 extern char** environ;

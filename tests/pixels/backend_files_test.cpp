@@ -12,8 +12,8 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "shell/picture.h"
-#include "shell/sound.h"
+#include "platform/picture.h"
+#include "platform/sound.h"
 #include "support/picture_test_support.h"
 #include "support/test_window.h"
 #include "support/wave_file.h"

@@ -1,8 +1,8 @@
 // The SFML backend's key table: the game's names of SFML's keys.
 #include <gtest/gtest.h>
 
-#include "shell/sfml/sfml_compat.h"
-#include "shell/sfml/sfml_keys.h"
+#include "platform/sfml/sfml_compat.h"
+#include "platform/sfml/sfml_keys.h"
 
 using K = sf::Keyboard::Key;
 

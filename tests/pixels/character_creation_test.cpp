@@ -11,9 +11,9 @@
 
 #include "game/main_menu.h"
 #include "game/new_character.h"
+#include "platform/frame_clock.h"
 #include "shell/audio.h"
 #include "shell/audio_streams.h"
-#include "shell/frame_clock.h"
 #include "shell/input.h"
 #include "shell/pictures.h"
 #include "shell/screen_record.h"

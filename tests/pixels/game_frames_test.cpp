@@ -5,8 +5,8 @@
 
 #include "encounters/encounter_animation.h"
 #include "encounters/encounter_frame.h"
+#include "platform/picture.h"
 #include "shell/game_frames.h"
-#include "shell/picture.h"
 #include "shell/pictures.h"
 #include "shell/screen_record.h"
 #include "shell/settings.h"

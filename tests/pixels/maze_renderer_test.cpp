@@ -16,10 +16,10 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "shell/maze_view_backend.h"
-#include "shell/picture.h"
+#include "platform/maze_view_backend.h"
+#include "platform/picture.h"
+#include "platform/texture_filtering.h"
 #include "shell/settings.h"
-#include "shell/texture_filtering.h"
 #include "shell/window.h"
 #include "support/picture_test_support.h"
 #include "support/real_window/gl_readback.h"

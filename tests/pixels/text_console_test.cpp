@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/picture.h"
+#include "platform/picture.h"
 #include "shell/screen_record.h"
 #include "shell/text_console.h"
 #include "shell/window.h"

@@ -1,7 +1,7 @@
 // Which renderer names count as a software rasteriser.
 #include <gtest/gtest.h>
 
-#include "shell/texture_filtering.h"
+#include "platform/texture_filtering.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/window_backend.h"
 #include "shell/audio_streams.h"
 #include "shell/window.h"
-#include "shell/window_backend.h"
 #include "support/rules/source_folder.h"
 #include "support/wave_file.h"
 

@@ -11,9 +11,9 @@
 
 #include "game/game_start.h"
 #include "items/object_buffer.h"
+#include "platform/window_backend.h"
 #include "shell/audio_streams.h"
 #include "shell/window.h"
-#include "shell/window_backend.h"
 #include "support/maze_walk_fixture.h"
 #include "world/automap.h"
 

@@ -9,7 +9,7 @@
 
 #include "game/game_start.h"
 #include "lodging/lodging_jobs.h"
-#include "shell/window_backend.h"
+#include "platform/window_backend.h"
 #include "support/test_window.h"
 #include "trade/jobs.h"
 #include "world/player_record.h"

@@ -7,9 +7,9 @@
 #include <unistd.h>
 
 #include "game/options_menu.h"
+#include "platform/window_backend.h"
 #include "shell/audio_streams.h"
 #include "shell/song_lyrics.h"
-#include "shell/window_backend.h"
 #include "support/maze_walk_fixture.h"
 #include "support/no_waits.h"
 #include "world/maze_message_screen.h"

@@ -9,11 +9,11 @@
 #include <sstream>
 #include <vector>
 
-#include "shell/maze_view_backend.h"
-#include "shell/picture.h"
-#include "shell/sound.h"
+#include "platform/maze_view_backend.h"
+#include "platform/picture.h"
+#include "platform/sound.h"
+#include "platform/window_backend.h"
 #include "shell/window.h"
-#include "shell/window_backend.h"
 
 namespace {
 

@@ -15,12 +15,12 @@
 #include <string>
 #include <unistd.h>
 
-#include "shell/picture.h"
+#include "platform/picture.h"
+#include "platform/sfml/sfml_compat.h"
+#include "platform/sfml/sfml_window.h"
+#include "platform/window_backend.h"
 #include "shell/pictures.h"
-#include "shell/sfml/sfml_compat.h"
-#include "shell/sfml/sfml_window.h"
 #include "shell/window.h"
-#include "shell/window_backend.h"
 #include "support/rules/source_folder.h"
 
 // Failures print the game's picture types by their values.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/window_event.h"
+#include "platform/window_event.h"
 
 // A press of the key the game knows by that name ("A", "7", "ESC", "left"),
 // or of a key the game has no name for: "TAB", "F9" or "" (any such key). Any

@@ -15,7 +15,7 @@ bool isOneOf(const std::string& name, std::initializer_list<const char*> names) 
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-// The names the game gives keys (shell/window_event.h).
+// The names the game gives keys (platform/window_event.h).
 bool isGameKeyName(const std::string& name) {
     if (name.size() == 1) {
         return (name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9') ||

@@ -3,10 +3,10 @@
 #include <iostream>
 #include <sstream>
 
+#include "platform/window_backend.h"
 #include "shell/settings.h"
 #include "shell/text_console.h"
 #include "shell/window.h"
-#include "shell/window_backend.h"
 #include "world/player_record.h"
 
 void useTestWindow(std::int32_t style) {

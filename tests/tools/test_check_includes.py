@@ -55,6 +55,11 @@ class CheckIncludesTest(unittest.TestCase):
             ("trade/jobs.cpp", '#include "lodging/lodging.h"', "trade may not include lodging"),
             ("trade/bank_rules.cpp", "#include <SFML/Audio/Music.hpp>", "SFML or OpenGL"),
             ("world/clock.cpp", "#include <GL/glu.h>", "SFML or OpenGL"),
+            # The platform lies below the shell and knows nothing of the game.
+            ("platform/window_size.cpp", '#include "shell/coins.h"',
+             "platform may not include shell, a layer above it"),
+            ("platform/sfml/sfml_keys.cpp", '#include "world/player_record.h"',
+             "platform may not include world, a layer above it"),
         ]
         self.assert_each_plant_fails(cases, shows_line=True)
 
@@ -64,16 +69,18 @@ class CheckIncludesTest(unittest.TestCase):
             ("game/game_loop.cpp", "static void planted() { glClear(0); }", "uses glClear"),
             ("shell/text_console.cpp", "static int planted = GL_TEXTURE_2D;", "uses GL_TEXTURE_2D"),
             ("guilds/chapel_visit.cpp", "static GLuint planted = 0;", "uses GLuint"),
-            ("world/name_entry_screen.cpp", '#include "shell/sfml/sfml_window.h"',
-             "only the backend includes the backend's headers"),
+            ("world/name_entry_screen.cpp", '#include "platform/sfml/sfml_window.h"',
+             "only the files of src/platform/sfml/ include its headers"),
+            ("platform/picture.h", '#include "platform/sfml/sfml_images.h"',
+             "only the files of src/platform/sfml/ include its headers"),
         ]
         self.assert_each_plant_fails(cases, shows_line=False)
 
     def test_names_in_comments_and_text_and_in_the_backend_pass(self):
         self.plant("world/clock.cpp", "// sf::Clock and glClear( are the backend's")
         self.plant("world/automap.cpp", '/* GL_TEXTURE_2D\n   sf::Sprite */ static const char* planted = "sf::";')
-        self.plant("shell/sfml/sfml_window.cpp", "static GLuint planted = GL_TEXTURE_2D;")
-        self.plant("shell/sfml/sfml_maze_view.cpp", "static sf::Clock planted;")
+        self.plant("platform/sfml/sfml_window.cpp", "static GLuint planted = GL_TEXTURE_2D;")
+        self.plant("platform/sfml/maze_view_backend.cpp", "static sf::Clock planted;")
         result = self.run_script()
         self.assertEqual(result.returncode, 0, result.stdout)
 
@@ -96,15 +103,15 @@ class CheckIncludesTest(unittest.TestCase):
 
     def test_a_screen_test_that_reaches_past_the_seam_fails(self):
         self.copy_outside_src("tests/screens", "tests/support")
-        exempt = self.work / "tests/support/null_backend/window.cpp"
+        exempt = self.work / "tests/support/null_backend/window_backend.cpp"
         exempt.write_text("static sf::Clock planted;\n" + exempt.read_text())
         self.assertEqual(self.run_script().returncode, 0)
         self.assert_each_plant_outside_src_fails([
             ("tests/screens/bank_screens_test.cpp", "static const sf::Color planted;", "uses sf::"),
             ("tests/support/screen_text.cpp", "#include <SFML/Window/Event.hpp>", "#include SFML"),
             # The screen tests link no backend, not even a header of game types.
-            ("tests/screens/bank_screens_test.cpp", '#include "shell/sfml/sfml_errors.h"',
-             "#include shell/sfml/sfml_errors.h"),
+            ("tests/screens/bank_screens_test.cpp", '#include "platform/sfml/sfml_errors.h"',
+             "#include platform/sfml/sfml_errors.h"),
         ])
 
     def test_a_pixel_test_or_the_bench_that_reaches_past_the_seam_fails(self):
@@ -115,7 +122,7 @@ class CheckIncludesTest(unittest.TestCase):
         result = self.run_script()
         self.assertEqual(result.returncode, 0, result.stdout)
         # A backend header that includes one speaking SFML speaks it too.
-        (self.work / "src/shell/sfml/planted.h").write_text('#include "shell/sfml/sfml_window.h"\n')
+        (self.work / "src/platform/sfml/planted.h").write_text('#include "platform/sfml/sfml_window.h"\n')
         self.assert_each_plant_outside_src_fails([
             ("tests/pixels/mini_map_test.cpp", "static void planted() { glClearColor(0, 0, 0, 1); }",
              "uses glClearColor"),
@@ -124,10 +131,10 @@ class CheckIncludesTest(unittest.TestCase):
             ("tests/pixels/maze_renderer_test.cpp", "#include <GL/glu.h>", "#include GL/glu.h"),
             ("tests/pixels/pictures_test.cpp", "static sf::Texture planted;", "uses sf::"),
             ("tools/bench/maze_bench.cpp", "static GLuint planted = 0;", "uses GLuint"),
-            ("tools/bench/maze_bench.cpp", '#include "shell/sfml/sfml_window.h"',
-             "#include shell/sfml/sfml_window.h"),
-            ("tools/bench/maze_bench.cpp", '#include "shell/sfml/planted.h"',
-             "#include shell/sfml/planted.h"),
+            ("tools/bench/maze_bench.cpp", '#include "platform/sfml/sfml_window.h"',
+             "#include platform/sfml/sfml_window.h"),
+            ("tools/bench/maze_bench.cpp", '#include "platform/sfml/planted.h"',
+             "#include platform/sfml/planted.h"),
         ])
 
     def test_an_allowed_use_outside_src_no_longer_made_fails(self):
@@ -142,25 +149,63 @@ class CheckIncludesTest(unittest.TestCase):
         self.plant("shell/counts.cpp", '#include "world/player_record.h"')
         self.plant("game/game_start.cpp", '#include "trade/jobs.h"')
         self.plant("guilds/chapel_visit.cpp", '#include "items/object_buffer.h"')
+        self.plant("shell/coins.cpp", '#include "platform/picture.h"')
+        self.plant("world/automap.cpp", '#include "platform/frame_clock.h"')
         result = self.run_script()
         self.assertEqual(result.returncode, 0, result.stdout)
+
+    def run_script_with(self, setting, value):
+        """Runs a copy of the script whose setting holds value instead."""
+        script = self.work / "check-includes"
+        text = SCRIPT.read_text()
+        start = text.index(f"{setting} = ")
+        end = text.index("\n\n", start)
+        script.write_text(text[:start] + f"{setting} = {value!r}" + text[end:])
+        return subprocess.run(["python3", str(script), str(self.work)], capture_output=True,
+                              text=True)
 
     def run_script_also_allowing(self, allowances, unused):
         """Runs a copy of the script whose list of allowances holds one more,
         which nothing in the tree makes."""
-        script = self.work / "check-includes"
-        text = SCRIPT.read_text()
-        allowed = getattr(load_script("check-includes"), allowances) | {unused}
-        start = text.index(f"{allowances} = ")
-        end = text.index("\n\n", start)
-        script.write_text(text[:start] + f"{allowances} = {allowed!r}" + text[end:])
-        return subprocess.run(["python3", str(script), str(self.work)], capture_output=True,
-                              text=True)
+        return self.run_script_with(allowances, getattr(load_script("check-includes"), allowances) | {unused})
 
     def test_an_allowance_no_longer_needed_fails(self):
-        result = self.run_script_also_allowing("CROSSING_ALLOWED", ("shell/coins.cpp", "world/clock.h"))
-        self.assertEqual(result.returncode, 1, result.stdout + result.stderr)
-        self.assertIn("src/shell/coins.cpp no longer includes world/clock.h", result.stdout)
+        for allowances in ("CROSSING_ALLOWED", "PLATFORM_READS_ABOVE"):
+            with self.subTest(allowances):
+                result = self.run_script_also_allowing(allowances, ("shell/coins.cpp", "world/clock.h"))
+                self.assertEqual(result.returncode, 1, result.stdout + result.stderr)
+                self.assertIn(f"src/shell/coins.cpp no longer includes world/clock.h: drop it from {allowances}",
+                              result.stdout)
+
+    def test_a_second_backend_is_one_more_entry(self):
+        # Its files may use SFML and include their own headers, but not the
+        # other backend's; the seam and the rest of the game still may not
+        # include either.
+        other = self.work / "src/platform/other"
+        other.mkdir()
+        (other / "other_window.h").write_text("#pragma once\n")
+        (other / "other_window.cpp").write_text(
+            '#include "platform/other/other_window.h"\n#include <SFML/Window.hpp>\nstatic sf::Clock clock;\n')
+        folders = ["platform/sfml/", "platform/other/"]
+        result = self.run_script_with("BACKEND_FOLDERS", folders)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        for name, line, reason in [
+            ("platform/other/other_window.cpp", '#include "platform/sfml/sfml_window.h"',
+             "only the files of src/platform/sfml/ include its headers"),
+            ("world/clock.cpp", '#include "platform/other/other_window.h"',
+             "only the files of src/platform/other/ include its headers"),
+            ("world/clock.cpp", "static sf::Clock planted;",
+             "only a platform backend (src/platform/sfml, src/platform/other) uses SFML or OpenGL"),
+        ]:
+            with self.subTest(name=name, line=line):
+                path = self.work / "src" / name
+                kept = path.read_text()
+                self.plant(name, line)
+                result = self.run_script_with("BACKEND_FOLDERS", folders)
+                path.write_text(kept)
+                self.assertEqual(result.returncode, 1, result.stdout)
+                self.assertIn(f"src/{name}:1: ", result.stdout)
+                self.assertIn(reason, result.stdout)
 
 if __name__ == "__main__":
     unittest.main()

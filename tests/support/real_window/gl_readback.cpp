@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/sfml/sfml_errors.h"
 #include "shell/settings.h"
-#include "shell/sfml/sfml_errors.h"
 
 namespace gl_readback {
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/picture.h"
+#include "platform/picture.h"
 
 namespace gl_readback {
 

@@ -1,6 +1,6 @@
 // Pictures the window draws, in the game's own terms: an image in memory, a
 // picture held by the platform behind it, a sprite that places part of a
-// picture, and the drawers. The platform backend (shell/sfml) defines the
+// picture, and the drawers. The platform backend (platform/sfml) defines the
 // picture's members and the drawers; the screen tests link a null one.
 #pragma once
 

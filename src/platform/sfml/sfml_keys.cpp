@@ -1,6 +1,6 @@
-#include "shell/sfml/sfml_keys.h"
+#include "platform/sfml/sfml_keys.h"
 
-#include "shell/sfml/sfml_compat.h"
+#include "platform/sfml/sfml_compat.h"
 
 namespace {
 

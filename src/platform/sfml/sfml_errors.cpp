@@ -1,10 +1,10 @@
-#include "shell/sfml/sfml_errors.h"
+#include "platform/sfml/sfml_errors.h"
 
 #include <SFML/System/Err.hpp>
 #include <iostream>
 #include <streambuf>
 
-#include "shell/window_backend.h"
+#include "platform/window_backend.h"
 
 namespace {
 

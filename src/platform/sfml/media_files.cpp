@@ -1,9 +1,9 @@
-#include "shell/sfml/media_files.h"
+#include "platform/sfml/media_files.h"
 
 #include <ostream>
 
+#include "platform/window_backend.h"
 #include "shell/file_reading.h"
-#include "shell/window_backend.h"
 
 std::optional<std::string> readMediaFile(const std::string& path) {
     std::optional<std::string> bytes = readWholeRegularFile(path, mediaFileLimit);

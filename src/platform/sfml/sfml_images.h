@@ -4,6 +4,6 @@
 
 #include <SFML/Graphics/Image.hpp>
 
-#include "shell/picture.h"
+#include "platform/picture.h"
 
 Image imageOf(const sf::Image& image);

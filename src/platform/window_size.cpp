@@ -1,4 +1,4 @@
-#include "shell/window_size.h"
+#include "platform/window_size.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // the program when it cannot reach it. Xlib's names stay in this file.
 #include <X11/Xlib.h>
 
-#include "shell/window_backend.h"
+#include "platform/window_backend.h"
 
 bool displayAvailable() {
     Display* display = XOpenDisplay(nullptr);

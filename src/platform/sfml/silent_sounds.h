@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/sound.h"
+#include "platform/sound.h"
 
 namespace silent_sounds {
 

@@ -1,4 +1,4 @@
-#include "shell/sfml/silent_sounds.h"
+#include "platform/sfml/silent_sounds.h"
 
 #include <SFML/Audio/InputSoundFile.hpp>
 #include <algorithm>
@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "shell/sfml/media_files.h"
-#include "shell/window_backend.h"
+#include "platform/sfml/media_files.h"
+#include "platform/window_backend.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The maze view's side of the platform seam: the 3D view, its textured
 // quads and the wall textures. The real drawing lives in the backend
-// (shell/sfml/sfml_maze_view.cpp); the screen tests link a null one that
+// (platform/sfml/maze_view_backend.cpp); the screen tests link a null one that
 // draws nothing and counts the textures.
 #pragma once
 
 #include <cstdint>
 
-#include "shell/picture.h"
+#include "platform/picture.h"
 
 enum class MazeFog { on, off, unchanged };
 

@@ -1,6 +1,6 @@
 // Sounds and songs in the game's own terms: a sound's samples, a voice that
 // plays them, and a song streamed from its file. The platform backend
-// (shell/sfml) defines their members; the screen tests link a null one that
+// (platform/sfml) defines their members; the screen tests link a null one that
 // keeps time without a sound device.
 #pragma once
 

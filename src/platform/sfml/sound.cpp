@@ -1,17 +1,18 @@
 // Sounds and songs through SFML's audio, or their silent form where the
 // machine has no sound device. Files are read by the game and handed to SFML
 // as bytes; a song's bytes are kept while it streams.
+#include "platform/sound.h"
+
 #include <SFML/Audio/Music.hpp>
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Audio/SoundBuffer.hpp>
 #include <map>
 #include <memory>
 
-#include "shell/sfml/media_files.h"
-#include "shell/sfml/sfml_compat.h"
-#include "shell/sfml/silent_sounds.h"
-#include "shell/sfml/sound_device.h"
-#include "shell/sound.h"
+#include "platform/sfml/media_files.h"
+#include "platform/sfml/sfml_compat.h"
+#include "platform/sfml/silent_sounds.h"
+#include "platform/sfml/sound_device.h"
 
 namespace {
 

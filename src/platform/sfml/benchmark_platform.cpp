@@ -1,9 +1,9 @@
-#include "shell/sfml/benchmark_platform.h"
+#include "platform/sfml/benchmark_platform.h"
 
 #include <SFML/OpenGL.hpp>
 #include <cstddef>
 
-#include "shell/sfml/sfml_window.h"
+#include "platform/sfml/sfml_window.h"
 
 #ifndef GL_TEXTURE_MAX_ANISOTROPY_EXT
 #define GL_TEXTURE_MAX_ANISOTROPY_EXT 0x84FE

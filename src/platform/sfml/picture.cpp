@@ -1,4 +1,6 @@
 // Pictures as SFML textures, and the drawers over the SFML window.
+#include "platform/picture.h"
+
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/Sprite.hpp>
@@ -6,11 +8,10 @@
 #include <SFML/Graphics/VertexArray.hpp>
 #include <map>
 
-#include "shell/picture.h"
-#include "shell/sfml/media_files.h"
-#include "shell/sfml/sfml_compat.h"
-#include "shell/sfml/sfml_images.h"
-#include "shell/sfml/sfml_window.h"
+#include "platform/sfml/media_files.h"
+#include "platform/sfml/sfml_compat.h"
+#include "platform/sfml/sfml_images.h"
+#include "platform/sfml/sfml_window.h"
 
 namespace {
 

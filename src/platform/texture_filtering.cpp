@@ -1,5 +1,5 @@
 // Telling a software rasteriser from a graphics card by its renderer name.
-#include "shell/texture_filtering.h"
+#include "platform/texture_filtering.h"
 
 #include <cctype>
 #include <string>

@@ -1,22 +1,15 @@
 // The window, its events and its frames through SFML, with the OpenGL calls
 // that set up the 3D view and read the graphics' limits.
-#include "shell/sfml/sfml_window.h"
+#include "platform/window_backend.h"
 
 #include <GL/glu.h>
 #include <SFML/OpenGL.hpp>
 #include <SFML/Window/Context.hpp>
 #include <algorithm>
 
-#include "shell/sfml/sfml_compat.h"
-#include "shell/sfml/sfml_keys.h"
-#include "shell/window_backend.h"
-
-sf::RenderWindow& gameWindow() {
-    // Never destroyed: what SFML holds for it may be destroyed at exit in any
-    // order.
-    static auto* window = new sf::RenderWindow;
-    return *window;
-}
+#include "platform/sfml/sfml_compat.h"
+#include "platform/sfml/sfml_keys.h"
+#include "platform/sfml/sfml_window.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The maze view in OpenGL: the view's textured quads, batched by texture,
 // the background behind them, and the wall textures.
-#include "shell/maze_view_backend.h"
+#include "platform/maze_view_backend.h"
 
 #include <GL/glu.h>
 #include <SFML/OpenGL.hpp>
@@ -8,8 +8,8 @@
 #include <cstring>
 #include <vector>
 
-#include "shell/texture_filtering.h"
-#include "shell/window_backend.h"
+#include "platform/texture_filtering.h"
+#include "platform/window_backend.h"
 
 #ifndef GL_TEXTURE_MAX_ANISOTROPY_EXT
 #define GL_TEXTURE_MAX_ANISOTROPY_EXT 0x84FE

@@ -1,7 +1,7 @@
 // A window that opens nothing: it remembers the size it was opened at, and
 // its queue is always empty (the tests script their events in
 // support/scripted_window_events.cpp).
-#include "shell/window_backend.h"
+#include "platform/window_backend.h"
 
 namespace {
 WindowSize openedSize{0, 0};

@@ -2,9 +2,9 @@
 // handle, so sizes, failed loads and read-backs (the font's glyph ink, the
 // mini-map's tiles) are what the real window would give. Drawing draws
 // nothing.
-#include <map>
+#include "platform/picture.h"
 
-#include "shell/picture.h"
+#include <map>
 
 namespace {
 

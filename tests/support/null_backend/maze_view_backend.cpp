@@ -3,7 +3,7 @@
 // textures are counted, so the tests see what the game holds and frees.
 #include <set>
 
-#include "shell/maze_view_backend.h"
+#include "platform/maze_view_backend.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/sfml/sound_device.h"
+#include "platform/sfml/sound_device.h"
 
 #include <SFML/Config.hpp>
 #include <cstdio>
@@ -6,10 +6,10 @@
 #include <ostream>
 #include <unistd.h>
 
-#include "shell/window_backend.h"
+#include "platform/window_backend.h"
 
 #if SFML_VERSION_MAJOR >= 3
-#include "shell/sfml/sfml_compat.h"
+#include "platform/sfml/sfml_compat.h"
 #else
 #include <AL/alc.h>
 #endif

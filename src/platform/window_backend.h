@@ -1,5 +1,5 @@
 // The window as the platform gives it: opening it, its events, clearing and
-// showing a frame, and the platform's error stream. The backend (shell/sfml)
+// showing a frame, and the platform's error stream. The backend (platform/sfml)
 // defines these; the screen tests link a null one that opens nothing.
 #pragma once
 
@@ -7,8 +7,8 @@
 #include <ostream>
 #include <string>
 
-#include "shell/window_event.h"
-#include "shell/window_size.h"
+#include "platform/window_event.h"
+#include "platform/window_size.h"
 
 struct GraphicsSettings {
     std::int32_t depthBits = 0;

@@ -1,6 +1,6 @@
-#include "shell/sfml/sfml_images.h"
+#include "platform/sfml/sfml_images.h"
 
-#include "shell/sfml/media_files.h"
+#include "platform/sfml/media_files.h"
 
 Image imageOf(const sf::Image& image) {
     Image result;
