@@ -1,7 +1,6 @@
 // The City's inns: the counter, rooms by the night with a wake-up call and
 // healing sleep, the time and date, and the inn's job.
 #include <string>
-#include <vector>
 
 #include "lodging/inn_rules.h"
 #include "lodging/inn_tables.h"
@@ -16,6 +15,7 @@
 #include "shell/random.h"
 #include "shell/text_console.h"
 #include "trade/jobs.h"
+#include "world/building_cells.h"
 #include "world/enter_place.h"
 #include "world/player_record.h"
 #include "world/work_hours_screen.h"
@@ -170,6 +170,20 @@ const PlaceMenu counterMenu = {beginLocationFrame,
                                 {"down", 0, 0, "", "", nullptr}},
                                drawPurse};
 
+// The inns whose building the automap learns on entry, by innTable row.
+BuildingCells innBuildingCells(std::int32_t row) {
+    switch (row) {
+    case 0:
+        return greenBoarInnCells;
+    case 3:
+        return travellersInnCells;
+    case 4:
+        return midnightInnCells;
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 void runInn() {
@@ -180,11 +194,7 @@ void runInn() {
         return;
     }
     innRow = row;
-    std::vector<PlaceCell> seen;
-    for (const InnCell& cell : innSeenCells[row]) {
-        seen.push_back({cell.x, cell.y});
-    }
-    const PlaceVisit visit = enterPlace(innPicture, seen);
+    const PlaceVisit visit = enterPlace(innPicture, innBuildingCells(row));
     runMenu(counterMenu);
     leavePlace(visit);
 }
