@@ -3,6 +3,7 @@
 #include "encounters/chance_bands.h"
 #include "encounters/encounter_group.h"
 #include "encounters/message_queue.h"
+#include "encounters/practice.h"
 #include "encounters/weapon_table.h"
 #include "items/object_buffer.h"
 #include "shell/counts.h"
@@ -187,11 +188,7 @@ void resolvePlayerAttack(std::int32_t mode) {
             combatMessage = "You wait for an opening.";
         }
     } else {
-        addToCount(player.hitSuccesses, 1);
-        if (player.hitSuccesses >= 255) {
-            addToCount(player.strength, 1);
-            player.hitSuccesses = 0;
-        }
+        practise(player.hitSuccesses, player.strength);
         const std::int32_t row = playerWeaponRow();
         const std::int32_t damage = rollPlayerWeaponDamage(row);
         front.hitPoints -= damage;

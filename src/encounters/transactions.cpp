@@ -7,6 +7,7 @@
 #include "encounters/encounter_group.h"
 #include "encounters/encounter_loop.h"
 #include "encounters/message_queue.h"
+#include "encounters/practice.h"
 #include "items/get_and_drop.h"
 #include "items/item_tables.h"
 #include "items/object_buffer.h"
@@ -20,7 +21,6 @@ const char* const treasureNoRoomMessage = "There is no room here for@the rest of
 
 namespace {
 
-constexpr std::int32_t practiceRollover = 255;
 constexpr std::int32_t highestAlignment = 255;
 
 const std::int32_t charmChances[chanceBandCount] = {1, 2, 7, 25, 50, 70, 80};
@@ -36,15 +36,6 @@ std::string frontName() {
 
 bool female() {
     return player.sex == Sex::female;
-}
-
-// Every 255th success raises the statistic by one.
-void practise(std::int32_t& successes, std::int32_t& statistic) {
-    addToCount(successes, 1);
-    if (successes >= practiceRollover) {
-        addToCount(statistic, 1);
-        successes = 0;
-    }
 }
 
 void winOverFront() {

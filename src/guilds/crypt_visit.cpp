@@ -7,11 +7,12 @@
 #include "guilds/crypt_rules.h"
 #include "shell/place_kit.h"
 #include "shell/prompts.h"
+#include "world/building_cells.h"
 #include "world/enter_place.h"
 #include "world/player_record.h"
 
 void runCrypt() {
-    const PlaceVisit visit = enterPlace(cryptPicture, {{13, 26}, {14, 26}, {13, 27}, {14, 27}});
+    const PlaceVisit visit = enterPlace(cryptPicture, cryptCells);
     showMessageUntilSpace(cryptOpeningText);
     if (player.cryptStoryTold) {
         showMessageUntilSpace(cryptNoMoreText);

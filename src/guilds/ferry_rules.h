@@ -5,9 +5,6 @@
 #include <string>
 
 constexpr std::int32_t ferryPicture = 23;
-// The landing's own cell, marked seen on entry.
-constexpr std::int32_t ferryLandingX = 28;
-constexpr std::int32_t ferryLandingY = 19;
 // Across the river, and where the trip down the river ends.
 constexpr std::int32_t ferryAcrossX = 28;
 constexpr std::int32_t ferryAcrossY = 20;

@@ -13,6 +13,7 @@
 #include "shell/place_kit.h"
 #include "shell/prompts.h"
 #include "shell/text_console.h"
+#include "world/building_cells.h"
 #include "world/enter_place.h"
 #include "world/player_record.h"
 
@@ -74,7 +75,7 @@ bool takeOffering(std::int32_t choice, PlaceVisit& visit) {
 } // namespace
 
 void runRiverCrossing() {
-    PlaceVisit visit = enterPlace(ferryPicture, {{ferryLandingX, ferryLandingY}});
+    PlaceVisit visit = enterPlace(ferryPicture, ferryLandingCells);
     for (;;) {
         showMessageUntilSpace("You are at a river crossing.@@The river looks too swift to "
                               "safely@@swim across.");

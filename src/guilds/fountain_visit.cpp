@@ -3,12 +3,12 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "guilds/quest_site_rules.h"
 #include "shell/game_frames.h"
 #include "shell/place_kit.h"
 #include "shell/random.h"
+#include "world/building_cells.h"
 #include "world/enter_place.h"
 #include "world/player_record.h"
 
@@ -16,18 +16,14 @@ namespace {
 
 constexpr std::int32_t fountainPicture = 19;
 
-std::vector<PlaceCell> fountainCells(std::int32_t mapNumber) {
-    std::vector<PlaceCell> cells;
+BuildingCells fountainCells(std::int32_t mapNumber) {
     if (mapNumber == 1) {
-        for (std::int32_t y = 52; y <= 54; ++y) {
-            for (std::int32_t x = 13; x <= 15; ++x) {
-                cells.push_back({x, y});
-            }
-        }
-    } else if (mapNumber == 2) {
-        cells = {{24, 16}, {25, 16}, {24, 15}, {25, 15}};
+        return firstLevelFountainCells;
     }
-    return cells;
+    if (mapNumber == 2) {
+        return secondLevelFountainCells;
+    }
+    return {};
 }
 
 bool drink() {

@@ -17,7 +17,7 @@
 #include "shell/prompts.h"
 #include "shell/song_frame.h"
 #include "shell/text_console.h"
-#include "world/automap.h"
+#include "world/building_cells.h"
 #include "world/enter_place.h"
 #include "world/game_types.h"
 #include "world/player_record.h"
@@ -489,14 +489,10 @@ void runGuild() {
         leavePlace(enterPlace(keepPicture));
         return;
     }
-    if (currentGuild == darkWizards) {
-        for (std::int32_t y = 41; y <= 43; ++y) {
-            markCellSeen(player.mapNumber, 33, y);
-        }
-    }
     startGuildSpellList(currentGuild);
     const PlaceSong song = guildSong();
-    const PlaceVisit visit = enterPlace(guildPicture(), {}, &song);
+    const PlaceVisit visit = enterPlace(
+        guildPicture(), currentGuild == darkWizards ? darkWizardsCells : BuildingCells{}, &song);
     screen = firstScreen();
     while (screen != Screen::leave) {
         runScreen();

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "guilds/healer_rules.h"
 #include "shell/coins.h"
@@ -14,6 +13,7 @@
 #include "shell/place_kit.h"
 #include "shell/prompts.h"
 #include "shell/text_console.h"
+#include "world/building_cells.h"
 #include "world/enter_place.h"
 #include "world/player_record.h"
 
@@ -175,17 +175,8 @@ const PlaceMenu mainMenu = {beginLocationFrame,
                              {"down", 0, 0, "", "", nullptr}}, // leaves like "0"
                             showCoinsInCopper};
 
-std::vector<PlaceCell> buildingCells(std::int32_t healerIndex) {
-    if (healerIndex == 2) {
-        return {{32, 44}, {31, 44}, {33, 44}, {31, 43}};
-    }
-    std::vector<PlaceCell> cells;
-    for (std::int32_t x = 28; x <= 30; ++x) {
-        for (std::int32_t y = 34; y <= 36; ++y) {
-            cells.push_back({x, y});
-        }
-    }
-    return cells;
+const BuildingCells& buildingCells(std::int32_t healerIndex) {
+    return healerIndex == 2 ? healersRestCells : houseOfHealingCells;
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "shell/song_frame.h"
 #include "shell/song_lyrics.h"
 #include "shell/text_console.h"
+#include "world/building_cells.h"
 #include "world/enter_place.h"
 #include "world/player_record.h"
 
@@ -38,11 +39,8 @@ FrameStarter frameStarterOf(KingScreen screen) {
 
 void runKingsHall(King king) {
     const KingHall& hall = kingHall(king);
-    std::vector<PlaceCell> cells;
-    for (const auto& cell : hall.seenCells) {
-        cells.push_back({cell[0], cell[1]});
-    }
-    const PlaceVisit visit = enterPlace(hall.picture, cells);
+    const PlaceVisit visit =
+        enterPlace(hall.picture, king == King::goblin ? goblinKingsHallCells : trollKingsHallCells);
     // The song and its lyrics start once on entry, whichever screen comes
     // first: a missing script reports itself once, not on every frame.
     playLocationMusic(kingSongNumber(king, player.musicSetB));

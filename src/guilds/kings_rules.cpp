@@ -20,8 +20,7 @@ struct KingTexts {
     const char* foulFriend;
 };
 
-const KingHall goblinHall = {{{2, 13}, {2, 14}, {2, 15}, {1, 13}, {1, 14}, {1, 15}},
-                             17,
+const KingHall goblinHall = {17,
                              0,
                              2,
                              5,
@@ -30,8 +29,7 @@ const KingHall goblinHall = {{{2, 13}, {2, 14}, {2, 15}, {1, 13}, {1, 14}, {1, 1
                               &PlayerRecord::goblinKingSlain, &PlayerRecord::goblinFightPending,
                               &PlayerRecord::goblinRingHalfGiven}};
 
-const KingHall trollHall = {{{56, 56}, {56, 57}, {56, 58}, {57, 56}, {57, 57}, {57, 58}},
-                            16,
+const KingHall trollHall = {16,
                             1,
                             1,
                             4,

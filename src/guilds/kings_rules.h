@@ -27,7 +27,6 @@ struct KingFlags {
 };
 
 struct KingHall {
-    std::int32_t seenCells[6][2]; // (x, y)
     std::int32_t picture;
     std::int32_t wantedItem; // quest item row
     std::int32_t song;       // first music set

@@ -16,6 +16,7 @@
 #include "shell/random.h"
 #include "shell/text_console.h"
 #include "shell/window.h"
+#include "world/building_cells.h"
 #include "world/clock.h"
 #include "world/enter_place.h"
 #include "world/movement.h"
@@ -111,7 +112,7 @@ const PlaceMenu greetingMenu = {beginLocationFrame,
 } // namespace
 
 void runHovel() {
-    const PlaceVisit visit = enterPlace(hovelPicture, {{55, 3}, {56, 3}, {55, 2}, {56, 2}});
+    const PlaceVisit visit = enterPlace(hovelPicture, hovelCells);
     spot = HovelSpot::door;
     hoursSlept = 0;
     runMenu(greetingMenu);

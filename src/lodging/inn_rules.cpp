@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "lodging/inn_tables.h"
+#include "world/building_cells.h"
 #include "world/player_record.h"
 
 namespace {
@@ -14,8 +15,7 @@ constexpr std::int32_t innCount = 7;
 } // namespace
 
 std::int32_t innRowAt(std::int32_t x, std::int32_t y) {
-    // The Traveller's Inn reaches this cell beside its counter.
-    if (x == 31 && y == 38) {
+    if (x == travellersInnSideDoor.x && y == travellersInnSideDoor.y) {
         return travellersInn;
     }
     std::int32_t found = noInn;

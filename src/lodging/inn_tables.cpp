@@ -19,8 +19,3 @@ const InnRecord innTable[7] = {
     {"Midnight Inn", 3.0f, 56, 32, 40},        {"Warrior's Retreat", 0.75f, 77, 28, 9},
     {"Royal Resort Inn", 8.0f, 102, 31, 60},
 };
-
-const std::vector<InnCell> innSeenCells[7] = {
-    {{8, 44}, {9, 44}, {10, 44}, {8, 45}},    {}, {}, {{31, 38}, {32, 39}, {31, 39}},
-    {{31, 40}, {32, 40}, {33, 40}, {31, 41}}, {}, {},
-};

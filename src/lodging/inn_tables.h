@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 struct RoomKindRecord {
     std::string name;
@@ -21,11 +20,3 @@ struct InnRecord {
 
 extern const RoomKindRecord roomKindTable[10];
 extern const InnRecord innTable[7];
-
-struct InnCell {
-    std::int32_t x;
-    std::int32_t y;
-};
-
-// The building's cells each inn marks as seen on the automap when entered.
-extern const std::vector<InnCell> innSeenCells[7];

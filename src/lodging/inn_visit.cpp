@@ -3,7 +3,6 @@
 #include "lodging/inn_visit.h"
 
 #include <string>
-#include <vector>
 
 #include "lodging/inn_rules.h"
 #include "lodging/inn_tables.h"
@@ -18,6 +17,7 @@
 #include "shell/random.h"
 #include "shell/text_console.h"
 #include "trade/jobs.h"
+#include "world/building_cells.h"
 #include "world/enter_place.h"
 #include "world/player_record.h"
 #include "world/work_hours_screen.h"
@@ -172,6 +172,20 @@ const PlaceMenu counterMenu = {beginLocationFrame,
                                 {"down", 0, 0, "", "", nullptr}},
                                drawPurse};
 
+// The inns whose building the automap learns on entry, by innTable row.
+BuildingCells innBuildingCells(std::int32_t row) {
+    switch (row) {
+    case 0:
+        return greenBoarInnCells;
+    case 3:
+        return travellersInnCells;
+    case 4:
+        return midnightInnCells;
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 void runInn() {
@@ -182,11 +196,7 @@ void runInn() {
         return;
     }
     innRow = row;
-    std::vector<PlaceCell> seen;
-    for (const InnCell& cell : innSeenCells[row]) {
-        seen.push_back({cell.x, cell.y});
-    }
-    const PlaceVisit visit = enterPlace(innPicture, seen);
+    const PlaceVisit visit = enterPlace(innPicture, innBuildingCells(row));
     runMenu(counterMenu);
     leavePlace(visit);
 }

@@ -5,7 +5,6 @@
 
 #include <limits>
 #include <string>
-#include <vector>
 
 #include "lodging/lodging.h"
 #include "lodging/rathskeller_rules.h"
@@ -16,6 +15,7 @@
 #include "shell/prompts.h"
 #include "shell/random.h"
 #include "shell/text_console.h"
+#include "world/building_cells.h"
 #include "world/enter_place.h"
 #include "world/player_record.h"
 
@@ -23,10 +23,6 @@ namespace {
 
 constexpr std::int32_t rathskellerPicture = 2;
 constexpr std::int32_t strangerOdds = 1000;
-
-const std::vector<PlaceCell> rathskellerCells = {{58, 3}, {62, 3}, {58, 2}, {59, 2},
-                                                 {60, 2}, {61, 2}, {62, 2}, {58, 1},
-                                                 {59, 1}, {60, 1}, {61, 1}, {62, 1}};
 
 // One visit's values; visitRathskeller sets them afresh on every entry.
 std::string greeting;

@@ -19,6 +19,7 @@
 #include "shell/song_frame.h"
 #include "shell/text_console.h"
 #include "trade/jobs.h"
+#include "world/building_cells.h"
 #include "world/enter_place.h"
 #include "world/player_record.h"
 
@@ -46,16 +47,16 @@ PlaceVisit visit;
 std::int32_t listScroll = 0;
 
 // The buildings whose cells the automap learns on entry.
-std::vector<PlaceCell> seenCells(std::int32_t t) {
+BuildingCells seenCells(std::int32_t t) {
     switch (t) {
     case 3:
-        return {{7, 39}, {8, 39}, {9, 39}, {10, 39}};
+        return happyHunterCells;
     case 6:
-        return {{32, 44}, {31, 44}, {33, 44}, {31, 43}};
+        return blackDevilCells;
     case 9:
-        return {{39, 34}, {39, 33}};
+        return tailOfTheDogCells;
     case 12:
-        return {{5, 28}, {6, 28}};
+        return momsBarCells;
     default:
         return {};
     }

@@ -16,13 +16,13 @@
 #include "trade/city_store_tables.h"
 #include "trade/haggling.h"
 #include "trade/trade.h"
+#include "world/building_cells.h"
 #include "world/enter_place.h"
 #include "world/player_record.h"
 
 namespace {
 
 constexpr std::int32_t storePicture = 3;
-const std::vector<PlaceCell> storeCells = {{45, 3}, {46, 3}, {45, 4}, {46, 4}, {45, 5}, {46, 5}};
 
 const char* const outOfStockText = "I'm sorry, but I seem to be out of@@stock in that particular "
                                    "item.  I@@expect my next shipment tomorrow.";
@@ -329,7 +329,7 @@ StoreScreen runExchangeMenu() {
 } // namespace
 
 void runCityStore() {
-    const PlaceVisit visit = enterPlace(storePicture, storeCells);
+    const PlaceVisit visit = enterPlace(storePicture, generalStoreCells);
     rollStoreProvisions();
     bargain = HaggleState{};
     listScroll = 0;

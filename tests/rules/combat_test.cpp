@@ -459,6 +459,11 @@ TEST(Combat, HitCountRaisesStrengthAtTheTwoHundredAndFiftyFifth) {
     resolvePlayerAttack(AttackMode::attack);
     EXPECT_EQ(player.hitSuccesses, 0);
     EXPECT_EQ(player.strength, 21);
+    // A damaged save's count at the int limit rolls over rather than wraps.
+    player.hitSuccesses = INT32_MAX;
+    resolvePlayerAttack(AttackMode::attack);
+    EXPECT_EQ(player.hitSuccesses, 0);
+    EXPECT_EQ(player.strength, 22);
 }
 
 TEST(Combat, SwitchingWeapons) {

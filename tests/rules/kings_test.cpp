@@ -45,10 +45,6 @@ TEST(KingsRules, HallTablesDifferOnlyWhereTheKingsDo) {
     EXPECT_EQ(kingSongNumber(King::troll, true), 4);
     EXPECT_STREQ(goblin.lyricScript, "goblins.txt");
     EXPECT_STREQ(troll.lyricScript, "trolls.txt");
-    EXPECT_EQ(goblin.seenCells[0][0], 2);
-    EXPECT_EQ(goblin.seenCells[5][1], 15);
-    EXPECT_EQ(troll.seenCells[5][0], 57);
-    EXPECT_EQ(troll.seenCells[5][1], 58);
 }
 
 TEST(KingsRules, GreetingFollowsTheQuestFlags) {

@@ -22,6 +22,7 @@
 #include "support/test_window.h"
 #include "trade/jobs.h"
 #include "world/automap.h"
+#include "world/building_cells.h"
 #include "world/movement.h"
 #include "world/player_record.h"
 #include "world/player_reset.h"
@@ -106,7 +107,7 @@ TEST_F(InnVisit, CounterMenuShowsItsEntriesAndMarksTheBuildingSeen) {
     EXPECT_EQ(words(menu[9]), "Your coins in copper 17");
     EXPECT_EQ(blueCells(), (std::vector<std::pair<std::int32_t, std::int32_t>>{
                                {12, 4}, {12, 5}, {12, 6}, {12, 7}}));
-    for (const InnCell& cell : innSeenCells[greenBoar]) {
+    for (const PlaceCell& cell : greenBoarInnCells) {
         EXPECT_TRUE(isCellSeen(player.mapNumber, cell.x, cell.y)) << cell.x << "," << cell.y;
     }
 }

@@ -19,6 +19,7 @@
 #include "lodging/inn_tables.h"
 #include "lodging/lodging.h"
 #include "trade/trade.h"
+#include "world/building_cells.h"
 #include "world/map_data.h"
 #include "world/player_record.h"
 #include "world/stairs_and_pads.h"
@@ -64,58 +65,39 @@ const struct {
     {{1, 2, 14}, kingsHall}, {{1, 56, 57}, kingsHall}, {{0, 16, 2}, 303},
 };
 
-// The buildings that places mark on the automap when entered: the place's
-// own cell must be one of them. A place id of -1 takes any.
+// The buildings that places mark on the automap when entered, as the world's
+// table gives them: the place's own cell must be one of them. A place id of
+// -1 takes any.
 struct Building {
     const char* name;
     std::int32_t map;
     std::vector<std::int32_t> codes;
     std::int32_t placeId;
-    std::vector<std::pair<std::int32_t, std::int32_t>> cells;
+    const BuildingCells& cells;
 };
-
-std::vector<std::pair<std::int32_t, std::int32_t>> block(std::int32_t x0, std::int32_t y0,
-                                                         std::int32_t x1, std::int32_t y1) {
-    std::vector<std::pair<std::int32_t, std::int32_t>> cells;
-    for (std::int32_t y = y0; y <= y1; ++y) {
-        for (std::int32_t x = x0; x <= x1; ++x) {
-            cells.emplace_back(x, y);
-        }
-    }
-    return cells;
-}
 
 const std::vector<Building>& markedBuildings() {
     static const std::vector<Building> buildings = {
-        {"general store", 0, {13}, -1, block(45, 3, 46, 5)},
-        {"hovel", 0, {15}, -1, block(55, 2, 56, 3)},
-        {"rathskeller",
-         0,
-         {29},
-         -1,
-         [] {
-             auto cells = block(58, 1, 62, 2);
-             cells.emplace_back(58, 3);
-             cells.emplace_back(62, 3);
-             return cells;
-         }()},
-        {"Green Boar Inn", 0, {16}, -1, {{8, 44}, {9, 44}, {10, 44}, {8, 45}}},
-        {"Traveller's Inn", 0, {16}, -1, {{31, 38}, {32, 39}, {31, 39}}},
-        {"Midnight Inn", 0, {16}, -1, {{31, 40}, {32, 40}, {33, 40}, {31, 41}}},
-        {"tavern row 3", 0, {48}, 26, block(7, 39, 10, 39)},
-        {"tavern row 6", 0, {48}, 29, {{32, 44}, {31, 44}, {33, 44}, {31, 43}}},
-        {"tavern row 9", 0, {48}, 32, {{39, 34}, {39, 33}}},
-        {"tavern row 12", 0, {48}, 35, {{5, 28}, {6, 28}}},
-        {"second healer", 0, {208}, 75, {{32, 44}, {31, 44}, {33, 44}, {31, 43}}},
-        {"first healer", 0, {208}, -1, block(28, 34, 30, 36)},
-        {"City Dark Wizards", 0, {cityGuild}, -1, block(33, 41, 33, 43)},
-        {"Dungeon Dark Wizards", 1, {dungeonGuild}, 181, block(33, 41, 33, 43)},
-        {"ferry", 0, {19}, -1, {{28, 19}}},
-        {"goblin king", 1, {kingsHall}, -1, {{2, 13}, {2, 14}, {2, 15}, {1, 13}, {1, 14}, {1, 15}}},
-        {"troll king", 1, {kingsHall}, -1, block(56, 56, 57, 58)},
-        {"level 1 fountain", 1, {3, 35}, -1, block(13, 52, 15, 54)},
-        {"level 2 fountain", 2, {3, 35}, -1, block(24, 15, 25, 16)},
-        {"crypt", 3, {87}, -1, block(13, 26, 14, 27)},
+        {"general store", 0, {13}, -1, generalStoreCells},
+        {"hovel", 0, {15}, -1, hovelCells},
+        {"rathskeller", 0, {29}, -1, rathskellerCells},
+        {"Green Boar Inn", 0, {16}, -1, greenBoarInnCells},
+        {"Traveller's Inn", 0, {16}, -1, travellersInnCells},
+        {"Midnight Inn", 0, {16}, -1, midnightInnCells},
+        {"Happy Hunter Rest Stop", 0, {48}, 26, happyHunterCells},
+        {"Black Devil", 0, {48}, 29, blackDevilCells},
+        {"Tail of the Dog", 0, {48}, 32, tailOfTheDogCells},
+        {"Mom's Bar", 0, {48}, 35, momsBarCells},
+        {"Healer's Rest", 0, {208}, 75, healersRestCells},
+        {"House of Healing", 0, {208}, -1, houseOfHealingCells},
+        {"City Dark Wizards", 0, {cityGuild}, -1, darkWizardsCells},
+        {"Dungeon Dark Wizards", 1, {dungeonGuild}, 181, darkWizardsCells},
+        {"ferry", 0, {19}, -1, ferryLandingCells},
+        {"goblin king", 1, {kingsHall}, -1, goblinKingsHallCells},
+        {"troll king", 1, {kingsHall}, -1, trollKingsHallCells},
+        {"level 1 fountain", 1, {3, 35}, -1, firstLevelFountainCells},
+        {"level 2 fountain", 2, {3, 35}, -1, secondLevelFountainCells},
+        {"crypt", 3, {87}, -1, cryptCells},
     };
     return buildings;
 }
@@ -514,9 +496,9 @@ TEST_F(MapData, MarkedBuildingsHoldTheirPlace) {
     for (const Building& building : markedBuildings()) {
         loadMap(building.map);
         bool found = false;
-        for (const auto& [x, y] : building.cells) {
-            ASSERT_TRUE(isInsideMap(x, y)) << building.name;
-            const MapCell& c = cell(x, y);
+        for (const PlaceCell& at : building.cells) {
+            ASSERT_TRUE(isInsideMap(at.x, at.y)) << building.name;
+            const MapCell& c = cell(at.x, at.y);
             const bool codeFits = std::find(building.codes.begin(), building.codes.end(),
                                             c.locationCode) != building.codes.end();
             if (codeFits && (building.placeId < 0 || c.placeId == building.placeId)) {
