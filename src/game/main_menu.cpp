@@ -110,7 +110,7 @@ int runProgram() {
     initOpenGlView();
     loadFontSheet();
     loadLogo();
-    loadSaveSlotNames();
+    loadAndRepairSaveSlotNames();
     runMainMenu();
     return 0;
 }

@@ -32,13 +32,11 @@ std::int32_t chooseSaveSlot() {
     }
 }
 
-// Temporary files that an interrupted save left behind. The chosen slot's
-// own is written over by the save itself.
-void removeStaleReplacements(std::int32_t chosenSlot) {
+// Temporary files that interrupted saves left behind; those of a copy of the
+// game saving beside this one are left to it.
+void removeStaleReplacements() {
     for (std::int32_t slot = 0; slot < saveSlotCount; ++slot) {
-        if (slot != chosenSlot) {
-            removeStaleReplacement(saveFilePath(slot));
-        }
+        removeStaleReplacement(saveFilePath(slot));
     }
     removeStaleReplacement(saveSlotListPath);
 }
@@ -63,7 +61,7 @@ void saveCharacter() {
     player.screenMode = ScreenMode::fullScreen;
     const std::int32_t slot = chooseSaveSlot();
     if (slot >= 0) {
-        removeStaleReplacements(slot);
+        removeStaleReplacements();
         fillSaveBuffer();
         std::string failure;
         if (!replaceFileContents(saveFilePath(slot), saveFileText(), failure)) {

@@ -1,11 +1,13 @@
 // The ten save slots: their names, the save menu and saving; loading one
-// (character_loading.h) comes with them.
+// (character_loading.h) and the list's reading at start (slot_list_repair.h)
+// come with them.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "game/character_loading.h"
+#include "game/slot_list_repair.h"
 #include "world/save_slot_list.h"
 
 // The slot labels and names on the upper text area, inside the caller's frame.

@@ -18,15 +18,28 @@ struct GraphicsSettings {
     std::int32_t minorVersion = 0;
 };
 
-// Whether there is a display to open the window on; asked before anything
-// else of the window.
-bool displayAvailable();
+// What the connection to the display came to.
+enum class DisplayConnection {
+    connected,
+    noDisplay, // none named (DISPLAY unset or empty)
+    refused    // named, but it turned the connection away
+};
+// Connects to the display, asked before anything else of the window. The
+// connection is held to the program's end: an X server that sees its only
+// client leave resets, and turns the next connection away meanwhile.
+DisplayConnection connectToDisplay();
+// The display's name as the environment gives it, for the game's message.
+std::string displayName();
 // The display's size, and the largest size the graphics can draw (0 where
 // the driver tells nothing).
 WindowSize desktopSize();
 WindowSize graphicsSizeLimit();
-// Opens the one window, with a 24-bit depth buffer.
+// Opens the one window, with a 24-bit depth buffer, at the middle of the
+// desktop unless it fills the screen.
 void openWindow(WindowSize size, const std::string& title, bool fullscreen);
+// Whether OpenGL really runs in the open window: a context was made and
+// current, and the display reported no error while the window came up.
+bool windowGraphicsStarted();
 // The size the window really has, 0 by 0 before it opens.
 WindowSize openWindowSize();
 GraphicsSettings windowGraphicsSettings();
@@ -48,5 +61,6 @@ void displayWindow();
 bool pollWindowEvent(WindowEvent& event);
 // Where the platform reports what it could not do (a file it could not
 // read), one line a failure in the game's own words; standard error unless a
-// test points it elsewhere. What the libraries beneath say never reaches it.
+// test points it elsewhere. What the libraries beneath say goes to standard
+// error as they say it, except where the game says it in its own words.
 std::ostream& platformErrors();

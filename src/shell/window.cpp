@@ -89,13 +89,24 @@ void limitWindowSize() {
 } // namespace
 
 bool createGameWindow() {
-    if (!displayAvailable()) {
+    switch (connectToDisplay()) {
+    case DisplayConnection::connected:
+        break;
+    case DisplayConnection::noDisplay:
         std::cerr << "Error: no display to open the game window on" << std::endl;
+        return false;
+    case DisplayConnection::refused:
+        std::cerr << "Error: the display " << displayName() << " refused the connection"
+                  << std::endl;
         return false;
     }
     limitWindowSize();
     const std::string title = "Quorvane Z " + versionText;
     openWindow({windowWidth, windowHeight}, title, fullscreenSetting != 0);
+    if (!windowGraphicsStarted()) {
+        std::cerr << "Error: OpenGL could not be started on this display" << std::endl;
+        return false;
+    }
     // Full screen takes a mode the display has, whatever size was asked: the
     // layout follows the size the window really has.
     const WindowSize real = openWindowSize();

@@ -27,7 +27,8 @@ extern std::int32_t creationArtTop;
 extern std::int32_t loadingTextColumn;
 extern std::int32_t loadingTextRow;
 
-// False, with its line on standard error, where there is no display.
+// False, with its one line on standard error, where the window cannot come
+// up: no display, a display that refuses the connection, or no OpenGL.
 bool createGameWindow();
 void initOpenGlView();
 void computeScreenLayout();

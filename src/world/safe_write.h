@@ -1,20 +1,30 @@
 // Replacing a file so that a failed or interrupted write never damages the
-// version already on disk.
+// version already on disk, even with another copy of the game saving beside it.
 #pragma once
 
 #include <string>
 
-// The temporary file a replacement writes first, beside the target.
-std::string replacementPath(const std::string& path);
-// Writes the contents to a temporary file made afresh (what stood in its
-// place is removed first, a folder excepted, and a link is never written
-// through), flushes and syncs it, then renames it over the path. False when any step fails; the old
-// file is then as it was and the temporary file is removed.
+// A replacement's temporary file, beside the target: "path.PID.N.tmp", PID
+// the process that writes it and N the first number free when it was made.
+// Only that process writes, renames or removes it while it runs.
+std::string replacementPath(const std::string& path, long processId, int n);
+// How many names a replacement tries before it gives up ("File exists").
+constexpr int replacementNameTries = 100;
+
+// Writes the contents to a temporary file of its own, made only where
+// nothing stands (a file, folder or link in the way is left and the next
+// name is tried; a link is never written through), flushes and syncs it,
+// then renames it over the path. False when any step fails; the old file is
+// then as it was and the temporary file is removed.
 bool replaceFileContents(const std::string& path, const std::string& contents);
 // The same, with the step that failed and why in failure ("writing the
 // temporary file: No space left on device").
 bool replaceFileContents(const std::string& path, const std::string& contents,
                          std::string& failure);
-// Removes a temporary file that an interrupted replacement of path left
-// behind. A folder in its place is not touched.
+// Removes the temporary files of path that interrupted replacements left,
+// and only those: a regular file whose name carries the id of a process that
+// no longer runs, or the "path.tmp" of earlier versions once it has not
+// changed for staleReplacementSeconds. Folders, links and the temporaries of
+// live processes are not touched.
 void removeStaleReplacement(const std::string& path);
+constexpr long staleReplacementSeconds = 60 * 60;

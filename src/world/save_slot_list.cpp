@@ -30,6 +30,17 @@ std::string saveFilePath(std::int32_t slot) {
     return "data/saves/save" + formatInt(slot) + ".txt";
 }
 
+std::string slotNameOf(std::string_view line) {
+    std::string name;
+    for (std::size_t i = 0; i < line.size() && name.size() < maxNameLength; ++i) {
+        const unsigned char c = static_cast<unsigned char>(line[i]);
+        if (c >= 0x20 && c != 0x7f) {
+            name += line[i];
+        }
+    }
+    return name;
+}
+
 bool parseSaveSlotList(const std::string& text, std::string (&names)[saveSlotCount]) {
     for (std::string& name : names) {
         name.clear();
@@ -43,17 +54,7 @@ bool parseSaveSlotList(const std::string& text, std::string (&names)[saveSlotCou
         if (end == std::string::npos) {
             end = text.size();
         }
-        std::size_t last = end;
-        if (last > start && text[last - 1] == '\r') {
-            --last;
-        }
-        std::string name;
-        for (std::size_t i = start; i < last && name.size() < maxNameLength; ++i) {
-            const unsigned char c = static_cast<unsigned char>(text[i]);
-            if (c >= 0x20 && c != 0x7f) {
-                name += text[i];
-            }
-        }
+        const std::string name = slotNameOf(std::string_view(text).substr(start, end - start));
         if (line < saveSlotCount) {
             names[line] = name;
         } else if (!name.empty()) {
@@ -92,13 +93,14 @@ void forgetSaveSlotNames() {
     listUnusableAtStart = false;
 }
 
-void loadSaveSlotNames() {
+SlotListState loadSaveSlotNames() {
     const SlotListReading reading = readSaveSlotList(saveSlotListPath, saveSlotNames);
     listUnusableAtStart = reading.state == SlotListState::unusable;
     if (listUnusableAtStart) {
         std::cerr << "Error: slot list " << saveSlotListPath << ' ' << reading.problem
                   << "; it is left as it is" << std::endl;
     }
+    return reading.state;
 }
 
 bool writeSaveSlotNames() {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 constexpr int saveSlotCount = 10;
 
@@ -32,9 +33,11 @@ struct SlotListReading {
     std::string problem;
 };
 
-// The names in the list's text, one a line (a CR before the line break and
-// control characters dropped, cut to the name limit); slots past its lines
-// are empty. False when the text cannot be a list the game wrote: a NUL
+// A line as the list keeps it: control characters (a CR among them) dropped,
+// cut to the name limit.
+std::string slotNameOf(std::string_view line);
+// The names in the list's text, one a line, each as slotNameOf keeps it;
+// slots past its lines are empty. False when the text cannot be a list the game wrote: a NUL
 // byte, or a named line past the tenth (rewriting would lose it).
 bool parseSaveSlotList(const std::string& text, std::string (&names)[saveSlotCount]);
 // Looks at the list file at path and reads what it can into names.
@@ -44,7 +47,7 @@ SlotListReading readSaveSlotList(const char* path, std::string (&names)[saveSlot
 void forgetSaveSlotNames();
 // Reads the slot list into saveSlotNames. A list that is there but unusable
 // gives one error line, and is then never overwritten in this run.
-void loadSaveSlotNames();
+SlotListState loadSaveSlotNames();
 // Writes the ten names, replacing the list only once all of it is written.
 // False, with one error line naming the file, when the list is unusable (it
 // is left as it is) or the writing fails.

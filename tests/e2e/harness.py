@@ -1,9 +1,11 @@
 """Runs the real game in a private X server and talks to it like a player.
 
-An XServer is one Xvfb with Mesa software GL. A Game is one run of the
-binary in a temporary working directory holding a qvz.ini written by the
-test and a `data` link to the repository's data; it plays its sounds into
-nothing (tools/silent-audio.env). Keys go in through xdotool,
+An XServer is one Xvfb with Mesa software GL, whose held keys never repeat.
+A Game is one run of the binary in a temporary working directory holding a
+qvz.ini written by the test and a `data` folder that links the repository's
+data but for the saves, which are the game's own: no test reads or writes
+the player's saves or settings. It plays its sounds into nothing
+(tools/silent-audio.env). Keys go in through xdotool,
 close requests through the wm_close helper, and the screen comes back as
 screenshots that screen_reader turns into text. Every wait is bounded and
 polls instead of sleeping a fixed time; teardown always ends both processes.
@@ -36,6 +38,9 @@ PLAIN_SHEET = DATA_DIR / "images" / "qvfont.png"
 SMOOTH_SHEET = DATA_DIR / "images" / "qvfontSmooth.png"
 
 TITLE = "Quorvane Z 0.75 "
+SLOT_LIST = "saveGames.txt"
+# The list as a fresh data tree has it: ten empty slots.
+EMPTY_SLOT_LIST = "\n" * 10
 SCREEN_SIZE = (1280, 1024)
 # Where Xvfb's screen files go: memory, where there is a tmpfs for it.
 FRAMEBUFFER_PARENT = "/dev/shm" if os.access("/dev/shm", os.W_OK) else None
@@ -55,6 +60,17 @@ SILENT_AUDIO_FILE = SOURCE_DIR / "tools" / "silent-audio.env"
 # silent environment leaves SFML 3 no device at all (SFML 2 gets OpenAL's
 # null one), so there every run that plays a sound says it once: no fault.
 NO_SOUND_DEVICE = "Error: no sound device could be opened, so the game plays silently"
+
+
+# The lines the game writes to standard error: its error lines and its one
+# notice. The libraries beneath it (SFML, Mesa, Xlib) pass on what they say
+# too, in words of their own release that no test pins.
+GAME_LINE = re.compile(r"^(Error\b|No save game in this slot$)")
+
+
+def game_lines(text):
+    """The lines of text (a run's standard error) that are the game's own."""
+    return [line for line in text.splitlines() if GAME_LINE.match(line)]
 
 
 class HarnessError(AssertionError):
@@ -167,8 +183,12 @@ def _kill_group(process, grace=3.0):
 class XServer:
     """A private Xvfb on a display number it picks itself."""
 
-    def __init__(self, size=SCREEN_SIZE):
+    def __init__(self, size=SCREEN_SIZE, resets=False):
+        """resets: the server resets whenever its last client leaves, as
+        under xvfb-run; nothing then asks it anything before a client of the
+        test's own connects (that question would leave and reset it)."""
         self.size = size
+        self.resets = resets
         self.process = None
         self.display = None
         self.framebuffer_dir = None
@@ -190,8 +210,12 @@ class XServer:
                     self.framebuffer_dir,
                     "-nolisten",
                     "tcp",
-                    "-noreset",
-                ],
+                    # Held keys never repeat: on a busy machine xdotool's
+                    # release can come later than the repeat delay, and a
+                    # typed key would arrive twice.
+                    "-r",
+                ]
+                + ([] if self.resets else ["-noreset"]),
                 pass_fds=(write_end,),
                 stdout=subprocess.DEVNULL,
                 stderr=subprocess.DEVNULL,
@@ -205,7 +229,10 @@ class XServer:
         finally:
             os.close(read_end)
         self.display = ":%s" % number
-        wait_until(self._answers, START_TIMEOUT, 0.1, "Xvfb to answer")
+        # The number comes once the server listens: a client that connects
+        # then waits for its answer.
+        if not self.resets:
+            wait_until(self._answers, START_TIMEOUT, 0.1, "Xvfb to answer")
         self.framebuffer = _map_framebuffer(pathlib.Path(self.framebuffer_dir) / "Xvfb_screen0", self.size)
         # Both mappings outlive the file's name: gone now, it is never left
         # behind by a test that is killed.
@@ -345,12 +372,18 @@ class Game:
     """One run of the game binary on an XServer.
 
     ini is the text of qvz.ini, or None for a working directory without one.
+    The data folder links the repository's images, maps and sounds but holds
+    a saves folder of its own, with an empty ten-line slot list unless files
+    (file name to text) gives the folder's files; they are all written before
+    the game starts, since it reads the slot names once.
     """
 
-    def __init__(self, xserver, ini=None, binary=None):
+    def __init__(self, xserver, ini=None, binary=None, files=None):
         self.x = xserver
         self.ini = ini
         self.binary = pathlib.Path(binary or BUILD_DIR / "quorvane")
+        self.files = dict(files or {})
+        self.saves = None
         self.process = None
         self.window = None
         self.workdir = None
@@ -363,13 +396,7 @@ class Game:
     def start(self):
         if not self.binary.is_file():
             raise HarnessError("no game binary at %s (build the quorvane target)" % self.binary)
-        if not DATA_DIR.is_dir():
-            raise HarnessError("no data tree at %s (build the game_data target)" % DATA_DIR)
-        self.workdir = pathlib.Path(tempfile.mkdtemp(prefix="qvz-e2e-"))
-        self.prepare_data()
-        if self.ini is not None:
-            (self.workdir / "qvz.ini").write_text(self.ini)
-            self.style = _ini_value(self.ini, 3)
+        self.prepare_workdir()
         self._stdout = open(self.workdir / "stdout.txt", "wb")
         self._stderr = open(self.workdir / "stderr.txt", "wb")
         self.process = subprocess.Popen(
@@ -384,9 +411,36 @@ class Game:
         )
         return self
 
+    def prepare_workdir(self):
+        """Makes the game's working folder: its settings file and data."""
+        if not DATA_DIR.is_dir():
+            raise HarnessError("no data tree at %s (build the game_data target)" % DATA_DIR)
+        self.workdir = pathlib.Path(tempfile.mkdtemp(prefix="qvz-e2e-"))
+        self.prepare_data()
+        if self.ini is not None:
+            (self.workdir / "qvz.ini").write_text(self.ini)
+            self.style = _ini_value(self.ini, 3)
+
     def prepare_data(self):
-        """Gives the working folder its data tree: the repository's, linked."""
-        (self.workdir / "data").symlink_to(DATA_DIR, target_is_directory=True)
+        """Gives the working folder its data tree: the repository's, linked,
+        but for a saves folder of the game's own holding self.files."""
+        data = self.workdir / "data"
+        data.mkdir()
+        for entry in DATA_DIR.iterdir():
+            if entry.name != "saves":
+                (data / entry.name).symlink_to(entry, target_is_directory=entry.is_dir())
+        self.saves = data / "saves"
+        self.saves.mkdir()
+        files = dict(self.files)
+        files.setdefault(SLOT_LIST, EMPTY_SLOT_LIST)
+        for name, text in files.items():
+            (self.saves / name).write_text(text)
+
+    def save_path(self, slot):
+        return self.saves / ("save%d.txt" % slot)
+
+    def slot_names(self):
+        return (self.saves / SLOT_LIST).read_text().split("\n")[:10]
 
     def game_env(self):
         # The game reads no environment of its own; keep the tests' settings
@@ -409,10 +463,14 @@ class Game:
     def stderr(self):
         return (self.workdir / "stderr.txt").read_bytes().decode(errors="replace")
 
+    def game_lines(self):
+        """Standard error's lines that are the game's own (game_lines)."""
+        return game_lines(self.stderr())
+
     def stderr_lines(self):
-        """Standard error's lines, less the no-device line (NO_SOUND_DEVICE):
+        """The game's own lines, less the no-device line (NO_SOUND_DEVICE):
         what a test counts or looks through for a fault."""
-        return [line for line in self.stderr().splitlines() if line != NO_SOUND_DEVICE]
+        return [line for line in self.game_lines() if line != NO_SOUND_DEVICE]
 
     def error_lines(self):
         """The lines of stderr_lines that tell of an error."""

@@ -1,6 +1,6 @@
-"""What the save and load tests need beyond the harness: a game whose
-data/saves folder is its own (the repository's saves are never touched), and
-save files read and written in the game's layout.
+"""What the save and load tests need beyond the harness: save files read and
+written in the game's layout, and games started from them (every harness
+Game has a data/saves folder of its own: the repository's is never touched).
 
 A save file is one value a line: the name, the position inside the cell, then
 24576 integers. The positions named here are the file's own.
@@ -13,7 +13,7 @@ import maze_helpers
 
 BUFFER_SIZE = 24576
 LINE_COUNT = BUFFER_SIZE + 2
-SLOT_LIST = "saveGames.txt"
+SLOT_LIST = harness.SLOT_LIST
 
 # Positions of the block that the tests set or read.
 SCENARIO, MAP_NUMBER, MAP_WIDTH, MAP_HEIGHT = 3, 4, 5, 6
@@ -183,32 +183,11 @@ def new_city_character(name, sex=1):
 
 
 class PrivateSavesGame(harness.Game):
-    """A Game whose data folder links the repository's images, maps and
-    sounds but holds a saves folder of its own, with a ten-line slot list
-    unless files (file name to text) gives the folder's files; they are all
-    written before the game starts, since it reads the slot names once."""
+    """A harness Game taking its saves folder's files (file name to text) as
+    its third argument, as the helpers below and their game types pass it."""
 
     def __init__(self, xserver, ini=None, files=None):
-        super().__init__(xserver, ini)
-        self.files = dict(files or {})
-
-    def prepare_data(self):
-        data = self.workdir / "data"
-        data.mkdir()
-        for entry in harness.DATA_DIR.iterdir():
-            if entry.name != "saves":
-                (data / entry.name).symlink_to(entry, target_is_directory=entry.is_dir())
-        self.saves = data / "saves"
-        self.saves.mkdir()
-        self.files.setdefault(SLOT_LIST, "\n" * 10)
-        for name, text in self.files.items():
-            (self.saves / name).write_text(text)
-
-    def save_path(self, slot):
-        return self.saves / ("save%d.txt" % slot)
-
-    def slot_names(self):
-        return (self.saves / SLOT_LIST).read_text().split("\n")[:10]
+        super().__init__(xserver, ini, files=files)
 
 
 def start_private_game(add_cleanup, ini=None, files=None, game_type=PrivateSavesGame, xserver=None):

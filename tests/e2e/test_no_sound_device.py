@@ -47,7 +47,7 @@ class NoSoundDeviceTest(unittest.TestCase):
         self.assertEqual(game.wait_exit(), 0)
         stderr = game.stderr()
         self.assertLess(len(stderr.encode()), STDERR_LIMIT, stderr[:STDERR_LIMIT])
-        self.assertEqual(stderr.splitlines(), [harness.NO_SOUND_DEVICE])
+        self.assertEqual(game.game_lines(), [harness.NO_SOUND_DEVICE])
 
 
 if __name__ == "__main__":

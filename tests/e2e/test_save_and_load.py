@@ -72,6 +72,31 @@ class SaveAndLoadTest(unittest.TestCase):
         harness.wait_for_main_menu(game)
         self.assertTrue(game.alive())
 
+    def test_the_load_menu_names_what_a_killed_save_left_in_its_slot(self):
+        # Killed after the save file was renamed into place, before the list
+        # was written: the list still names the character before. A damaged
+        # save file leaves its slot's name.
+        cut = saves.new_city_character("Cut").text()
+        files = {
+            "save1.txt": saves.new_city_character("R95").text(),
+            "save2.txt": cut[: len(cut) // 2],
+            saves.SLOT_LIST: "Anna\nR90\nKeep\n" + "\n" * 7,
+        }
+        x, game = saves.start_private_game(self.addCleanup, files=files)
+        harness.wait_for_main_menu(game)
+        self.assertEqual(game.slot_names()[:3], ["Anna", "R95", "Keep"])
+
+        game.key("3")
+        rows = game.wait_for_text(*saves.LOAD_MENU_TITLE)
+        self.assertEqual(screen_reader.text_at(rows, 5, 1, 7), "(1) R95")
+        self.assertEqual(screen_reader.text_at(rows, 7, 1, 8), "(2) Keep")
+        game.key("1")
+        saves.read_panel(game)
+        game.key("F12")
+        rows = game.wait_for_screen(lambda rows: "Level:" in rows[0], "the status header", rows=6)
+        self.assertEqual(screen_reader.text_at(rows, 0, 2, 4), "R95 ")
+        self.quit_to_main_menu(game)
+
     @unittest.skipUnless(options_screen_saves(), "the options screen's S does not save yet")
     def test_save_from_the_options_screen_quit_and_load_it_again(self):
         x, game = saves.start_from_save(self.addCleanup, saves.new_city_character("Corwen"))

@@ -4,7 +4,6 @@ import os
 import re
 import shutil
 import subprocess
-import tempfile
 import time
 import unittest
 
@@ -13,6 +12,8 @@ import harness
 WARNING = "WARNING: A minimum window size of 640 x 480 pixels is required."
 NO_SETTINGS = "Error: qvz.ini could not be loaded"
 NO_DISPLAY = "Error: no display to open the game window on"
+REFUSED = "Error: the display %s refused the connection"
+NO_OPENGL = "Error: OpenGL could not be started on this display"
 TOO_LARGE = "WARNING: A maximum window size of %d x %d pixels is possible on this display." % harness.SCREEN_SIZE
 
 
@@ -34,19 +35,28 @@ def report_patterns(width, height):
     ]
 
 
-def run_without_x_server(add_cleanup, ini, display=None):
+def unused_display():
+    """A display name that no X server on this machine answers to."""
+    number = 900
+    while os.path.exists("/tmp/.X11-unix/X%d" % number) or os.path.exists("/tmp/.X%d-lock" % number):
+        number += 1
+    return ":%d" % number
+
+
+def run_without_x_server(add_cleanup, ini, display=None, extra_env=None):
     """Runs the game to its end in a working folder of its own (with ini as
-    its qvz.ini unless None, and the data link), DISPLAY set to display or
-    removed for None; returns the CompletedProcess (text output)."""
-    folder = tempfile.mkdtemp(prefix="qvz-e2e-")
+    its qvz.ini unless None, and the data with saves of its own), DISPLAY set to display or
+    removed for None, and extra_env added; returns the CompletedProcess (text
+    output)."""
+    # A game's working folder, with saves of its own, that this run uses.
+    unstarted = harness.Game(None, ini)
+    unstarted.prepare_workdir()
+    folder = unstarted.workdir
     add_cleanup(shutil.rmtree, folder, ignore_errors=True)
-    os.symlink(harness.DATA_DIR, os.path.join(folder, "data"), target_is_directory=True)
-    if ini is not None:
-        with open(os.path.join(folder, "qvz.ini"), "w") as settings:
-            settings.write(ini)
     env = {k: v for k, v in harness.quiet_env().items() if not k.startswith("QVZ_") and k != "DISPLAY"}
     if display is not None:
         env["DISPLAY"] = display
+    env.update(extra_env or {})
     return subprocess.run(
         [str(harness.BUILD_DIR / "quorvane")],
         cwd=folder,
@@ -145,9 +155,11 @@ class StartupTest(unittest.TestCase):
 
     def test_no_display_fails_with_one_line(self):
         # (settings file, DISPLAY, the one line): the settings are read first.
+        refusing = unused_display()
         cases = [
             (harness.ini_text(), None, NO_DISPLAY),
             (harness.ini_text(), "", NO_DISPLAY),
+            (harness.ini_text(), refusing, REFUSED % refusing),
             (None, None, NO_SETTINGS),
         ]
         for ini, display, line in cases:
@@ -157,6 +169,37 @@ class StartupTest(unittest.TestCase):
                 self.assertEqual(result.returncode, 1, result.stderr)
                 self.assertEqual(result.stderr.splitlines(), [line])
                 self.assertNotIn("Welcome", result.stdout)
+
+    def test_no_opengl_fails_with_its_line_after_the_libraries(self):
+        # No driver for Mesa to load: the libraries say what they say, then
+        # the game its one line, and no window stays up.
+        x = harness.XServer()
+        self.addCleanup(x.stop)
+        x.start()
+        result = run_without_x_server(
+            self.addCleanup, harness.ini_text(), x.display, {"LIBGL_DRIVERS_PATH": "/nonexistent"}
+        )
+        self.assertEqual(result.returncode, 1, result.stderr)
+        lines = result.stderr.splitlines()
+        self.assertEqual(lines[-1:], [NO_OPENGL], result.stderr)
+        self.assertEqual(lines.count(NO_OPENGL), 1)
+        self.assertNotIn("Welcome", result.stdout)
+
+    def test_the_window_opens_at_the_middle_of_the_screen(self):
+        # No window manager places it: the game does, wholly on the screen.
+        x = harness.XServer(size=(1920, 1080))
+        self.addCleanup(x.stop)
+        x.start()
+        game = harness.Game(x, harness.ini_text(width=1024, height=768))
+        self.addCleanup(game.stop)
+        game.start()
+        found = x.run(
+            ["xdotool", "search", "--sync", "--onlyvisible", "--name", harness.title_pattern(), "getwindowgeometry", "--shell"],
+            timeout=harness.START_TIMEOUT,
+        ).stdout
+        geometry = dict(line.split("=", 1) for line in found.split())
+        placed = tuple(int(geometry[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
+        self.assertEqual(placed, (448, 156, 1024, 768))
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -66,9 +67,9 @@ TEST(Settings, ReadsFourValuesByLinePosition) {
 }
 
 TEST(Settings, MissingFileIsReportedOnStandardError) {
-    // The unit tests run in the repository root, where qvz.ini exists; look
-    // for it from an empty folder instead.
-    const std::string here = sourceFolder();
+    // The tests' working folder holds a qvz.ini; look for it from an empty
+    // folder instead.
+    const std::string here = std::filesystem::current_path().string();
     char folder[] = "/tmp/qvz-settings-XXXXXX";
     ASSERT_NE(mkdtemp(folder), nullptr);
     ASSERT_EQ(chdir(folder), 0);
@@ -86,7 +87,7 @@ namespace {
 // Runs loadSettings in an empty folder whose qvz.ini the caller makes;
 // returns what it said on standard error.
 std::string loadSettingsIn(const std::function<void()>& makeFile, bool& loaded) {
-    const std::string here = sourceFolder();
+    const std::string here = std::filesystem::current_path().string();
     char folder[] = "/tmp/qvz-settings-XXXXXX";
     if (mkdtemp(folder) == nullptr || chdir(folder) != 0) {
         ADD_FAILURE() << "no scratch folder";

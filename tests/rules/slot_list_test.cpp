@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/rules/scratch_saves.h"
+#include "support/rules/temporary_files.h"
 #include "world/character_creation.h"
 #include "world/safe_write.h"
 #include "world/save_slot_list.h"
@@ -81,7 +82,7 @@ TEST_F(SlotListFolder, AMissingListGivesEmptyNamesAndIsWrittenFresh) {
     saveSlotNames[3] = "Wendelin";
     EXPECT_TRUE(writeSaveSlotNames());
     EXPECT_EQ(readText(saveSlotListPath), "\n\n\nWendelin\n\n\n\n\n\n\n");
-    EXPECT_FALSE(fs::exists(replacementPath(saveSlotListPath)));
+    EXPECT_TRUE(temporaryFiles().empty());
 }
 
 TEST_F(SlotListFolder, AListThatCannotBeReadIsNeverOverwritten) {
@@ -127,7 +128,7 @@ TEST_F(SlotListFolder, AListThatCannotBeReadIsNeverOverwritten) {
         if (!before.empty()) {
             EXPECT_TRUE(readText(saveSlotListPath) == before) << c.label;
         }
-        EXPECT_FALSE(fs::exists(replacementPath(saveSlotListPath))) << c.label;
+        EXPECT_TRUE(temporaryFiles().empty()) << c.label;
     }
     // A damaged list still shows the names it holds, cut to the limit.
     EXPECT_EQ(saveSlotNames[0], "Anna");
@@ -161,23 +162,146 @@ TEST_F(SlotListFolder, AListUnreadableAtStartStaysUnchangedOnceMended) {
 TEST_F(SlotListFolder, AFailedListWriteSaysSoAndKeepsTheOldList) {
     writeText(saveSlotListPath, tenSlotNames);
     loadSaveSlotNames();
-    fs::create_directory(replacementPath(saveSlotListPath));
+    takeEveryReplacementName(saveSlotListPath);
     saveSlotNames[0] = "Wendelin";
     testing::internal::CaptureStderr();
     EXPECT_FALSE(writeSaveSlotNames());
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "Error: slot list could not be saved: data/saves/saveGames.txt (making the "
-              "temporary file: Is a directory)\n");
+              "temporary file: File exists)\n");
     EXPECT_EQ(readText(saveSlotListPath), tenSlotNames);
+    // What stood at the names is left as it was.
+    EXPECT_EQ(temporaryFiles().size(), std::size_t{replacementNameTries});
+    EXPECT_TRUE(fs::is_directory(replacementPath(saveSlotListPath, getpid(), 0)));
 }
 
-TEST_F(SlotListFolder, StaleTemporaryFilesAreRemovedButNeverAFolder) {
-    writeText(replacementPath(saveFilePath(5)), "half a save");
-    fs::create_directory(replacementPath(saveFilePath(6)));
-    removeStaleReplacement(saveFilePath(5));
-    removeStaleReplacement(saveFilePath(6));
-    EXPECT_FALSE(fs::exists(replacementPath(saveFilePath(5))));
-    EXPECT_TRUE(fs::is_directory(replacementPath(saveFilePath(6))));
+TEST_F(SlotListFolder, OnlyTheTemporariesOfEndedProcessesAreRemoved) {
+    const long ended = endedProcess();
+    const std::string save5 = saveFilePath(5);
+    const std::string outside = (scratch / "outside.txt").string();
+    writeText(outside, "not a save\n");
+    enum Kind { file, folder, link };
+    const struct {
+        std::string path;
+        Kind kind;
+        bool hoursOld;
+        bool removed;
+    } cases[] = {
+        {replacementPath(save5, ended, 0), file, false, true},
+        {replacementPath(save5, ended, 7), file, true, true},
+        {replacementPath(saveSlotListPath, ended, 0), file, false, true},
+        // A live copy's: this process's own, and its parent's.
+        {replacementPath(save5, getpid(), 0), file, true, false},
+        {replacementPath(save5, getppid(), 3), file, true, false},
+        // Replacements make regular files only.
+        {replacementPath(save5, ended, 1), folder, true, false},
+        {replacementPath(save5, ended, 2), link, false, false},
+        // Not a name a replacement makes.
+        {save5 + ".0.0.tmp", file, true, false},
+        {save5 + ".0" + std::to_string(ended) + ".0.tmp", file, true, false},
+        {save5 + "." + std::to_string(ended) + ".100.tmp", file, true, false},
+        {save5 + "." + std::to_string(ended) + ".0", file, true, false},
+        // Earlier versions' fixed name, which a live one may be writing:
+        // removed only once it has not changed for the margin.
+        {save5 + ".tmp", file, true, true},
+        {saveFilePath(6) + ".tmp", file, false, false},
+        {saveFilePath(7) + ".tmp", folder, true, false},
+    };
+    for (const auto& c : cases) {
+        if (c.kind == file) {
+            writeText(c.path, "half a save");
+        } else if (c.kind == folder) {
+            fs::create_directory(c.path);
+        } else {
+            fs::create_symlink(outside, c.path);
+        }
+        if (c.hoursOld) {
+            ageFile(c.path);
+        }
+    }
+    for (const std::string& path : {save5, saveFilePath(6), saveFilePath(7)}) {
+        removeStaleReplacement(path);
+    }
+    removeStaleReplacement(saveSlotListPath);
+    for (const auto& c : cases) {
+        EXPECT_EQ(fs::exists(fs::symlink_status(c.path)), !c.removed) << c.path;
+    }
+    EXPECT_EQ(readText(outside), "not a save\n");
+}
+
+TEST_F(SlotListFolder, AReplacementLeavesWhatStandsAtOtherNames) {
+    // Another thread's temporary, a planted link and a folder at the first
+    // names this process would take.
+    const std::string path = saveFilePath(3);
+    const std::string outside = (scratch / "outside.txt").string();
+    writeText(outside, "not a save\n");
+    writeText(replacementPath(path, getpid(), 0), "another save, half written");
+    fs::create_symlink(outside, replacementPath(path, getpid(), 1));
+    fs::create_directory(replacementPath(path, getpid(), 2));
+    const std::vector<std::string> before = temporaryFiles();
+    std::string failure;
+    EXPECT_TRUE(replaceFileContents(path, "Wendelin\n", failure)) << failure;
+    EXPECT_EQ(readText(path), "Wendelin\n");
+    EXPECT_EQ(temporaryFiles(), before);
+    EXPECT_EQ(readText(replacementPath(path, getpid(), 0)), "another save, half written");
+    EXPECT_TRUE(fs::is_symlink(replacementPath(path, getpid(), 1)));
+    EXPECT_EQ(readText(outside), "not a save\n");
+}
+
+// One copy's save: a line naming it, then enough to keep a write busy.
+std::string copySave(int copy, int round) {
+    return std::to_string(copy) + " " + std::to_string(round) + "\n" +
+           std::string(std::size_t{1} << 18, static_cast<char>('a' + copy));
+}
+
+bool isACopysWholeSave(const std::string& text, int copies, int rounds) {
+    int copy = -1;
+    int round = -1;
+    std::istringstream(text) >> copy >> round;
+    return copy >= 0 && copy < copies && round >= 0 && round < rounds &&
+           text == copySave(copy, round);
+}
+
+TEST_F(SlotListFolder, CopiesSavingIntoOneSlotAtOnceAreEachToldTheTruth) {
+    // Each copy clears stale temporaries and saves, again and again, as the
+    // save menu does. Every save works, and the slot then holds a whole save.
+    constexpr int copies = 3;
+    constexpr int rounds = 25;
+    const std::string path = saveFilePath(1);
+    std::vector<pid_t> children;
+    for (int copy = 0; copy < copies; ++copy) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int round = 0; round < rounds; ++round) {
+                for (int slot = 0; slot < saveSlotCount; ++slot) {
+                    removeStaleReplacement(saveFilePath(slot));
+                }
+                if (!replaceFileContents(path, copySave(copy, round))) {
+                    _exit(1);
+                }
+                if (!isACopysWholeSave(readText(path), copies, rounds)) {
+                    _exit(2);
+                }
+            }
+            _exit(0);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = -1;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "1: a save failed, 2: the slot held no whole save; status " << status;
+    }
+    // The last save of all is some copy's last.
+    const std::string last = readText(path);
+    bool someCopysLast = false;
+    for (int copy = 0; copy < copies; ++copy) {
+        someCopysLast = someCopysLast || last == copySave(copy, rounds - 1);
+    }
+    EXPECT_TRUE(someCopysLast) << last.substr(0, 10);
+    EXPECT_TRUE(temporaryFiles().empty());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "support/scripted_events.h"
 #include "support/test_window.h"
 #include "world/player_record.h"
+#include "world/save_slot_list.h"
 
 namespace {
 
@@ -70,7 +72,9 @@ TEST_F(MainMenu, AcknowledgementsTurnOnAnyKeyIncludingClose) {
 }
 
 TEST_F(MainMenu, LoadMenuIgnoresCloseAndSlotKeysDoNotActOnTheMenu) {
-    // Slot 4 has no save: back on the main menu, the 4 shows no credits.
+    // Slot 4 has no save (the tests' working folder has no saves, whatever
+    // the player's hold): back on the main menu, the 4 shows no credits.
+    ASSERT_FALSE(std::filesystem::exists(saveFilePath(4)));
     testing::internal::CaptureStderr();
     scriptKeys({"3", "QUIT", "A", "4", "3", "ESC", "0"});
     runMainMenu();

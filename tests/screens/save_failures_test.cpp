@@ -10,12 +10,14 @@
 #include <unistd.h>
 #include <vector>
 
+#include "game/main_menu.h"
 #include "game/new_character.h"
 #include "game/save_slots.h"
 #include "shell/screen_record.h"
 #include "shell/window.h"
 #include "support/frame_capture.h"
 #include "support/rules/scratch_saves.h"
+#include "support/rules/temporary_files.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
 #include "world/player_record.h"
@@ -74,16 +76,17 @@ std::string centred(const std::string& text) {
 }
 
 TEST_F(SaveFailures, ASaveFileThatCannotBeWrittenIsToldOnScreen) {
-    // A folder stands where the save file goes, or where its temporary file
-    // goes; or the disk fills up (a file size limit stands in for it).
+    // A folder stands where the save file goes, or at every name its
+    // temporary file could take; or the disk fills up (a file size limit
+    // stands in for it).
     const std::vector<std::function<void()>> failures = {
         [] { fs::create_directory(saveFilePath(4)); },
-        [] { fs::create_directory(replacementPath(saveFilePath(4))); },
+        [] { takeEveryReplacementName(saveFilePath(4)); },
         [] { limitFileSizes(1024); },
     };
     for (const auto& makeFailure : failures) {
         fs::remove_all(saveFilePath(4));
-        fs::remove_all(replacementPath(saveFilePath(4)));
+        freeEveryReplacementName(saveFilePath(4));
         makeFailure();
         capturedFrames().clear();
         // The message holds until SPACE.
@@ -143,30 +146,64 @@ TEST_F(SaveFailures, AnUnusableListKeepsItsNamesAndTheCharacterIsSaved) {
 }
 
 TEST_F(SaveFailures, AListThatCannotBeReplacedIsToldOnScreen) {
-    fs::create_directory(replacementPath(saveSlotListPath));
+    takeEveryReplacementName(saveSlotListPath);
     const std::string errors = save({"2", "SPACE"});
     EXPECT_EQ(errors,
               "Error: slot list could not be saved: data/saves/saveGames.txt (making the temporary "
-              "file: Is a directory)\n");
+              "file: File exists)\n");
     EXPECT_EQ(lastMessage().at(1), centred("the slot list could not be updated."));
     EXPECT_EQ(lineCount(saveFilePath(2)), 24578u);
     EXPECT_EQ(readText(saveSlotListPath), tenSlotNames);
 }
 
 TEST_F(SaveFailures, ASaveRemovesStaleTemporaryFilesAndSaysNothing) {
-    // Left by saves that were killed half-way.
-    writeText(replacementPath(saveFilePath(5)), "Half\n1\n");
-    writeText(replacementPath(saveFilePath(1)), "Half\n1\n");
-    writeText(replacementPath(saveSlotListPath), "Anna\n");
+    // Left by saves that were killed half-way, this version's and an earlier
+    // one's; and the live temporary of another copy saving into the same slot.
+    const long ended = endedProcess();
+    const std::string live = replacementPath(saveFilePath(1), getppid(), 0);
+    for (const std::string& path :
+         {replacementPath(saveFilePath(5), ended, 0), replacementPath(saveFilePath(1), ended, 4),
+          replacementPath(saveSlotListPath, ended, 0), saveFilePath(5) + ".tmp", live}) {
+        writeText(path, "Half\n1\n");
+    }
+    ageFile(saveFilePath(5) + ".tmp");
     const std::string errors = save({"1"});
     EXPECT_EQ(errors, "");
     EXPECT_TRUE(lastMessage().empty() || lastMessage()[0].empty());
-    for (const auto& entry : fs::directory_iterator("data/saves")) {
-        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
-    }
+    EXPECT_EQ(temporaryFiles(), std::vector<std::string>{fs::path(live).filename().string()});
+    EXPECT_EQ(readText(live), "Half\n1\n");
     EXPECT_EQ(lineCount(saveFilePath(1)), 24578u);
     EXPECT_EQ(readText(saveSlotListPath),
               "Anna\nWendelin\nCora\nDirk\nEmma\nFinn\nGret\nHugo\nIlse\nJorn\n");
+}
+
+TEST_F(SaveFailures, AKilledSaveIsNamedOnTheLoadMenuAtTheNextStart) {
+    // The save file is renamed into place, the list is not written: on disk
+    // as when the game is killed between the two.
+    writeText(saveSlotListPath, "Anna\nR90\n");
+    loadSaveSlotNames();
+    player.name = "R95";
+    takeEveryReplacementName(saveSlotListPath);
+    save({"1", "SPACE"});
+    freeEveryReplacementName(saveSlotListPath);
+    ASSERT_EQ(readText(saveSlotListPath), "Anna\nR90\n");
+
+    forgetSaveSlotNames();
+    loadAndRepairSaveSlotNames();
+    EXPECT_EQ(readText(saveSlotListPath), "Anna\nR95\n\n\n\n\n\n\n\n\n");
+    capturedFrames().clear();
+    setFramePresentedHook(captureUpperRows);
+    mainMenuRunning = true;
+    scriptKeys({"3", "ESC", "0"});
+    runMainMenu();
+    ASSERT_EQ(capturedFrames().size(), 3u);
+    EXPECT_EQ(trimmed(capturedFrames()[1][0]), "           Load a character");
+    EXPECT_EQ(trimmed(capturedFrames()[1][5]), "(1) R95");
+    player.name = "Playing";
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(loadCharacter(1));
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(player.name, "R95");
 }
 
 } // namespace

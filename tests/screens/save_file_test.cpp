@@ -21,6 +21,7 @@
 #include "shell/screen_record.h"
 #include "shell/window.h"
 #include "support/rules/scratch_saves.h"
+#include "support/rules/temporary_files.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
 #include "trade/trade.h"
@@ -488,8 +489,7 @@ TEST_F(SaveFolder, SavingRenamesItsSlotAndRewritesAllTenLines) {
     saveCharacter();
     EXPECT_EQ(saveSlotNames[7], "Wendelin");
     EXPECT_EQ(readText(saveSlotListPath), "Anna\nBert\nCora\n\n\n\n\nWendelin\n\n\n");
-    EXPECT_FALSE(fs::exists(replacementPath(saveSlotListPath)));
-    EXPECT_FALSE(fs::exists(replacementPath(saveFilePath(7))));
+    EXPECT_TRUE(temporaryFiles().empty());
 
     // Without a list every name is empty.
     fs::remove(saveSlotListPath);
@@ -503,15 +503,15 @@ TEST_F(SaveFolder, AFailedSaveLeavesTheOldFileAndTheSlotName) {
     makeTravelledCharacter();
     const std::string oldSave = "Older\n1\n" + std::string("0\n");
     const std::string listBefore = readText(saveSlotListPath);
-    // The temporary file cannot be made (a folder stands in its place), or
-    // the disk fills up while it is written.
+    // The temporary file cannot be made (a folder stands at every name it
+    // could take), or the disk fills up while it is written.
     const std::vector<std::function<void()>> failures = {
-        [] { fs::create_directory(replacementPath(saveFilePath(2))); },
+        [] { takeEveryReplacementName(saveFilePath(2)); },
         [] { limitFileSizes(1024); },
     };
     for (const auto& makeFailure : failures) {
         writeText(saveFilePath(2), oldSave);
-        fs::remove_all(replacementPath(saveFilePath(2)));
+        freeEveryReplacementName(saveFilePath(2));
         makeFailure();
         testing::internal::CaptureStderr();
         scriptKeys({"2", "SPACE"});
@@ -525,13 +525,11 @@ TEST_F(SaveFolder, AFailedSaveLeavesTheOldFileAndTheSlotName) {
         EXPECT_EQ(readText(saveSlotListPath), listBefore);
         EXPECT_EQ(player.screenMode, ScreenMode::maze);
     }
-    EXPECT_FALSE(fs::exists(replacementPath(saveFilePath(2))))
-        << "the half-written file is removed";
+    EXPECT_TRUE(temporaryFiles().empty()) << "the half-written file is removed";
 
     // The save itself succeeds but the list cannot be replaced: the list on
     // disk stays whole.
-    fs::remove_all(replacementPath(saveFilePath(2)));
-    fs::create_directory(replacementPath(saveSlotListPath));
+    takeEveryReplacementName(saveSlotListPath);
     scriptKeys({"2", "SPACE"});
     saveCharacter();
     EXPECT_EQ(readLines(saveFilePath(2)).size(), 24578u);
@@ -542,13 +540,15 @@ TEST_F(SaveFolder, ALinkPlantedAsTheTemporaryFileIsNeverWrittenThrough) {
     makeTravelledCharacter();
     const fs::path outside = scratch / "outside.txt";
     writeText(outside.string(), "not a save\n");
-    fs::create_symlink(outside, replacementPath(saveFilePath(4)));
+    const std::string planted = replacementPath(saveFilePath(4), getpid(), 0);
+    fs::create_symlink(outside, planted);
     scriptKeys({"4", "SPACE"});
     saveCharacter();
     EXPECT_EQ(readText(outside.string()), "not a save\n");
     EXPECT_EQ(fs::symlink_status(saveFilePath(4)).type(), fs::file_type::regular);
     EXPECT_EQ(readLines(saveFilePath(4)).size(), 24578u);
-    EXPECT_FALSE(fs::exists(fs::symlink_status(replacementPath(saveFilePath(4)))));
+    // Not the save's to remove: it took the next name.
+    EXPECT_TRUE(fs::is_symlink(planted));
 }
 
 TEST_F(SaveFolder, MissingOrShortFilesAreRefusedAndChangeNothing) {

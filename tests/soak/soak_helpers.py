@@ -11,9 +11,12 @@ every process for seconds), and that part of a frame gap is not the game's.
 """
 import bisect
 import collections
+import functools
+import os
 import pathlib
 import random
 import re
+import struct
 import subprocess
 import sys
 import threading
@@ -60,6 +63,8 @@ SANITIZER_ENV = {
 # The leak check's report, from its heading to its summary line.
 LEAK_REPORT = re.compile(r"^==\d+==ERROR: LeakSanitizer: detected memory leaks$.*?^SUMMARY: [^\n]*$", re.M | re.S)
 LEAK_BLOCK = re.compile(r"^(?:Direct|Indirect) leak of .*?(?=^(?:Direct|Indirect) leak |\Z)", re.M | re.S)
+# A stack frame the symbolizer could not name: "(module+0xoffset)".
+MODULE_FRAME = re.compile(r"\((?P<module>[^()\s]+)\+0x(?P<offset>[0-9a-fA-F]+)\)")
 # Bounds for the game under the sanitizers, slower than the release build.
 START_TIMEOUT = 90.0
 LOAD_TIMEOUT = 30.0
@@ -227,6 +232,58 @@ class FrameWatch:
         self.process.stderr.close()
 
 
+# ELF's program headers, by the file's class (32 or 64 bits): the field of the
+# header that tells where their table lies, the field that tells their size
+# and count, and one program header's fields.
+ELF_LAYOUTS = {
+    1: ("I", 0x1C, 0x2A, "8I", ("type", "offset", "vaddr", "paddr", "filesz", "memsz", "flags", "align")),
+    2: ("Q", 0x20, 0x36, "2I6Q", ("type", "flags", "offset", "vaddr", "paddr", "filesz", "memsz", "align")),
+}
+# A loadable segment, and its flag for code.
+PT_LOAD, PF_X = 1, 1
+
+
+@functools.lru_cache(maxsize=None)
+def code_ranges(binary):
+    """The (start, end) addresses of the ELF file's executable loadable
+    segments (PT_LOAD with PF_X), from its program headers: where a frame of
+    its own code can lie."""
+    with open(binary, "rb") as opened:
+        head = opened.read(64)
+        if len(head) < 52 or head[:4] != b"\x7fELF" or head[4] not in ELF_LAYOUTS or head[5] not in (1, 2):
+            raise harness.HarnessError("%s is no ELF file" % binary)
+        order = "<" if head[5] == 1 else ">"
+        word, table_at, sizes_at, fields, names = ELF_LAYOUTS[head[4]]
+        (table,) = struct.unpack_from(order + word, head, table_at)
+        entry_size, count = struct.unpack_from(order + "HH", head, sizes_at)
+        opened.seek(table)
+        headers = opened.read(entry_size * count)
+    if entry_size < struct.calcsize(order + fields) or len(headers) < entry_size * count:
+        raise harness.HarnessError("%s has a damaged program header table" % binary)
+    ranges = []
+    for number in range(count):
+        segment = dict(zip(names, struct.unpack_from(order + fields, headers, number * entry_size)))
+        if segment["type"] == PT_LOAD and segment["flags"] & PF_X:
+            ranges.append((segment["vaddr"], segment["vaddr"] + segment["memsz"]))
+    return tuple(ranges)
+
+
+def frame_of_the_game(block, binary):
+    """Whether a frame of the leak's stack lies in the game's own code: a
+    source file of the checkout's src, or an offset inside the binary's code.
+    An offset past it is no frame of the game's: the sanitizer names the
+    game for an address of a library unloaded before the check."""
+    if "%s/" % (harness.SOURCE_DIR / "src") in block:
+        return True
+    names = {str(binary), os.path.realpath(binary)}
+    for frame in MODULE_FRAME.finditer(block):
+        if frame.group("module") in names:
+            offset = int(frame.group("offset"), 16)
+            if any(start <= offset < end for start, end in code_ranges(os.path.realpath(binary))):
+                return True
+    return False
+
+
 def split_leaks(stderr, binary):
     """(stderr without the leak report, the leaks that are ours, the count of
     the others). A leak is ours when a frame of its stack lies in the game:
@@ -240,8 +297,7 @@ def split_leaks(stderr, binary):
     for report in LEAK_REPORT.findall(stderr):
         rest = rest.replace(report, "")
         for block in LEAK_BLOCK.findall(report):
-            mine = "(%s+" % binary in block or "%s/" % (harness.SOURCE_DIR / "src") in block
-            if mine:
+            if frame_of_the_game(block, binary):
                 ours.append(block.strip())
             else:
                 others += 1

@@ -108,8 +108,11 @@ void openBenchWindow(std::int32_t width, std::int32_t height) {
     std::streambuf* saved = std::cout.rdbuf();
     std::ostringstream sink;
     std::cout.rdbuf(sink.rdbuf());
-    createGameWindow();
+    const bool opened = createGameWindow();
     std::cout.rdbuf(saved);
+    if (!opened) {
+        std::exit(1); // its line on standard error said why
+    }
     moveWindowToScreenCorner();
     setFrameLimitEnabled(false);
     player.plainFont = 1;

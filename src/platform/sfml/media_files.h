@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/sfml/sfml_errors.h"
+
 // Larger than any picture or song of the game by far: a larger file is
 // damaged.
 constexpr std::size_t mediaFileLimit = 32u << 20;
@@ -23,7 +25,13 @@ template <typename Decode> bool decodeMediaFile(const std::string& path, Decode&
     if (!bytes) {
         return false;
     }
-    if (!decode(*bytes)) {
+    bool decoded = false;
+    {
+        // The game's one line below says it: SFML's own are held back.
+        const LibraryReportsWithheld withheld;
+        decoded = decode(*bytes);
+    }
+    if (!decoded) {
         reportUnloadable(path);
         return false;
     }

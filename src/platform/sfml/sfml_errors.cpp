@@ -1,61 +1,97 @@
 #include "platform/sfml/sfml_errors.h"
 
 #include <SFML/System/Err.hpp>
+#include <cstdio>
 #include <iostream>
+#include <set>
 #include <streambuf>
 
 #include "platform/window_backend.h"
 
 namespace {
 
-// Keeps the tail of what is written to it, so that a library that reports
-// every frame fills no memory.
-class ReportTail : public std::streambuf {
+// Passes whole lines on to standard error and keeps the tail of all that
+// was written, so that a library that reports every frame fills no memory.
+class ReportLines : public std::streambuf {
   public:
     std::string take() {
         std::string taken;
         taken.swap(kept);
         return taken;
     }
+    int withheld = 0;
 
   protected:
     int_type overflow(int_type c) override {
         if (!traits_type::eq_int_type(c, traits_type::eof())) {
-            keep(std::string(1, traits_type::to_char_type(c)));
+            const char character = traits_type::to_char_type(c);
+            write(&character, 1);
         }
         return traits_type::not_eof(c);
     }
     std::streamsize xsputn(const char* text, std::streamsize count) override {
-        keep(std::string(text, static_cast<std::size_t>(count)));
+        write(text, static_cast<std::size_t>(count));
         return count;
     }
 
   private:
     static constexpr std::size_t limit = 4096;
+    // Enough for every notice a run could give; past it a line is passed on
+    // every time rather than forgotten.
+    static constexpr std::size_t remembered = 256;
     std::string kept;
+    std::string line;
+    std::set<std::string> said;
 
-    void keep(const std::string& text) {
-        kept += text;
+    void write(const char* text, std::size_t count) {
+        kept.append(text, count);
         if (kept.size() > limit) {
             kept.erase(0, kept.size() - limit);
         }
+        for (std::size_t i = 0; i < count; ++i) {
+            if (text[i] == '\n') {
+                passOn();
+            } else if (line.size() < limit) {
+                line += text[i];
+            }
+        }
+    }
+
+    void passOn() {
+        const bool repeated = said.count(line) != 0;
+        if (withheld == 0 && !repeated) {
+            // Unbuffered and at once: SFML may abort right after the line.
+            std::fputs((line + "\n").c_str(), stderr);
+            if (said.size() < remembered) {
+                said.insert(line);
+            }
+        }
+        line.clear();
     }
 };
 
 // Never destroyed: SFML may still report while the program's statics are
 // destroyed.
-ReportTail& libraryReports() {
-    static auto* tail = new ReportTail;
-    return *tail;
+ReportLines& libraryReports() {
+    static auto* lines = new ReportLines;
+    return *lines;
 }
 
 // Before main, so that nothing SFML says at start-up slips past.
-const bool sfmlErrorsHeld = (sf::err().rdbuf(&libraryReports()), true);
+const bool sfmlErrorsPassedOn = (sf::err().rdbuf(&libraryReports()), true);
 
 } // namespace
 
 std::string takeLibraryReports() {
     return libraryReports().take();
+}
+
+LibraryReportsWithheld::LibraryReportsWithheld() {
+    ++libraryReports().withheld;
+}
+
+LibraryReportsWithheld::~LibraryReportsWithheld() {
+    --libraryReports().withheld;
 }
 
 std::ostream& platformErrors() {

@@ -1,9 +1,22 @@
-// SFML's own error stream, held by the backend: SFML's words never reach
-// standard error, where the backend writes its one line a failure instead.
+// SFML's own error stream, as the backend passes it on: each line reaches
+// standard error as SFML writes it (a report just before an abort is seen),
+// a line said before is not said again, and where the backend says a
+// failure in the game's own words SFML's lines for it are held back.
 #pragma once
 
 #include <string>
 
 // What SFML has said since the last take, its latest few thousand
-// characters (a test reads SFML's reports of OpenGL failures there).
+// characters, held back lines included (a test reads SFML's reports of
+// OpenGL failures there).
 std::string takeLibraryReports();
+
+// While one lives, SFML's lines are kept from standard error: the backend
+// writes its own line for what failed (a file it cannot load, say).
+class LibraryReportsWithheld {
+  public:
+    LibraryReportsWithheld();
+    ~LibraryReportsWithheld();
+    LibraryReportsWithheld(const LibraryReportsWithheld&) = delete;
+    LibraryReportsWithheld& operator=(const LibraryReportsWithheld&) = delete;
+};

@@ -123,6 +123,7 @@ bool SoundBuffer::loadFromSamples(const std::int16_t* samples, std::size_t count
     if (!soundDeviceUsable()) {
         return silent_sounds::loadBufferSamples(id, this, samples, count, channels, sampleRate);
     }
+    const LibraryReportsWithheld withheld; // the game's own line says it
     if (samples == nullptr || count == 0 || channels == 0 || sampleRate == 0 ||
         !sfml_compat::loadSamples(samplesOf(id), samples, count, channels, sampleRate)) {
         reportUnusableSamples(count, channels, sampleRate);

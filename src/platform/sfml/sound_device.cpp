@@ -6,6 +6,7 @@
 #include <ostream>
 #include <unistd.h>
 
+#include "platform/sfml/sfml_errors.h"
 #include "platform/window_backend.h"
 
 #if SFML_VERSION_MAJOR >= 3
@@ -72,6 +73,7 @@ bool probe() {
     bool usable = false;
     {
         const QuietStandardError quiet;
+        const LibraryReportsWithheld withheld;
         usable = deviceOpens();
     }
     if (!usable) {

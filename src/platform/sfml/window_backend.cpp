@@ -6,7 +6,9 @@
 #include <SFML/OpenGL.hpp>
 #include <SFML/Window/Context.hpp>
 #include <algorithm>
+#include <memory>
 
+#include "platform/sfml/display_probe.h"
 #include "platform/sfml/sfml_compat.h"
 #include "platform/sfml/sfml_keys.h"
 #include "platform/sfml/sfml_window.h"
@@ -25,6 +27,24 @@ std::int32_t side(unsigned pixels) {
     return static_cast<std::int32_t>(std::min(pixels, 65535u));
 }
 
+// The context the limits are read from lives until the window has one of its
+// own: the last context's end shuts the software driver down, and starting it
+// again costs the title a fifth of its time.
+std::unique_ptr<sf::Context>& limitsContext() {
+    static auto* context = new std::unique_ptr<sf::Context>;
+    return *context;
+}
+
+// Where a window of that size stands at the middle of the desktop: SFML 2.5
+// centres it vertically by the desktop's width, partly below the screen.
+sf::Vector2i centredPosition(sf::Vector2u size) {
+    const sf::Vector2u desktop = sfml_compat::modeSize(sf::VideoMode::getDesktopMode());
+    const auto middle = [](unsigned whole, unsigned part) {
+        return whole > part ? static_cast<int>((whole - part) / 2) : 0;
+    };
+    return {middle(desktop.x, size.x), middle(desktop.y, size.y)};
+}
+
 } // namespace
 
 WindowSize desktopSize() {
@@ -35,7 +55,10 @@ WindowSize desktopSize() {
 // A viewport and a texture (a screenshot of the window is one), read from a
 // context of its own, since the window's size depends on it.
 WindowSize graphicsSizeLimit() {
-    const sf::Context context;
+    if (!limitsContext()) {
+        limitsContext() = std::make_unique<sf::Context>();
+    }
+    (void)limitsContext()->setActive(true);
     GLint viewport[2] = {0, 0};
     GLint texture = 0;
     glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
@@ -52,6 +75,24 @@ void openWindow(WindowSize size, const std::string& title, bool fullscreen) {
     sfml_compat::createWindow(
         gameWindow(), {static_cast<unsigned>(size.width), static_cast<unsigned>(size.height)},
         title, fullscreen, request);
+    if (!fullscreen) {
+        gameWindow().setPosition(centredPosition(gameWindow().getSize()));
+    }
+    limitsContext().reset();
+    (void)gameWindow().setActive(true);
+}
+
+bool windowGraphicsStarted() {
+    // A context the display refused shows only in its errors, which the
+    // round trips of glGetString and glFinish bring in.
+    const bool current = gameWindow().isOpen() && gameWindow().setActive(true);
+    const bool answers = current && glGetString(GL_VERSION) != nullptr;
+    if (answers) {
+        glFinish();
+    }
+    const bool started = answers && displayErrorsCounted() == 0;
+    stopCountingDisplayErrors();
+    return started;
 }
 
 WindowSize openWindowSize() {

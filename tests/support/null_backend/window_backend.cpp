@@ -7,8 +7,12 @@ namespace {
 WindowSize openedSize{0, 0};
 } // namespace
 
-bool displayAvailable() {
-    return true;
+DisplayConnection connectToDisplay() {
+    return DisplayConnection::connected;
+}
+
+std::string displayName() {
+    return ":0";
 }
 
 WindowSize desktopSize() {
@@ -21,6 +25,10 @@ WindowSize graphicsSizeLimit() {
 
 void openWindow(WindowSize size, const std::string&, bool) {
     openedSize = size;
+}
+
+bool windowGraphicsStarted() {
+    return true;
 }
 
 WindowSize openWindowSize() {

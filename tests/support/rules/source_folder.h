@@ -1,5 +1,5 @@
-// The checkout the tests were built from, for their fixture files. Every
-// test binary starts in it, whatever folder it was started from.
+// The checkout the tests were built from, for their fixture files. The tests
+// work elsewhere, in a folder of their own (support/rules/working_folder.h).
 #pragma once
 
 #include <string>

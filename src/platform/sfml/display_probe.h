@@ -1,0 +1,13 @@
+// The game's own connection to the X display, and the display's errors while
+// the window comes up. Xlib's names stay in display_probe.cpp.
+#pragma once
+
+#include <cstdint>
+
+// From connectToDisplay until stopCountingDisplayErrors, an error the
+// display reports (a request for an OpenGL context it cannot make, say) is
+// counted instead of ending the program with Xlib's report: the game says
+// in its own words what failed.
+std::int32_t displayErrorsCounted();
+// Xlib's own handling again, for the rest of the run.
+void stopCountingDisplayErrors();

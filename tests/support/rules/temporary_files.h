@@ -1,0 +1,54 @@
+// The saving tests' look at the temporaries of replacements in data/saves.
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "world/safe_write.h"
+
+// The names in data/saves that end in ".tmp", sorted.
+inline std::vector<std::string> temporaryFiles() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator("data/saves")) {
+        if (entry.path().extension() == ".tmp") {
+            names.push_back(entry.path().filename().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A folder at every name this process's replacement of path would try, so
+// that making its temporary fails ("File exists").
+inline void takeEveryReplacementName(const std::string& path) {
+    for (int n = 0; n < replacementNameTries; ++n) {
+        std::filesystem::create_directory(replacementPath(path, ::getpid(), n));
+    }
+}
+
+inline void freeEveryReplacementName(const std::string& path) {
+    for (int n = 0; n < replacementNameTries; ++n) {
+        std::filesystem::remove_all(replacementPath(path, ::getpid(), n));
+    }
+}
+
+// The id of a process that has ended: it names no process any more.
+inline long endedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+// Makes the file at path look untouched for longer than a save could take.
+inline void ageFile(const std::string& path) {
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() -
+                                               std::chrono::seconds(staleReplacementSeconds + 60));
+}
