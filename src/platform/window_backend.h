@@ -28,6 +28,9 @@ enum class DisplayConnection {
 // connection is held to the program's end: an X server that sees its only
 // client leave resets, and turns the next connection away meanwhile.
 DisplayConnection connectToDisplay();
+// Whether the connected display offers OpenGL (GLX, and a visual the
+// window can use); asked before any OpenGL context is made.
+bool displayHasOpenGl();
 // The display's name as the environment gives it, for the game's message.
 std::string displayName();
 // The display's size, and the largest size the graphics can draw (0 where

@@ -86,6 +86,10 @@ void limitWindowSize() {
     }
 }
 
+void reportNoOpenGl() {
+    std::cerr << "Error: OpenGL could not be started on this display" << std::endl;
+}
+
 } // namespace
 
 bool createGameWindow() {
@@ -100,11 +104,15 @@ bool createGameWindow() {
                   << std::endl;
         return false;
     }
+    if (!displayHasOpenGl()) {
+        reportNoOpenGl();
+        return false;
+    }
     limitWindowSize();
     const std::string title = "Quorvane Z " + versionText;
     openWindow({windowWidth, windowHeight}, title, fullscreenSetting != 0);
     if (!windowGraphicsStarted()) {
-        std::cerr << "Error: OpenGL could not be started on this display" << std::endl;
+        reportNoOpenGl();
         return false;
     }
     // Full screen takes a mode the display has, whatever size was asked: the

@@ -38,6 +38,8 @@ PLAIN_SHEET = DATA_DIR / "images" / "qvfont.png"
 SMOOTH_SHEET = DATA_DIR / "images" / "qvfontSmooth.png"
 
 TITLE = "Quorvane Z 0.75 "
+# The start-up report's line that the window is up and placed.
+WINDOW_REPORTED = "Window Size:"
 SLOT_LIST = "saveGames.txt"
 # The list as a fresh data tree has it: ten empty slots.
 EMPTY_SLOT_LIST = "\n" * 10
@@ -183,12 +185,14 @@ def _kill_group(process, grace=3.0):
 class XServer:
     """A private Xvfb on a display number it picks itself."""
 
-    def __init__(self, size=SCREEN_SIZE, resets=False):
+    def __init__(self, size=SCREEN_SIZE, resets=False, options=()):
         """resets: the server resets whenever its last client leaves, as
         under xvfb-run; nothing then asks it anything before a client of the
-        test's own connects (that question would leave and reset it)."""
+        test's own connects (that question would leave and reset it).
+        options: more of Xvfb's options (["-extension", "GLX"], say)."""
         self.size = size
         self.resets = resets
+        self.options = list(options)
         self.process = None
         self.display = None
         self.framebuffer_dir = None
@@ -215,7 +219,8 @@ class XServer:
                     # typed key would arrive twice.
                     "-r",
                 ]
-                + ([] if self.resets else ["-noreset"]),
+                + ([] if self.resets else ["-noreset"])
+                + self.options,
                 pass_fds=(write_end,),
                 stdout=subprocess.DEVNULL,
                 stderr=subprocess.DEVNULL,
@@ -527,6 +532,10 @@ class Game:
                     raise HarnessError("window search found nothing")
                 time.sleep(0.1)
         self.window = ids[0]
+        # The game places its window at the screen's middle just after it
+        # maps it, and reports its size after that: a move made before the
+        # report could be undone by the game's own.
+        wait_until(lambda: WINDOW_REPORTED in self.stdout(), timeout, 0.1, "the game to report its window")
         self.x.run(["xdotool", "windowmove", "--sync", str(self.window), "0", "0"], check=False)
         wait_until(lambda: self.geometry()[:2] == (0, 0), SCREEN_TIMEOUT, 0.1, "the window to move to (0, 0)")
         self.focus()

@@ -171,19 +171,41 @@ class StartupTest(unittest.TestCase):
                 self.assertNotIn("Welcome", result.stdout)
 
     def test_no_opengl_fails_with_its_line_after_the_libraries(self):
-        # No driver for Mesa to load: the libraries say what they say, then
-        # the game its one line, and no window stays up.
+        # A display without GLX (SFML alone would crash on it): the game's
+        # one line, and no window.
+        x = harness.XServer(options=["-extension", "GLX"])
+        self.addCleanup(x.stop)
+        x.start()
+        result = run_without_x_server(self.addCleanup, harness.ini_text(), x.display)
+        self.assertEqual(result.returncode, 1, result.stderr)
+        self.assertEqual(harness.game_lines(result.stderr), [NO_OPENGL], result.stderr)
+        self.assertNotIn("Welcome", result.stdout)
+
+    def test_a_driver_that_cannot_load_never_ends_in_the_libraries_words(self):
+        # No driver for Mesa to load: where that stops OpenGL (Mesa's releases
+        # differ), the libraries say what they say, then the game its line,
+        # last; where Mesa finds another way, the game starts as usual.
         x = harness.XServer()
         self.addCleanup(x.stop)
         x.start()
-        result = run_without_x_server(
-            self.addCleanup, harness.ini_text(), x.display, {"LIBGL_DRIVERS_PATH": "/nonexistent"}
+        game = harness.Game(x, harness.ini_text())
+        game.game_env = lambda: dict(harness.Game.game_env(game), LIBGL_DRIVERS_PATH="/nonexistent")
+        self.addCleanup(game.stop)
+        game.start()
+        harness.wait_until(
+            lambda: not game.alive() or harness.WINDOW_REPORTED in game.stdout(),
+            harness.START_TIMEOUT,
+            what="the game to start or end",
         )
-        self.assertEqual(result.returncode, 1, result.stderr)
-        lines = result.stderr.splitlines()
-        self.assertEqual(lines[-1:], [NO_OPENGL], result.stderr)
-        self.assertEqual(lines.count(NO_OPENGL), 1)
-        self.assertNotIn("Welcome", result.stdout)
+        if game.alive():
+            game.find_window()
+            harness.wait_for_main_menu(game)
+            game.key("0")
+            self.assertEqual(game.wait_exit(), 0)
+            self.assertEqual(game.error_lines(), [])
+        else:
+            self.assertEqual(game.wait_exit(), 1, game.stderr())
+            self.assertEqual(game.stderr().splitlines()[-1:], [NO_OPENGL], game.stderr())
 
     def test_the_window_opens_at_the_middle_of_the_screen(self):
         # No window manager places it: the game does, wholly on the screen.

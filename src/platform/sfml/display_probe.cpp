@@ -1,7 +1,8 @@
-// The X display, asked of Xlib itself: SFML aborts the program when it cannot
-// reach it.
+// The X display, asked of Xlib and GLX themselves: SFML aborts the program
+// when it cannot reach the display, and crashes on one without OpenGL.
 #include "platform/sfml/display_probe.h"
 
+#include <GL/glx.h>
 #include <X11/Xlib.h>
 #include <cstdlib>
 
@@ -22,7 +23,28 @@ int countError(Display*, XErrorEvent*) {
     return 0;
 }
 
+// SFML crashes making its first context on a display without GLX, or with
+// no visual a window of the game could use: the game asks first.
+bool glxVisualFound(Display* display) {
+    int errorBase = 0;
+    int eventBase = 0;
+    if (!glXQueryExtension(display, &errorBase, &eventBase)) {
+        return false;
+    }
+    int wanted[] = {GLX_RGBA, GLX_DOUBLEBUFFER, GLX_DEPTH_SIZE, 24, None};
+    XVisualInfo* visual = glXChooseVisual(display, DefaultScreen(display), wanted);
+    if (visual == nullptr) {
+        return false;
+    }
+    XFree(visual);
+    return true;
+}
+
 } // namespace
+
+bool displayHasOpenGl() {
+    return heldConnection != nullptr && glxVisualFound(heldConnection);
+}
 
 std::string displayName() {
     const char* name = std::getenv("DISPLAY");

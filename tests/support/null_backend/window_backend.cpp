@@ -11,6 +11,10 @@ DisplayConnection connectToDisplay() {
     return DisplayConnection::connected;
 }
 
+bool displayHasOpenGl() {
+    return true;
+}
+
 std::string displayName() {
     return ":0";
 }
