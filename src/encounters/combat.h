@@ -29,8 +29,8 @@ extern bool monsterFriendly;
 extern bool playersTurn;
 extern bool monsterDefeated;
 extern std::int32_t encounterMenuState; // 0: no menu
-// Set when a king's death leaves a ring half to be picked up; the encounter
-// loop opens the pick-up screen and clears it.
+// Set when a king's death leaves a ring half to be picked up; the battle
+// menu's blow opens the pick-up screen at once and clears it.
 extern bool pickUpAfterKill;
 
 // Percent chance of a blow for the attacker's skill minus the defender's.

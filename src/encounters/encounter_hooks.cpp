@@ -6,6 +6,7 @@
 #include "encounters/combat.h"
 #include "encounters/encounter_animation.h"
 #include "encounters/encounter_group.h"
+#include "encounters/encounter_loop.h"
 #include "encounters/encounters.h"
 #include "encounters/message_queue.h"
 #include "encounters/monster_table.h"
@@ -24,6 +25,7 @@ void startEncounters() {
 }
 
 void resetEncountersForTests() {
+    encounterActive = false;
     resetMonsterTableForTests();
     encounterAnimStep = 0;
     encounterAnimCountdown = 0;

@@ -41,14 +41,24 @@ struct EncounterMenu {
     EncounterMenuKey keys[menuKeysMax];
 };
 
+// A king's death leaves his ring half to be picked up inside the blow,
+// before any message of it is read.
+void strike(std::int32_t mode) {
+    resolvePlayerAttack(mode);
+    if (pickUpAfterKill) {
+        pickUpAfterKill = false;
+        presentFrame();
+        pickUpObjectsHere();
+    }
+}
 void attack() {
-    resolvePlayerAttack(AttackMode::attack);
+    strike(AttackMode::attack);
 }
 void charge() {
-    resolvePlayerAttack(AttackMode::charge);
+    strike(AttackMode::charge);
 }
 void aimedAttack() {
-    resolvePlayerAttack(AttackMode::aimed);
+    strike(AttackMode::aimed);
 }
 // The pages open over the menu's frame; the turn stays the player's.
 void useItems() {
@@ -135,14 +145,6 @@ void drawMenuLine(const EncounterMenuLine& line) {
     }
 }
 
-// A king's ring half is picked up once the messages of his death are read.
-void offerPickUpAfterKill() {
-    if (pickUpAfterKill && !messagesPending) {
-        pickUpAfterKill = false;
-        pickUpObjectsHere();
-    }
-}
-
 } // namespace
 
 void runEncounterMenu() {
@@ -178,7 +180,6 @@ void runEncounter(std::int32_t kind, std::int32_t count) {
         presentFrame();
         encounterKey = readKeyName();
         endEncounterFrame(encounterKey);
-        offerPickUpAfterKill();
     }
     finishEncounter();
 }

@@ -105,16 +105,19 @@ std::int32_t addMonsterWeapon(std::int32_t position) {
 } // namespace
 
 void loadMonsterFile() {
-    // A missing or short file would leave kinds half-read; the image is then
-    // blank, which builds nameless kinds with no hit points (but the
-    // robber's fixed 5), and encounters with them end at once.
-    std::fill(std::begin(monsterFileImage), std::end(monsterFileImage), std::uint8_t{0});
     const std::optional<std::string> bytes = readRegularFile(monsterFilePath, monsterFileSize);
-    if (!bytes || bytes->size() < static_cast<std::size_t>(monsterFileSize)) {
+    if (!bytes) {
+        // A blank image builds nameless kinds with no hit points (but the
+        // robber's fixed 5), and encounters with them end at once.
+        std::fill(std::begin(monsterFileImage), std::end(monsterFileImage), std::uint8_t{0});
         std::cerr << "Error: Monster file could not be loaded" << std::endl;
         return;
     }
-    std::memcpy(monsterFileImage, bytes->data(), monsterFileSize);
+    // A short file reads on as bytes of 255, so the kinds inside it stay
+    // whole.
+    std::fill(std::begin(monsterFileImage), std::end(monsterFileImage), std::uint8_t{255});
+    std::memcpy(monsterFileImage, bytes->data(),
+                std::min(bytes->size(), static_cast<std::size_t>(monsterFileSize)));
 }
 
 void initMonsterOffsets() {

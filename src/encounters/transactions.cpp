@@ -265,19 +265,17 @@ bool offerNeedsPauperRoll(std::int32_t choice, std::int32_t amount) {
     return *goodCountOfPileType(choice - firstCommodityCode + 1) > 0;
 }
 
-bool settleOffer(std::int32_t choice, std::int32_t amount, std::int32_t pauperRoll) {
+void settleOffer(std::int32_t choice, std::int32_t amount, std::int32_t pauperRoll) {
     std::string message = "The " + frontName() + " leaves.";
     if (choice >= 0 && choice < objectBufferSize) {
         if (choice < player.objectCount) {
             setObjectLocation(choice, ObjectLocation::gone);
         }
     } else if (choice >= firstCommodityCode && choice <= lastCommodityCode) {
-        // An amount of nothing is no offer: the transact menu stays.
-        if (amount <= 0) {
-            return false;
-        }
         std::int32_t& count = *goodCountOfPileType(choice - firstCommodityCode + 1);
-        if (count > 0) {
+        // An amount of nothing is nothing chosen: the monster just leaves,
+        // and the pauper has no blessing for it.
+        if (amount > 0 && count > 0) {
             count = std::max(count - amount, 0);
             if (currentMonsterKind == MonsterRole::pauper) {
                 message = pauperAnswer(pauperRoll);
@@ -286,7 +284,6 @@ bool settleOffer(std::int32_t choice, std::int32_t amount, std::int32_t pauperRo
     }
     pushMessage(message);
     encounterActive = false;
-    return true;
 }
 
 void hailMonsterWithLine(std::int32_t line) {

@@ -47,10 +47,10 @@ std::string hailLine(std::int32_t line, const std::string& name);
 constexpr std::int32_t hailLineCount = 15;
 
 // The Offer after the pages: choice as they returned it, amount as typed
-// (read for a good only), pauperRoll the 0 to 6 draw (read for the pauper
-// only). False when nothing was offered: the transact menu stays and the
-// encounter goes on.
-bool settleOffer(std::int32_t choice, std::int32_t amount, std::int32_t pauperRoll);
+// (read for a good only; 0 when none was typed), pauperRoll the 0 to 6 draw
+// (read for the pauper only). Whatever was chosen, the monster leaves and
+// the encounter ends.
+void settleOffer(std::int32_t choice, std::int32_t amount, std::int32_t pauperRoll);
 // True when settleOffer will read its pauperRoll: the pauper is given some
 // of a good the player carries. Only then is the draw taken, so a gift of
 // nothing leaves every later draw where it was.

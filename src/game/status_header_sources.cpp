@@ -1,6 +1,8 @@
 // The game state the shell's status header shows.
 #include "shell/status_header.h"
 
+#include "encounters/encounter_loop.h"
+#include "encounters/message_queue.h"
 #include "items/carried_weight.h"
 #include "items/item_screens.h"
 #include "world/maze_renderer.h"
@@ -14,7 +16,12 @@ void floorAndCeiling(std::int32_t set, std::int32_t& floor, std::int32_t& ceilin
     ceiling = record.ceiling;
 }
 
+// The encounter loop runs while either holds.
+bool encounterRunning() {
+    return encounterActive || messagesPending;
+}
+
 } // namespace
 
 const StatusHeaderSources statusHeaderSources = {noteObjectsHere, computeCarriedWeight,
-                                                 floorAndCeiling};
+                                                 floorAndCeiling, encounterRunning};

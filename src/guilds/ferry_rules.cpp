@@ -1,5 +1,7 @@
 #include "guilds/ferry_rules.h"
 
+#include "shell/line_breaking.h"
+
 namespace {
 
 constexpr std::int32_t firstCode = 1000;
@@ -29,6 +31,7 @@ FerryFare ferryCopperOffer(std::int32_t amount, std::int32_t carried, std::int32
 }
 
 std::string downTheRiverText(const std::string& name) {
-    return "The mysterious boatman takes@@your " + name +
-           " and proceeds to@@take you down the river in his boat.";
+    // A long good's name would carry its row past the console's edge.
+    return breakLongRows("The mysterious boatman takes@@your " + name +
+                         " and proceeds to@@take you down the river in his boat.");
 }

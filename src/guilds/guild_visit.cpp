@@ -365,14 +365,9 @@ void ringReplacement() {
             showCoinsInSilver();
         },
         ringReplacementPrice);
-    if (!agreed) {
-        return;
-    }
-    // The new ring stands in for the lost one: the rings lying on any floor
-    // are gone, or bought again and again they would fill the buffer. That
-    // frees the row the new one needs.
-    removeQuestItemsOnFloor(QuestItem::guildRing);
-    if (!roomForRing(false)) {
+    // The lost ring stays wherever it lies; the new one needs a row of its
+    // own, found before anything is paid.
+    if (!agreed || !roomForRing(false)) {
         return;
     }
     payCoins(0, ringReplacementPrice, 0);

@@ -1,6 +1,8 @@
 // What the oracle says. "@" breaks a line; no line is wider than the 40
-// columns, save one old saying of the oracle's kept word for word.
+// columns, and a line with a name in it breaks where the name makes it wider.
 #include "guilds/oracle_rules.h"
+
+#include "shell/line_breaking.h"
 
 namespace {
 
@@ -65,20 +67,20 @@ const char* const oracleRingDestroyedText =
     "You have just destroyed the ring of@@Evil!  For ridding the world of@@"
     "this evil artifact I shall reward you!";
 const char* const oraclePatienceText =
-    "Return tomorrow you have tried my patience.@@<<< Press SPACE to continue >>>";
+    "Return tomorrow you have tried my@patience.@@<<< Press SPACE to continue >>>";
 const char* const oracleFarewellText = "May the gods be with you!";
 
 std::string oracleTossText(const std::string& what) {
-    return "You toss the " + what +
-           "@@into the flames beneath the Oracle.@@@<<< Press SPACE to continue >>>";
+    return breakLongRows("You toss the " + what +
+                         "@@into the flames beneath the Oracle.@@@<<< Press SPACE to continue >>>");
 }
 
 std::string oracleFlareText(const std::string& what) {
-    return "The flames flare slightly as the@@" + what +
-           " is@@consumed.@@<<< Press SPACE to continue >>>";
+    return breakLongRows("The flames flare slightly as the@@" + what +
+                         " is@@consumed.@@<<< Press SPACE to continue >>>");
 }
 
 std::string oracleRingFlareText(const std::string& name) {
-    return "The flames flare fiercely as the@@" + name +
-           " is@@consumed.@@<<< Press SPACE to continue >>>";
+    return breakLongRows("The flames flare fiercely as the@@" + name +
+                         " is@@consumed.@@<<< Press SPACE to continue >>>");
 }

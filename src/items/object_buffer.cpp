@@ -119,18 +119,6 @@ std::int32_t findCarriedQuestItem(std::int32_t n) {
     return found;
 }
 
-std::int32_t removeQuestItemsOnFloor(std::int32_t n) {
-    std::int32_t removed = 0;
-    for (std::int32_t row = 0; row < rowsInUse(); ++row) {
-        ObjectRecord& object = objectBuffer[row];
-        if (object.location == ObjectLocation::onFloor && isQuestItemOfRow(object, n)) {
-            object.location = ObjectLocation::gone;
-            ++removed;
-        }
-    }
-    return removed;
-}
-
 bool isQuestObject(const ObjectRecord& object) {
     switch (object.type) {
     case ObjectType::questItem:

@@ -65,9 +65,6 @@ std::int32_t findFloorPileHere(std::int32_t type);
 std::int32_t isQuestItemCarried(std::int32_t n);
 // The highest such row, or 255.
 std::int32_t findCarriedQuestItem(std::int32_t n);
-// Every quest item or guild ring of table row n that lies on a square of any
-// map is gone (the next compaction frees its row); returns how many went.
-std::int32_t removeQuestItemsOnFloor(std::int32_t n);
 // The objects the world holds only one of: the quest items, the guild ring
 // and the two blades of the Dungeon's floor finds.
 bool isQuestObject(const ObjectRecord& object);

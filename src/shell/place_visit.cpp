@@ -54,6 +54,12 @@ void leavePlace(const PlaceVisit& visit) {
 
 void leavePlaceAt(const PlaceVisit& visit, std::int32_t x, std::int32_t y, float cellOffset) {
     stopSong(visit);
+    // Carried off is no step: the cell set down on stands for the one come
+    // from. Staying put (stairs that lead nowhere) keeps the way back.
+    if (x != player.x || y != player.y) {
+        player.previousX = x;
+        player.previousY = y;
+    }
     player.x = x;
     player.y = y;
     player.cellOffset = cellOffset;

@@ -39,5 +39,6 @@ bool placeSongOpened();
 // Stops the visit's song and steps back onto the cell the player came from.
 void leavePlace(const PlaceVisit& visit);
 // Stops the visit's song and sets the player down at (x, y) on the maze, for
-// the places that move the player instead of stepping back.
+// the places that move the player instead of stepping back; a later step
+// back starts from there.
 void leavePlaceAt(const PlaceVisit& visit, std::int32_t x, std::int32_t y, float cellOffset);

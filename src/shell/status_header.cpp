@@ -13,6 +13,12 @@
 
 namespace {
 
+// Row 5 is the encounter header's while an encounter runs: the message line
+// and the panel's offset stay off it.
+bool encounterHoldsRowFive() {
+    return player.screenMode == ScreenMode::encounter || statusHeaderSources.encounterRunning();
+}
+
 void drawBanners() {
     const std::int32_t mode = player.screenMode;
     if (displayMode == DisplayMode::newArtFullView && mode != ScreenMode::location &&
@@ -78,7 +84,7 @@ void drawHeaderLines() {
     statusHeaderSources.noteObjectsHere();
 
     setTextColour(102, 149, 40, 255);
-    if (player.messageLine != " " && player.screenMode != ScreenMode::encounter && player.alive) {
+    if (player.messageLine != " " && !encounterHoldsRowFive() && player.alive) {
         drawUpperText(2, 5, player.messageLine);
     }
     if (player.alive) {
@@ -107,7 +113,9 @@ void drawDebugPanel() {
          << "  Right:" << player.rightWall << "  Back:" << player.backWall;
     drawUpperText(2, 1, row1.str());
 
-    drawUpperText(2, 5, "Offset:" + offsetText(player.cellOffset));
+    if (!encounterHoldsRowFive()) {
+        drawUpperText(2, 5, "Offset:" + offsetText(player.cellOffset));
+    }
 
     std::int32_t floor = 0;
     std::int32_t ceiling = 0;

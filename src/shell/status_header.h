@@ -15,6 +15,9 @@ struct StatusHeaderSources {
     std::int32_t (*carriedWeight)();
     // The floor and ceiling textures of a texture set, for the debug panel.
     void (*floorAndCeiling)(std::int32_t set, std::int32_t& floor, std::int32_t& ceiling);
+    // Whether an encounter is running: its header line takes row 5, in the
+    // maze mode too (the fixed squares and the lairs keep that mode).
+    bool (*encounterRunning)();
 };
 
 extern const StatusHeaderSources statusHeaderSources;

@@ -233,7 +233,9 @@ const PlaceMenu appraisalWelcome = {
     TextArea::lower,
     {{"", centredColumn, 0, "WELCOME FRIEND TO OUR", "", nullptr},
      {"", centredColumn, 1, "GEM AND JEWELRY APPRAISAL DEPARTMENT", "", nullptr},
-     {"", 2, 3, "Do you wish our experts to appraise your:", "", nullptr},
+     // Broken in two: from column 2 the whole question would pass column 40.
+     {"", 2, 3, "Do you wish our experts to appraise", "", nullptr},
+     {"", 2, 4, "your:", "", nullptr},
      {"1", 2, 5, "(1) Fine gems", "", nullptr},
      {"2", 2, 6, "(2) Magnificent jewelry", "", nullptr}},
     nullptr};

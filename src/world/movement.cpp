@@ -11,26 +11,13 @@
 #include "world/game_types.h"
 #include "world/player_record.h"
 #include "world/scenario_entrance.h"
+#include "world/wall_codes.h"
 
 namespace {
 
 void (*pauseHook)(std::int32_t) = nullptr;
 
 constexpr std::int32_t wildernessEntrance = 300;
-
-bool isSolidWall(std::int32_t code) {
-    return code == 13 || code == 14 || code == 37;
-}
-bool isLockedDoor(std::int32_t code) {
-    return code >= 8 && code <= 10;
-}
-bool isSecretDoor(std::int32_t code) {
-    return code == 5 || code == 6;
-}
-// Textures 26 to 49 pass like doors, all but 37, which blocks.
-bool isPlainDoor(std::int32_t code) {
-    return code == 3 || code == 4 || (code >= 26 && code <= 49 && code != 37);
-}
 
 // Both coordinates are remembered on every cell change, so that leaving a
 // place returns to the very cell it was entered from even after a turn.

@@ -250,8 +250,8 @@ class City:
     def prepare(self):
         # The guild needs level 2; the places need the fixture's day.
         walk.take_over(self.save, test_guilds.guild_character(NAME), GIVEN)
-        # Leaving a place returns to the cell it was entered from; a jump
-        # ("T") changes none, and a new character has made no step yet.
+        # A new character has made no step yet: the way back out of a place
+        # starts on its own cell.
         v = self.save.values
         v[saves.X], v[saves.Y] = v[saves.PREVIOUS_X], v[saves.PREVIOUS_Y] = saves.CITY_START
         walk.reload_past_encounters(self.game, SLOT, self.save)
@@ -581,13 +581,8 @@ class City:
         self.check(trade.shows_centred(rows, 6, "may enter here."), rows[6])
         trade.key_then(game, "space", wait_centred, 1, "You are at the southern entrance")
         maze_helpers.press(game, "0")
-        self.equal(maze_helpers.wait_for_position(game), self.entered_from())
+        trade.wait_back_in_the_maze(game)
         self.equal(self.saved()[saves.SCENARIO], sites.CITY)
-
-    def entered_from(self):
-        """Where leaving a place reached by a jump puts the player: the
-        cell before the last step, as the file holds it."""
-        return self.save.values[saves.PREVIOUS_X], self.save.values[saves.PREVIOUS_Y]
 
     def arena_west_gate(self):
         game = self.game
@@ -599,7 +594,7 @@ class City:
         maze_helpers.press(game, "1")
         wait_centred(game, 1, "You are at the western entrance")
         maze_helpers.press(game, "0")
-        self.equal(maze_helpers.wait_for_position(game), self.entered_from())
+        trade.wait_back_in_the_maze(game)
         self.equal(self.saved()[saves.SCENARIO], sites.CITY)
 
     def arena_north_gate(self):

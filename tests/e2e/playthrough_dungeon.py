@@ -19,8 +19,8 @@ from trading_helpers import shows_at, shows_centred, wait_at, wait_centred
 
 NAME = "Thessaly"
 SLOT, AFTER_RELOAD_SLOT = 4, 5
-# Level 1 (64 by 64): the Entry Hall beside the stairway up, where every
-# jump on the level starts and every visit steps back to.
+# Level 1 (64 by 64): the Entry Hall beside the stairway up, where the
+# character starts; a place jumped onto is left for a cell beside it.
 START = (49, 3)
 LEVEL_ONE_FOUNTAIN, CHAPEL, THIEVES_GUILD = (14, 53), (52, 24), (57, 13)
 MARBLE_SWORD, GOBLIN_HALL = (14, 1), (2, 14)
@@ -220,7 +220,7 @@ class DungeonWalk:
         with self.steps.step("drink at level 1's fountain"):
             trade.teleport_onto(game, LEVEL_ONE_FOUNTAIN, wait_centred, 1, FOUNTAIN_MENU)
             self.drink(1)
-            wait_in_maze_at(game, START)
+            trade.wait_back_in_the_maze(game)
             saved = self.save()
             # Level 1's water heals as well as quenching.
             self.equal(saved.values[saves.HIT_POINTS], saved.values[saves.MAX_HIT_POINTS])
@@ -228,7 +228,7 @@ class DungeonWalk:
 
         with self.steps.step("the chapel's menu stays on 1 and 0 leaves"):
             self.idle_menu(CHAPEL, "Welcome to the Dungeon Chapel.", "What would you like to do?", CHAPEL_LINES, 8, "1")
-            wait_in_maze_at(game, START)
+            trade.wait_back_in_the_maze(game)
 
         with self.steps.step("find the sword in the marble and take it"):
             self.find_marble_sword()
@@ -257,13 +257,13 @@ class DungeonWalk:
 
         with self.steps.step("the lift's buttons and 0 to leave"):
             self.idle_menu(LIFT, "In the elevator you find three buttons.", "Which do you press?", LIFT_LINES, 11, "2")
-            wait_in_maze_at(game, SOUTH_OF_ORACLE)
+            trade.wait_back_in_the_maze(game)
 
         with self.steps.step("drink at level 2's fountain"):
             before = saves.SaveFile.read(game.save_path(SLOT))
             trade.teleport_onto(game, LEVEL_TWO_FOUNTAIN, wait_centred, 1, FOUNTAIN_MENU)
             self.drink(2)
-            wait_in_maze_at(game, SOUTH_OF_ORACLE)
+            trade.wait_back_in_the_maze(game)
             saved = self.save()
             # Below level 1 the water only quenches.
             self.equal(saved.values[saves.HIT_POINTS], before.values[saves.HIT_POINTS])
@@ -278,7 +278,7 @@ class DungeonWalk:
             before = saves.SaveFile.read(game.save_path(SLOT))
             trade.teleport_onto(game, LEVEL_THREE_FOUNTAIN, wait_centred, 1, FOUNTAIN_MENU)
             self.equal(self.drink(3), "The water tastes delicious!")
-            wait_in_maze_at(game, OUTSIDE_CRYPT)
+            trade.wait_back_in_the_maze(game)
             saved = self.save()
             self.check_quenched(before, saved)
             self.equal(saved.values[saves.HIT_POINTS], WOUNDED)
@@ -353,7 +353,7 @@ class DungeonWalk:
         trade.key_then(game, "0", wait_centred, 2, "Come again soon,")
         wait_centred(game, 4, "Brother %s." % NAME)
         maze_helpers.press(game, "space")
-        wait_in_maze_at(game, START)
+        trade.wait_back_in_the_maze(game)
 
         saved = self.save()
         v = saved.values
@@ -377,7 +377,7 @@ class DungeonWalk:
         trade.key_then(game, "1", wait_centred, 2, "Thou cans't have the ring only by")
         wait_centred(game, 4, "defeating me! Prepare to duel!")
         maze_helpers.press(game, "space")
-        wait_in_maze_at(game, START)
+        trade.wait_back_in_the_maze(game)
         saved = self.save()
         v = saved.values
         self.equal([v[GOBLIN_KING_MET], v[GOBLIN_KING_DEFIED], v[saves.GOBLIN_FIGHT_PENDING]], [1, 1, 1])
@@ -509,7 +509,7 @@ class DungeonWalk:
         harness.wait_for_main_menu(game)
         saves.load_slot(game, SLOT)
         position, _, _, offset = saves.read_panel(game)
-        self.equal((position, offset), (OUTSIDE_CRYPT, kept.offset))
+        self.equal((position, offset), ((kept.values[saves.X], kept.values[saves.Y]), kept.offset))
         self.equal(trade.read_purse(game), kept.coins())
         carried = [(kind, name) for kind, where, name in trade.carried_objects(game) if where == saves.CARRIED]
         names = [name for _, name in carried]

@@ -54,9 +54,9 @@ def wait_for_question(game, question):
     return last["rows"]
 
 
-def teleport(game, x, y):
-    """Jumps on the current map with the maze's "T" prompt; returns the
-    position the debug panel shows afterwards."""
+def type_teleport(game, x, y):
+    """Answers the maze's "T" prompt with a column and a row; a place there
+    opens at once, so nothing is waited for afterwards."""
     maze_helpers.press(game, "t")
     row, column, text = TELEPORT_HEADING
     game.wait_for_text(row, column, text)
@@ -66,6 +66,12 @@ def teleport(game, x, y):
     for key in "%02d" % y:
         maze_helpers.press(game, key)
     maze_helpers.press(game, "Return")
+
+
+def teleport(game, x, y):
+    """Jumps on the current map with the maze's "T" prompt; returns the
+    position the debug panel shows afterwards."""
+    type_teleport(game, x, y)
     return game.wait_for_screen(
         lambda rows: maze_helpers.read_position(rows) == (x, y), "the position (%d, %d)" % (x, y), rows=6
     )

@@ -111,7 +111,9 @@ def type_amount(game, digits, row, column):
 def teleport_onto(game, cell, wait, *args):
     """Jumps onto a place's cell with the maze's "T" prompt and waits for
     the place's first screen (the place opens at once, so the maze may
-    never show the new position)."""
+    never show the new position). A jump leaves no cell to go back to:
+    leaving the place puts the player beside it (wait_back_in_the_maze)."""
+    game.jumped_onto = cell
     maze_helpers.press(game, "t")
     game.wait_for_text(*stairs_helpers.TELEPORT_HEADING)
     x, y = cell
@@ -125,12 +127,18 @@ def teleport_onto(game, cell, wait, *args):
     return wait(game, *args)
 
 
+def is_beside(position, cell):
+    return position is not None and abs(position[0] - cell[0]) + abs(position[1] - cell[1]) == 1
+
+
 def wait_back_in_the_maze(game):
-    """Waits for the maze after a visit: back on the City's start, the cell
-    the teleport left."""
-    game.wait_for_screen(
-        lambda rows: maze_helpers.read_position(rows) == saves.CITY_START, "the maze at the start", rows=6
+    """Waits for the maze after a visit of the place last jumped onto: the
+    player on a cell beside it; returns that cell."""
+    cell = game.jumped_onto
+    rows = game.wait_for_screen(
+        lambda rows: is_beside(maze_helpers.read_position(rows), cell), "the maze beside %r" % (cell,), rows=6
     )
+    return maze_helpers.read_position(rows)
 
 
 # --- the information pages -------------------------------------------------

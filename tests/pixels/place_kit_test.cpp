@@ -502,7 +502,9 @@ TEST_F(PlaceKit, EnteringSetsTheScreenPictureCellsAndSongAndLeavingUndoesThem) {
     clearAutomap();
     player.screenMode = ScreenMode::maze;
     player.x = 45;
+    player.y = 4;
     player.previousX = 44;
+    player.previousY = 4;
     const PlaceSong song = {"data/audio/armor.ogg", "armor.txt"};
     lyricLineCount = 0;
 
@@ -520,7 +522,7 @@ TEST_F(PlaceKit, EnteringSetsTheScreenPictureCellsAndSongAndLeavingUndoesThem) {
     EXPECT_FALSE(isPlaceMusicPlaying());
     EXPECT_EQ(player.screenMode, ScreenMode::maze);
     EXPECT_EQ(player.x, 44);
-    EXPECT_EQ(player.y, player.previousY);
+    EXPECT_EQ(player.y, 4);
     EXPECT_FLOAT_EQ(player.cellOffset, 1.6f);
 
     // No picture given keeps the one shown; a song started later is stopped
@@ -533,6 +535,8 @@ TEST_F(PlaceKit, EnteringSetsTheScreenPictureCellsAndSongAndLeavingUndoesThem) {
     EXPECT_FALSE(isPlaceMusicPlaying());
     EXPECT_EQ(player.x, 14);
     EXPECT_EQ(player.y, 28);
+    EXPECT_EQ(player.previousX, 14) << "the way back starts where the player was set down";
+    EXPECT_EQ(player.previousY, 28);
     EXPECT_FLOAT_EQ(player.cellOffset, 1.0f);
     EXPECT_EQ(player.screenMode, ScreenMode::maze);
 

@@ -202,6 +202,8 @@ TEST_F(StairsAndPadsTest, EveryStairLinkLeadsWhereItsRowSays) {
         EXPECT_FLOAT_EQ(player.cellOffset, 1.0f);
         EXPECT_EQ(player.mapWidth, link.size == 0 ? 64 : link.size);
         EXPECT_EQ(player.mapHeight, link.size == 0 ? 63 : link.size);
+        EXPECT_EQ(player.previousX, link.toX) << "no cell of the old map to go back to";
+        EXPECT_EQ(player.previousY, link.toY);
         EXPECT_EQ(loadedMap(), link.toMap) << "the new map's four files";
     }
 }
@@ -261,8 +263,8 @@ TEST_F(StairsAndPadsTest, EveryPadCarriesThePlayerWhereItsRowSays) {
         EXPECT_EQ(player.teleportMark, 20);
         EXPECT_EQ(player.facing, Facing::east);
         EXPECT_EQ(player.scenario, Scenario::dungeon);
-        EXPECT_EQ(player.previousX, 4);
-        EXPECT_EQ(player.previousY, 6);
+        EXPECT_EQ(player.previousX, pad.x) << "the way back starts where the pad leads";
+        EXPECT_EQ(player.previousY, pad.y);
         EXPECT_EQ(player.locationCode, pad.code) << "until the loop's lookup";
         if (pad.mapNumber == 1) {
             EXPECT_EQ(loadedMap(), -1) << "nothing is loaded";
@@ -390,11 +392,13 @@ TEST_F(StairsAndPadsTest, NoStepsBackAndAYesWithoutALinkStaysOnTheStairway) {
 
     promptFrames().clear();
     placePlayer(10, 10, Facing::south, 0.2f);
+    player.previousY = 9;
     scriptKeys({"Y"});
     runStairway();
     EXPECT_EQ(promptFrames().at(0).question, centred("A stairway leads up, do you take it?"));
     EXPECT_EQ(player.x, 10);
     EXPECT_EQ(player.y, 10);
+    EXPECT_EQ(player.previousY, 9) << "the way back stays for the next question";
     EXPECT_FLOAT_EQ(player.cellOffset, 0.2f);
     EXPECT_EQ(player.screenMode, ScreenMode::maze);
     EXPECT_EQ(loadedMap(), -1);
@@ -460,12 +464,12 @@ TEST_F(StairsAndPadsTest, TheTeleportPromptPutsThePlayerWhereTheEntrySays) {
         EXPECT_TRUE(scriptFinished());
         EXPECT_EQ(player.x, c.x);
         EXPECT_EQ(player.y, c.y);
-        // Nothing else moves.
+        // Nothing else moves; the way back starts on the cell jumped to.
         EXPECT_EQ(player.mapNumber, 0);
         EXPECT_EQ(player.facing, Facing::west);
         EXPECT_FLOAT_EQ(player.cellOffset, 0.3f);
-        EXPECT_EQ(player.previousX, 19);
-        EXPECT_EQ(player.previousY, 21);
+        EXPECT_EQ(player.previousX, c.x);
+        EXPECT_EQ(player.previousY, c.y);
         EXPECT_EQ(player.screenMode, ScreenMode::maze);
     }
 }

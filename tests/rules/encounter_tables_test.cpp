@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "encounters/combat.h"
 #include "world/game_types.h"
 #include "world/player_record.h"
 
@@ -57,7 +58,7 @@ TEST(EncounterTables, RollsAtTheRowBoundaries) {
         {"day last end", cityDayEncounters, 254, 28, 83},
         {"day none", cityDayEncounters, 255, -1, 0},
         {"night first", cityNightEncounters, 18, 0, 37},
-        {"night second", cityNightEncounters, 19, 1, 71},
+        {"night second", cityNightEncounters, 19, 1, 17},
         {"night last", cityNightEncounters, 249, 47, 2},
         {"night none from 250", cityNightEncounters, 250, -1, 0},
         {"night none at 255", cityNightEncounters, 255, -1, 0},
@@ -82,6 +83,34 @@ TEST(EncounterTables, RollsAtTheRowBoundaries) {
         EXPECT_EQ(weightedRollRow(c.table, c.r), c.row);
         EXPECT_EQ(weightedRollKind(c.table, c.r), c.kind);
     }
+}
+
+// Kind 71 is the lair's Troll King. The City's rows that named it meet kind
+// 17 instead, with their weights: by day 10 of its own and 10 more, by night
+// 1 and 17.
+TEST(EncounterTables, TheCityNeverMeetsTheTrollKing) {
+    struct Case {
+        const char* name;
+        std::int32_t daylightPhase;
+        std::int32_t kind17Rolls;
+    };
+    const Case cases[] = {{"by day", 0, 20}, {"by night", 1, 18}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::int32_t trollKings = 0;
+        std::int32_t kind17s = 0;
+        for (std::int32_t r = 0; r <= encounterRollHigh; ++r) {
+            const std::int32_t kind =
+                randomEncounterKind(Scenario::city, c.daylightPhase, 0, 1, r).kind;
+            trollKings += kind == trollKingKind ? 1 : 0;
+            kind17s += kind == 17 ? 1 : 0;
+        }
+        EXPECT_EQ(trollKings, 0);
+        EXPECT_EQ(kind17s, c.kind17Rolls);
+    }
+    const KingsLair* lair = kingsLairAt(trollLairCode);
+    ASSERT_NE(lair, nullptr);
+    EXPECT_EQ(lair->kingKind, trollKingKind);
 }
 
 TEST(EncounterTables, KindBySituation) {

@@ -40,6 +40,10 @@ TEST(FerryFareTest, TheBoatmanNamesEveryCountedGoodGoldIncluded) {
     EXPECT_EQ(ferryGoodName(9999), "");
     EXPECT_EQ(downTheRiverText("Copper"), "The mysterious boatman takes@@your Copper and "
                                           "proceeds to@@take you down the river in his boat.");
+    // A long object's name keeps its row within the console's 40 columns.
+    EXPECT_EQ(downTheRiverText("Simple Purple Dragonskin Blouse"),
+              "The mysterious boatman takes@@your Simple Purple Dragonskin Blouse and@proceeds "
+              "to@@take you down the river in his boat.");
 }
 
 } // namespace

@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <numeric>
 #include <set>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -219,20 +224,80 @@ TEST_F(MonsterTable, EveryKindHasABlockOfItsOwn) {
     EXPECT_LE(monsterFileOffsets[83] + 255, monsterFileSize);
 }
 
-TEST_F(MonsterTable, AFileMissingOrShortGivesOneErrorLineAndABlankTable) {
-    for (std::size_t size : {std::size_t{0}, std::size_t{1000}, std::size_t{monsterFileSize - 1}}) {
-        write(twoKindImage(), size);
-        EXPECT_EQ(start(), "Error: Monster file could not be loaded\n") << size;
-        EXPECT_EQ(monsterTable[0].name, "") << size;
-        EXPECT_EQ(monsterTable[0].hitPoints, 0) << size;
+TEST_F(MonsterTable, AFileMissingOrNotRegularGivesOneErrorLineAndABlankTable) {
+    const auto expectBlank = [] {
+        EXPECT_EQ(monsterTable[0].name, "");
+        EXPECT_EQ(monsterTable[0].hitPoints, 0);
+        EXPECT_EQ(monsterTable[1].name, "");
+        EXPECT_EQ(monsterTable[1].hitPoints, 5);
         // One row a kind, and a second for kind 1, whose first weapon lies
         // at 815, apart from the others its blank block names.
-        EXPECT_EQ(monsterWeaponCount, monsterKindCount + 1) << size;
-    }
+        EXPECT_EQ(monsterWeaponCount, monsterKindCount + 1);
+    };
+    write(twoKindImage(), monsterFileSize);
+    start();
     std::remove(path.c_str());
     EXPECT_EQ(start(), "Error: Monster file could not be loaded\n");
-    EXPECT_EQ(monsterTable[1].name, "");
-    EXPECT_EQ(monsterTable[1].hitPoints, 5);
+    expectBlank();
+
+    ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
+    EXPECT_EQ(start(), "Error: Monster file could not be loaded\n");
+    expectBlank();
+}
+
+// A short file reads on as bytes of 255: the kinds it holds stay whole.
+TEST_F(MonsterTable, AShortFileReadsAsIfPaddedWith255) {
+    const Image image = twoKindImage();
+    for (std::size_t size : {std::size_t{monsterFileSize - 1}, std::size_t{1000}}) {
+        SCOPED_TRACE(size);
+        write(image, size);
+        EXPECT_EQ(start(), "");
+        EXPECT_EQ(monsterFileImage[size - 1], image[size - 1]);
+        EXPECT_EQ(monsterFileImage[size], 255);
+        EXPECT_EQ(monsterFileImage[monsterFileSize - 1], 255);
+        const MonsterRecord& grue = monsterTable[0];
+        EXPECT_EQ(grue.name, "Grue");
+        EXPECT_EQ(grue.pluralName, "Grues");
+        EXPECT_EQ(grue.slainText, "crumbles@to dust\n.");
+        EXPECT_EQ(grue.hitPoints, 77);
+        EXPECT_EQ(monsterWeaponTable[grue.attackWeapons[2]].name, "Bite");
+        EXPECT_EQ(monsterTable[1].name, "Bandit");
+        EXPECT_EQ(monsterWeaponTable[monsterTable[1].attackWeapons[0]].name, "Club");
+    }
+    // Past the end every byte is 255: kind 8's block, its hit points fixed
+    // at 0 whatever it holds, and kind 17's.
+    EXPECT_EQ(monsterTable[8].hitPoints, 0);
+    EXPECT_EQ(monsterTable[17].hitPoints, 255);
+
+    write(image, 0);
+    EXPECT_EQ(start(), "");
+    EXPECT_EQ(std::count(std::begin(monsterFileImage), std::end(monsterFileImage), 255),
+              monsterFileSize);
+}
+
+// The game's own file one byte short: every kind as the whole file gives it.
+TEST_F(MonsterTable, TheGamesFileOneByteShortKeepsEveryKind) {
+    std::ifstream in("data/map/monsters.bin", std::ios::binary);
+    const Image whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(whole.size(), std::size_t{monsterFileSize});
+    const auto kinds = [] {
+        std::vector<std::string> out;
+        for (const MonsterRecord& m : monsterTable) {
+            std::string kind = m.name + "|" + m.pluralName + "|" + m.slainText + "|" +
+                               std::to_string(m.hitPoints) + "|" + std::to_string(m.skill);
+            for (std::int32_t row : m.attackWeapons) {
+                kind += "|" + monsterWeaponTable[row].name;
+            }
+            out.push_back(kind);
+        }
+        return out;
+    };
+    write(whole, monsterFileSize);
+    ASSERT_EQ(start(), "");
+    const std::vector<std::string> fromWholeFile = kinds();
+    write(whole, monsterFileSize - 1);
+    EXPECT_EQ(start(), "");
+    EXPECT_EQ(kinds(), fromWholeFile);
 }
 
 TEST_F(MonsterTable, ALongerFileLoadsItsFirstBytes) {
@@ -336,6 +401,11 @@ TEST_F(GeneratedMonsters, EveryKindIsNamedAndFits) {
         EXPECT_FALSE(m.name.empty()) << kind;
         EXPECT_FALSE(m.pluralName.empty()) << kind;
         EXPECT_FALSE(m.slainText.empty()) << kind;
+        // The death message is drawn centred, a row at each "@".
+        std::istringstream rows("The " + m.name + " " + m.slainText + ".");
+        for (std::string row; std::getline(rows, row, '@');) {
+            EXPECT_LE(row.size(), 40u) << kind << ": " << row;
+        }
         names.insert(m.name);
         EXPECT_LE(m.firstAnimationStep, m.lastAnimationStep) << kind;
         for (int row : m.attackWeapons) {

@@ -217,19 +217,6 @@ TEST_F(ObjectBufferTest, CarriedQuestItemsAndTheGuildRing) {
     objectBuffer[stone2].location = ObjectLocation::carried;
     EXPECT_EQ(findCarriedQuestItem(QuestItem::mapStone), stone2);
     EXPECT_EQ(isQuestItemCarried(QuestItem::reforgedRing), 0);
-
-    // The ring's copies lying on any floor go; the carried one and other
-    // quest items stay.
-    const std::int32_t lost = addQuestItemOnFloor(QuestItem::guildRing);
-    objectBuffer[lost].type = ObjectType::guildRing;
-    objectBuffer[lost].mapNumber = 4;
-    const std::int32_t plain = addQuestItemOnFloor(QuestItem::guildRing);
-    const std::int32_t stone3 = addQuestItemOnFloor(QuestItem::mapStone);
-    EXPECT_EQ(removeQuestItemsOnFloor(QuestItem::guildRing), 2);
-    EXPECT_EQ(objectBuffer[lost].location, ObjectLocation::gone);
-    EXPECT_EQ(objectBuffer[plain].location, ObjectLocation::gone);
-    EXPECT_EQ(objectBuffer[ring].location, ObjectLocation::carried);
-    EXPECT_EQ(objectBuffer[stone3].location, ObjectLocation::onFloor);
 }
 
 // How each kind of quest object comes to lie on the player's square: left

@@ -12,6 +12,7 @@
 #include "encounters/combat.h"
 #include "guilds/oracle_rules.h"
 #include "items/item_screens.h"
+#include "items/item_tables.h"
 #include "items/object_buffer.h"
 #include "world/player_record.h"
 
@@ -27,6 +28,32 @@ std::int32_t carriedQuestItem(std::int32_t kind) {
     const std::int32_t row = addQuestItemOnFloor(kind);
     setObjectLocation(row, ObjectLocation::carried);
     return row;
+}
+
+// The rows of a text ("@" ends one).
+std::vector<std::string> rowsOf(const std::string& text) {
+    std::vector<std::string> rows;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find('@', start);
+        rows.push_back(text.substr(start, end - start));
+        if (end == std::string::npos) {
+            return rows;
+        }
+        start = end + 1;
+    }
+}
+
+// The words of a text, whatever rows it takes.
+std::string wordsOf(std::string text) {
+    std::replace(text.begin(), text.end(), '@', ' ');
+    std::string words;
+    for (const char c : text) {
+        if (c != ' ' || (!words.empty() && words.back() != ' ')) {
+            words += c;
+        }
+    }
+    return words;
 }
 
 } // namespace
@@ -197,4 +224,33 @@ TEST(OracleRules, EveryWisdomFitsTheScreenAndEndsWithItsFooter) {
         // From row 1 of the lower area, the footer no lower than row 9.
         EXPECT_LE(rows, 9) << i;
     }
+}
+
+// Whatever is burnt, its name in the sentence breaks onto the next row rather
+// than run past the 40 columns, and the words stay as they were.
+TEST(OracleRules, EveryOfferingsNameFitsTheScreen) {
+    std::vector<std::string> names = {"Food Packet(s)", "Water Flask(s)", "Silver"};
+    for (const ArmourRecord& armour : armourTable) {
+        names.push_back(armour.name);
+    }
+    for (const ClothingRecord& garment : clothingTable) {
+        names.push_back(garment.name);
+    }
+    for (const QuestItemRecord& item : questItemTable) {
+        names.push_back(item.name);
+    }
+    for (const std::string& name : names) {
+        for (const std::string& text :
+             {oracleTossText(name), oracleFlareText(name), oracleRingFlareText(name)}) {
+            for (const std::string& row : rowsOf(text)) {
+                EXPECT_LE(row.size(), 40u) << name << ": " << row;
+            }
+            EXPECT_NE(wordsOf(text).find(wordsOf(name)), std::string::npos) << text;
+        }
+    }
+    EXPECT_EQ(oracleTossText("Simple Purple Dragonskin Blouse"),
+              "You toss the Simple Purple Dragonskin@Blouse@@into the flames beneath the "
+              "Oracle.@@@<<< Press SPACE to continue >>>");
+    EXPECT_EQ(oracleTossText("Key(s)"), "You toss the Key(s)@@into the flames beneath the "
+                                        "Oracle.@@@<<< Press SPACE to continue >>>");
 }

@@ -255,7 +255,7 @@ TEST(Transactions, OfferingGoods) {
     // More than carried leaves none, and the monster goes.
     meet(foe);
     player.foodPackets = 3;
-    EXPECT_TRUE(settleOffer(1000, 5, 6));
+    settleOffer(1000, 5, 6);
     EXPECT_EQ(player.foodPackets, 0);
     EXPECT_EQ(waitingMessages(), Texts{"The Hermit leaves."});
     EXPECT_FALSE(encounterActive);
@@ -280,7 +280,7 @@ TEST(Transactions, OfferingGoods) {
         player.sex = c.sex;
         player.alignment = c.alignment;
         player.copperCoins = 10;
-        EXPECT_TRUE(settleOffer(1011, 4, c.roll));
+        settleOffer(1011, 4, c.roll);
         EXPECT_EQ(waitingMessages(), Texts{c.answer}) << c.roll;
         EXPECT_EQ(player.alignment, c.alignmentAfter) << c.roll;
         EXPECT_EQ(player.copperCoins, 6);
@@ -290,22 +290,26 @@ TEST(Transactions, OfferingGoods) {
     // A good the player does not carry is no gift: the pauper just leaves.
     meet(MonsterRole::pauper);
     player.alignment = 100;
-    EXPECT_TRUE(settleOffer(1002, 2, 6));
+    settleOffer(1002, 2, 6);
     EXPECT_EQ(waitingMessages(), Texts{"The pauper leaves."});
     EXPECT_EQ(player.alignment, 100);
     EXPECT_EQ(player.torches, 0);
 }
 
-TEST(Transactions, AnOfferOfNothingIsNoOffer) {
-    meet(MonsterRole::pauper);
-    player.foodPackets = 3;
-    player.alignment = 100;
-    EXPECT_FALSE(settleOffer(1000, 0, 6));
-    EXPECT_TRUE(waitingMessages().empty());
-    EXPECT_TRUE(encounterActive);
-    EXPECT_EQ(encounterMenuState, EncounterMenuState::transact);
-    EXPECT_EQ(player.foodPackets, 3);
-    EXPECT_EQ(player.alignment, 100);
+// An amount of 0 (nothing typed) is nothing chosen: the monster leaves with
+// nothing taken, and the pauper gives no blessing for it.
+TEST(Transactions, AnOfferOfNothingSendsTheMonsterAway) {
+    for (const std::int32_t kind : {std::int32_t{MonsterRole::pauper}, foe}) {
+        meet(kind);
+        player.foodPackets = 3;
+        player.alignment = 100;
+        EXPECT_FALSE(offerNeedsPauperRoll(1000, 0));
+        settleOffer(1000, 0, 6);
+        EXPECT_EQ(waitingMessages(), Texts{"The " + monsterTable[kind].name + " leaves."});
+        EXPECT_FALSE(encounterActive);
+        EXPECT_EQ(player.foodPackets, 3);
+        EXPECT_EQ(player.alignment, 100);
+    }
 }
 
 TEST(Transactions, OfferingAnObjectRowGivesItAwayWithoutBlessing) {
@@ -315,7 +319,7 @@ TEST(Transactions, OfferingAnObjectRowGivesItAwayWithoutBlessing) {
     objectBuffer[0] = {ObjectType::clothing, 0, ObjectLocation::carried, 0, 0, 0, 12};
     objectBuffer[1] = {ObjectType::weapon, 4, ObjectLocation::carried, 0, 0, 0, 12};
     player.primaryWeapon = 1;
-    EXPECT_TRUE(settleOffer(1, 0, 6));
+    settleOffer(1, 0, 6);
     EXPECT_EQ(objectBuffer[1].location, ObjectLocation::gone);
     EXPECT_EQ(player.primaryWeapon, noObjectRow);
     EXPECT_EQ(objectBuffer[0].location, ObjectLocation::carried);
@@ -328,7 +332,7 @@ TEST(Transactions, OfferingAnObjectRowGivesItAwayWithoutBlessing) {
     for (const std::int32_t choice : {9999, 50}) {
         meet(foe);
         objectBuffer[50] = {ObjectType::weapon, 4, ObjectLocation::carried, 0, 0, 0, 12};
-        EXPECT_TRUE(settleOffer(choice, 3, 6));
+        settleOffer(choice, 3, 6);
         EXPECT_EQ(waitingMessages(), Texts{"The Hermit leaves."});
         EXPECT_EQ(objectBuffer[50].location, ObjectLocation::carried);
     }

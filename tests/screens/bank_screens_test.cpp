@@ -164,6 +164,7 @@ TEST_F(BankVisit, RefusalsChangeNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         resetPlayer();
+        standOn(10, 11, 10, 12); // a new character, at the bank's door again
         player.placeId = 37;
         player.goldCoins = 5;
         player.silverCoins = 0;
@@ -204,6 +205,7 @@ TEST_F(BankVisit, AFullAccountOrPurseSaysSoAndKeepsTheCoins) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         resetPlayer();
+        standOn(10, 11, 10, 12); // a new character, at the bank's door again
         player.placeId = 37;
         player.goldCoins = c.gold;
         player.silverCoins = 0;
@@ -314,7 +316,9 @@ TEST_F(BankVisit, TheAppraisalBuysOnePieceForGold) {
         const CapturedFrame* welcome = firstFrameShowing("GEM AND JEWELRY APPRAISAL DEPARTMENT");
         ASSERT_NE(welcome, nullptr);
         EXPECT_EQ(words((*welcome)[0]), "WELCOME FRIEND TO OUR");
-        EXPECT_EQ(trimmed((*welcome)[3]), " Do you wish our experts to appraise your:");
+        // The question passes column 40 from column 2: it takes two rows.
+        EXPECT_EQ(trimmed((*welcome)[3]), " Do you wish our experts to appraise");
+        EXPECT_EQ(trimmed((*welcome)[4]), " your:");
         EXPECT_EQ(trimmed((*welcome)[5]), " (1) Fine gems");
         EXPECT_EQ(trimmed((*welcome)[6]), " (2) Magnificent jewelry");
         const CapturedFrame* result = firstFrameShowing("The expert carefully examines");

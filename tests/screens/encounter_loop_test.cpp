@@ -14,6 +14,7 @@
 #include "support/frame_capture.h"
 #include "support/maze_walk_fixture.h"
 #include "support/screen_text.h"
+#include "world/player_record.h"
 
 namespace {
 
@@ -386,14 +387,41 @@ TEST_F(EncounterLoop, WhereThePlayerStandsAfterFixedAndRandomEncounters) {
     }
 }
 
-TEST_F(EncounterLoop, AKingsRingHalfIsOfferedOnceHisDeathIsRead) {
-    kind(trollKingKind, "Troll King", 50, 3);
-    player.trollRingHalfGiven = false;
-    run(trollKingKind, 1, {"1", "", "SPACE", "", "SPACE", "N"});
-    ASSERT_GE(shown().size(), 6u);
-    EXPECT_EQ(fromFirstWord(frame(4)[3]), "The Troll King falls.");
-    EXPECT_EQ(fromFirstWord(shown().back().lower[1]), "GET?");
-    EXPECT_FALSE(pickUpAfterKill);
-    EXPECT_TRUE(player.trollKingSlain);
-    EXPECT_EQ(player.screenMode, ScreenMode::maze);
+// The ring half is offered inside the killing blow, before any message of it
+// is read.
+TEST_F(EncounterLoop, AKingsRingHalfIsOfferedInsideTheBlow) {
+    struct Case {
+        std::int32_t kind;
+        const char* name;
+        PlayerField<bool> slain;
+    };
+    const Case cases[] = {{trollKingKind, "Troll King", &PlayerRecord::trollKingSlain},
+                          {goblinKingKind, "Goblin King", &PlayerRecord::goblinKingSlain}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        shown().clear();
+        player.screenMode = ScreenMode::encounter;
+        player.objectCount = 1; // the mace alone: the last king's half is gone
+        player.trollRingHalfGiven = false;
+        player.goblinRingHalfGiven = false;
+        kind(c.kind, c.name, 50, 3);
+        run(c.kind, 1, {"1", "N", "", "SPACE", "", "SPACE"});
+        std::size_t offered = shown().size();
+        std::size_t slain = shown().size();
+        for (std::size_t n = 0; n < shown().size(); ++n) {
+            if (offered == shown().size() && fromFirstWord(shown()[n].lower[1]) == "GET?") {
+                offered = n;
+            }
+            if (slain == shown().size() &&
+                fromFirstWord(shown()[n].lower[3]) == "The " + std::string(c.name) + " falls.") {
+                slain = n;
+            }
+        }
+        ASSERT_LT(offered, shown().size());
+        ASSERT_LT(slain, shown().size());
+        EXPECT_LT(offered, slain);
+        EXPECT_FALSE(pickUpAfterKill);
+        EXPECT_TRUE(player.*c.slain);
+        EXPECT_EQ(player.screenMode, ScreenMode::maze);
+    }
 }

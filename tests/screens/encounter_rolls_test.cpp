@@ -495,12 +495,9 @@ TEST_F(EncounterRollsPlayed, TheTrollKingFallsAndHisHordeComesAtOnce) {
     player.locationCode = trollLairCode;
     player.trollFightPending = true;
     player.trollRingHalfGiven = false;
-    // The king's death, "N" to the ring half's pick-up, then away from the
-    // horde.
-    std::vector<std::string> keys = oneBlowWins();
-    keys.push_back("N");
-    keys.push_back("0");
-    playKeys(keys);
+    // The blow that kills the king, "N" to the ring half's pick-up inside it,
+    // the messages, then away from the horde.
+    playKeys({"1", "N", "", "SPACE", "", "SPACE", "0"});
     checkFixedEncounters();
     EXPECT_TRUE(scriptFinished());
     EXPECT_TRUE(player.trollKingSlain);

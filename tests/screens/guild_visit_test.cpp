@@ -262,39 +262,50 @@ TEST_F(GuildVisit, ALostRingIsReplacedForItsPriceOrNotAtAll) {
     EXPECT_EQ(questItemTable[QuestItem::guildRing].name, "Guild Ring");
 }
 
-// Rings dropped and replaced, again and again, lie all over the floors; the
-// next replacement takes their place, so they never fill the buffer. Other
-// quest objects stay where they lie.
-TEST_F(GuildVisit, AReplacementRingTakesThePlaceOfTheRingsOnTheFloor) {
+// A lost ring stays wherever it lies, here, elsewhere or on another map, as
+// do the other quest objects; the new ring takes a row of its own. With no
+// row left for it, nothing is paid and nothing moves.
+TEST_F(GuildVisit, AReplacementRingLeavesTheLostOnesWhereTheyLie) {
     const struct {
         const char* what;
         std::int32_t ringsOnFloor;
-    } cases[] = {{"a nearly full buffer", 96}, {"a full one", objectBufferSize - 2}};
+        bool room;
+    } cases[] = {{"three lost rings", 3, true},
+                 {"a buffer compacted first", 96, true},
+                 {"a buffer full of lost rings", objectBufferSize - 2, false}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         player.guildMembership[thieves] = GuildMembership::full;
         player.guildRingCharges = 0;
         player.silverCoins = 120;
         objectBuffer[0] = {ObjectType::clothing, 0, ObjectLocation::carried, 0, 0, 0, 12};
         objectBuffer[1] = {
             ObjectType::questItem, QuestItem::mapStone, ObjectLocation::onFloor, 4, 5, 2, 0};
-        // Here, elsewhere and on other maps.
         for (std::int32_t k = 0; k < c.ringsOnFloor; ++k) {
             ObjectRecord& ring = objectBuffer[2 + k];
             ring = {201, QuestItem::guildRing, ObjectLocation::onFloor, 0, 0, 0, 0};
             ring.x = player.x + k % 2;
             ring.y = player.y;
-            ring.mapNumber = player.mapNumber + (k % 5 == 0 ? 1 : 0);
+            ring.mapNumber = player.mapNumber + (k % 3 == 0 ? 1 : 0);
         }
-        player.objectCount = 2 + c.ringsOnFloor;
-        visit({"A", "1", "Y", "0", "A"});
-        EXPECT_FALSE(anyFrameSays("Thou canst carry no more!")) << c.what;
-        EXPECT_EQ(player.silverCoins, 0) << c.what;
-        EXPECT_EQ(player.guildRingCharges, 99) << c.what;
-        EXPECT_EQ(ringsInBuffer(), 1) << c.what;
-        EXPECT_EQ(isQuestItemCarried(QuestItem::guildRing), 1) << c.what;
-        EXPECT_EQ(objectBuffer[0].type, ObjectType::clothing) << c.what;
-        EXPECT_EQ(objectBuffer[1].location, ObjectLocation::onFloor) << c.what;
-        EXPECT_EQ(objectBuffer[1].tableIndex, QuestItem::mapStone) << c.what;
+        const std::int32_t rowsBefore = 2 + c.ringsOnFloor;
+        player.objectCount = rowsBefore;
+        std::vector<ObjectRecord> before(objectBuffer, objectBuffer + rowsBefore);
+        visit(c.room ? std::vector<std::string>{"A", "1", "Y", "0", "A"}
+                     : std::vector<std::string>{"A", "1", "Y", "A", "0", "A"});
+        EXPECT_EQ(anyFrameSays("Thou canst carry no more!"), !c.room);
+        EXPECT_EQ(player.silverCoins, c.room ? 0 : 120);
+        EXPECT_EQ(player.guildRingCharges, c.room ? 99 : 0);
+        EXPECT_EQ(isQuestItemCarried(QuestItem::guildRing), c.room ? 1 : 0);
+        EXPECT_EQ(ringsInBuffer(), c.ringsOnFloor + (c.room ? 1 : 0));
+        for (std::int32_t row = 0; row < rowsBefore; ++row) {
+            const ObjectRecord& now = objectBuffer[row];
+            const ObjectRecord& was = before[static_cast<std::size_t>(row)];
+            EXPECT_TRUE(now.type == was.type && now.tableIndex == was.tableIndex &&
+                        now.location == was.location && now.x == was.x && now.y == was.y &&
+                        now.mapNumber == was.mapNumber && now.extra == was.extra)
+                << "row " << row;
+        }
     }
 }
 

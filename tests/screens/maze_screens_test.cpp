@@ -6,15 +6,31 @@
 #include <string>
 #include <unistd.h>
 
+#include "encounters/encounter_loop.h"
+#include "encounters/monster_table.h"
 #include "game/options_menu.h"
 #include "platform/window_backend.h"
 #include "shell/audio_streams.h"
 #include "shell/song_lyrics.h"
 #include "support/maze_walk_fixture.h"
 #include "support/no_waits.h"
+#include "world/maze_frame.h"
 #include "world/maze_message_screen.h"
 
 using namespace maze_walk;
+
+namespace {
+
+std::vector<std::string>& upperRowFives() {
+    static std::vector<std::string> rows;
+    return rows;
+}
+
+void recordUpperRowFive() {
+    upperRowFives().push_back(screenRowText(TextArea::upper, 5));
+}
+
+} // namespace
 
 class MazeScreensTest : public MazeWalkTest {
   protected:
@@ -78,4 +94,48 @@ TEST_F(MazeScreensTest, DeathSongWhoseFileIsMissingIsReportedOnceAndStaysSilent)
     EXPECT_EQ(std::count(reported.begin(), reported.end(), '\n'), 1) << reported;
     EXPECT_NE(reported.find("death.ogg\""), std::string::npos) << reported;
     EXPECT_EQ(deathMusic.getStatus(), SoundStatus::stopped);
+}
+
+// The encounter header stands on the header's last row, where the message
+// line and the debug panel's offset also go. The fixed squares and the lairs
+// keep the maze mode, random encounters take the encounter mode: in both the
+// header has the row to itself, and the maze gets it back afterwards (with
+// the offset an encounter leaves).
+TEST_F(MazeScreensTest, AnEncounterHasTheHeadersLastRowToItself) {
+    struct Case {
+        const char* meeting;
+        std::int32_t screenMode;
+        bool panelShown;
+        std::string afterwards;
+    };
+    const std::string header = "        You encounter a Troll.";
+    const Case cases[] = {
+        {"a lair or a once-only square", ScreenMode::maze, false, " There is something here."},
+        {"a lair or a once-only square", ScreenMode::maze, true, " Offset:1.5"},
+        {"a random monster", ScreenMode::encounter, false, " There is something here."},
+        {"a random monster", ScreenMode::encounter, true, " Offset:1.5"},
+    };
+    // A troll that falls on its first frame: one frame of the encounter.
+    monsterTable[7].name = "Troll";
+    monsterTable[7].pluralName = "Trolls";
+    monsterTable[7].hitPoints = 0;
+    objectBuffer[0] = {ObjectType::foodPacket, 0, ObjectLocation::onFloor, player.x, player.y,
+                       player.mapNumber,       1};
+    player.objectCount = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.meeting << (c.panelShown ? ", panel shown" : ""));
+        player.screenMode = c.screenMode;
+        player.debugPanelShown = c.panelShown;
+        upperRowFives().clear();
+        setFramePresentedHook(recordUpperRowFive);
+        scriptSteps({{}});
+        runEncounter(7, 1);
+        ASSERT_EQ(upperRowFives().size(), 1u);
+        EXPECT_EQ(upperRowFives()[0], header + std::string(40 - header.size(), ' '));
+
+        beginMazeFrame();
+        presentFrame();
+        EXPECT_EQ(upperRowFives().back(),
+                  c.afterwards + std::string(40 - c.afterwards.size(), ' '));
+    }
 }

@@ -38,12 +38,17 @@ TEST_F(NewCharacterTest, CityAndDungeonStarts) {
     };
     for (const Case& c : cases) {
         dirtyEverything();
+        player.previousX = 5; // a cell of the character before
+        player.previousY = 60;
         createNewCharacter(c.scenario);
         EXPECT_EQ(player.scenario, c.scenario);
         EXPECT_EQ(player.mapNumber, c.mapNumber);
         EXPECT_EQ(player.x, c.x);
         EXPECT_EQ(player.y, c.y);
         EXPECT_EQ(player.facing, c.facing);
+        // The step back knows no cell of another start.
+        EXPECT_EQ(player.previousX, c.x);
+        EXPECT_EQ(player.previousY, c.y);
         EXPECT_FLOAT_EQ(player.cellOffset, 1.0f);
         EXPECT_EQ(player.hour, 8);
         EXPECT_EQ(player.day, 30);

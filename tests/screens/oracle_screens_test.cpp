@@ -25,8 +25,7 @@
 namespace {
 
 std::vector<CapturedFrame>& frames = capturedFrames();
-// Lines as drawn, with their columns: one old saying runs past the 40
-// columns that the captured rows hold.
+// Lines as drawn, with their columns.
 std::vector<ScreenTextEntry> drawnLines;
 
 void captureFrame() {
@@ -181,14 +180,20 @@ TEST_F(OracleVisit, ThreeRefusedOfferingsTurnThePlayerAwayForTheDay) {
     EXPECT_EQ(framesShowing("Goblin Ring Half is"), 1);
     EXPECT_EQ(framesShowing("I have no interest in your worthless"), 2);
     EXPECT_EQ(objectBuffer[half].location, ObjectLocation::gone);
-    const std::string patience = "Return tomorrow you have tried my patience.";
+    // The last word goes onto the next row: 43 letters do not fit in 40.
     int patienceFrames = 0;
     for (const ScreenTextEntry& entry : drawnLines) {
-        if (entry.text == patience) {
+        if (entry.text == "Return tomorrow you have tried my") {
             ++patienceFrames;
             EXPECT_EQ(entry.row, 1);
-            EXPECT_EQ(entry.column, 0); // centred as well as 43 letters can be
+            EXPECT_EQ(entry.column, 4);
         }
+        if (entry.text == "patience.") {
+            EXPECT_EQ(entry.row, 2);
+        }
+        EXPECT_GE(entry.column, 1) << entry.text;
+        EXPECT_LE(entry.column + static_cast<std::int32_t>(entry.text.size()) - 1, 40)
+            << entry.text;
     }
     EXPECT_EQ(patienceFrames, 1);
     EXPECT_TRUE(isOracleClosedToday());

@@ -125,8 +125,12 @@ TEST_F(TransactionScreens, OfferGoesThroughThePagesAndTheAmount) {
     EXPECT_FALSE(encounterActive);
 }
 
-TEST_F(TransactionScreens, AnOfferLeftAtNothingKeepsTheTransactMenu) {
-    for (const auto& keys : {std::vector<std::string>{"1", "ESC"}, {"1", "0", "RETURN"}}) {
+// An amount left at nothing is nothing chosen: the monster leaves, nothing
+// is taken and the pauper gives no blessing.
+TEST_F(TransactionScreens, AnOfferLeftAtNothingSendsTheMonsterAway) {
+    for (const auto& keys :
+         {std::vector<std::string>{"1", "RETURN"}, {"1", "ESC"}, {"1", "0", "RETURN"}, {"ESC"}}) {
+        SCOPED_TRACE(keys.back() + " after " + std::to_string(keys.size() - 1) + " keys");
         meet(MonsterRole::pauper);
         player.foodPackets = 3;
         player.alignment = 100;
@@ -135,18 +139,9 @@ TEST_F(TransactionScreens, AnOfferLeftAtNothingKeepsTheTransactMenu) {
         EXPECT_TRUE(scriptFinished());
         EXPECT_EQ(player.foodPackets, 3);
         EXPECT_EQ(player.alignment, 100);
-        EXPECT_TRUE(waitingMessages().empty());
-        EXPECT_TRUE(encounterActive);
-        EXPECT_EQ(encounterMenuState, EncounterMenuState::transact);
-        EXPECT_TRUE(playersTurn);
+        EXPECT_EQ(waitingMessages(), std::vector<std::string>{"The Hermit leaves."});
+        EXPECT_FALSE(encounterActive);
     }
-
-    // Leaving the pages without a choice is still a departure.
-    meet(foe);
-    press({"ESC"});
-    offerToMonster();
-    EXPECT_EQ(waitingMessages(), std::vector<std::string>{"The Hermit leaves."});
-    EXPECT_FALSE(encounterActive);
 }
 
 TEST_F(TransactionScreens, ThePaupersDrawIsTakenOnlyForAGoodCarried) {

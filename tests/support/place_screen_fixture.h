@@ -29,7 +29,9 @@ enum class VisitEnd { inMaze, anywhere };
 
 // Runs a place on scripted keys from no captured frames, and expects it to
 // take every key and, unless told otherwise, to leave for the maze. `script`
-// sets the keys: scriptKeys, or a test's own script of polls.
+// sets the keys: scriptKeys, or a test's own script of polls. A visit that
+// starts where the test's last visit stepped back to comes in through the
+// same door: it starts on that visit's place again.
 void visitPlace(void (*place)(), const std::vector<std::string>& keys,
                 VisitEnd end = VisitEnd::inMaze,
                 void (*script)(const std::vector<std::string>&) = scriptKeys);
