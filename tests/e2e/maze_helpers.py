@@ -170,3 +170,13 @@ def walk_one_cell(game, key="Up", limit=40):
 def wait_for_options(game):
     row, column, text = OPTIONS_TITLE
     return game.wait_for_text(row, column, text)
+
+
+def quit_to_main_menu(game):
+    """From the maze: the options, "q", "y" to the question, the title."""
+    game.key("Escape")
+    wait_for_options(game)
+    game.key("q")
+    game.wait_for_text(*QUIT_QUESTION)
+    game.key("y")
+    harness.wait_for_main_menu(game)

@@ -147,7 +147,7 @@ def go_down_to_level_one(game):
 
 def leave_the_game(game):
     """From the maze to the main menu, then "0"; returns the exit status."""
-    trade.quit_to_main_menu(game)
+    maze_helpers.quit_to_main_menu(game)
     game.key("0")
     return game.wait_exit()
 

@@ -497,7 +497,7 @@ class DungeonWalk:
         """Quits to the title screen and leaves the game with "0"; returns
         the saves folder's files."""
         game = self.game
-        trade.quit_to_main_menu(game)
+        maze_helpers.quit_to_main_menu(game)
         game.key("0")
         self.equal(game.wait_exit(), 0)
         self.check(not game.error_lines(), game.stderr())

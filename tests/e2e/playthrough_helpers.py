@@ -92,7 +92,7 @@ def reload_past_encounters(game, slot, save, tries=4):
     for _ in range(tries):
         flee_encounters(game)
         try:
-            trade.quit_to_main_menu(game)
+            maze_helpers.quit_to_main_menu(game)
             break
         except harness.HarnessError:
             # The keys went to an encounter that came meanwhile.
@@ -121,7 +121,7 @@ def saves_folder(game):
 def leave_the_game(game):
     """From the maze: the options screen's quit, then "0" on the title
     screen; returns the exit status."""
-    trade.quit_to_main_menu(game)
+    maze_helpers.quit_to_main_menu(game)
     game.key("0")
     return game.wait_exit()
 

@@ -74,7 +74,7 @@ def reload_moved(game, slot, save):
     """Writes save into slot, quits to the main menu and loads it; returns
     once the maze shows the debug panel."""
     save.write(game.save_path(slot))
-    trade.quit_to_main_menu(game)
+    maze_helpers.quit_to_main_menu(game)
     saves.load_slot(game, slot)
     saves.read_panel(game)
 

@@ -124,7 +124,7 @@ class GuildsTest(unittest.TestCase):
         save = saves.save_to_slot(game, SAVE_SLOT)
         self.assertEqual(save.values[saves.KNOWN_SPELL_COUNT], 1)
         self.assertEqual(save.values[saves.KNOWN_SPELLS : saves.KNOWN_SPELLS + 2], [HEALING_SPELL, LEARNT_SKILL])
-        trade.quit_to_main_menu(game)
+        maze_helpers.quit_to_main_menu(game)
         saves.load_slot(game, SAVE_SLOT)
         saves.read_panel(game)
         rows = self.open_cast_menu(game)

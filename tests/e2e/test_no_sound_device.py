@@ -41,7 +41,7 @@ class NoSoundDeviceTest(unittest.TestCase):
         trade.key_then(game, "0", trade.wait_lower, lambda rows: "Food Packets" in rows[1], "the maze")
         maze_helpers.press(game, "F12")
         trade.wait_back_in_the_maze(game)
-        trade.quit_to_main_menu(game)
+        maze_helpers.quit_to_main_menu(game)
         game.key("0")
 
         self.assertEqual(game.wait_exit(), 0)

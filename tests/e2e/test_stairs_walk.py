@@ -47,7 +47,7 @@ class StairsWalkTest(unittest.TestCase):
             rows=6,
         )
 
-        quit_to_menu(game)
+        maze_helpers.quit_to_main_menu(game)
 
     def test_leaving_the_oracle_after_the_stairs_and_a_teleport_stays_beside_it(self):
         # A Dungeon character at level 1's start, whose way back is still a
@@ -82,17 +82,7 @@ class StairsWalkTest(unittest.TestCase):
             "the step back beside the oracle",
             rows=6,
         )
-        quit_to_menu(game)
-
-
-def quit_to_menu(game):
-    game.key("Escape")
-    maze_helpers.wait_for_options(game)
-    game.key("q")
-    row, column, text = maze_helpers.QUIT_QUESTION
-    game.wait_for_text(row, column, text)
-    game.key("y")
-    harness.wait_for_main_menu(game)
+        maze_helpers.quit_to_main_menu(game)
 
 
 if __name__ == "__main__":

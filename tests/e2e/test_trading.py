@@ -7,6 +7,7 @@ purse and the goods are read back from the information pages and the object
 list, the account also from the saved file."""
 import unittest
 
+import maze_helpers
 import save_helpers as saves
 import trading_helpers as trade
 from trading_helpers import wait_at, wait_centred
@@ -168,7 +169,7 @@ class TradingTest(unittest.TestCase):
         self.assertEqual(saved.values[saves.ACCOUNT_BALANCE : saves.ACCOUNT_BALANCE + 9], [750] + [0] * 8)
         self.assertEqual(trade.worth_in_copper(saved.coins()), START_WORTH - 750)
 
-        trade.quit_to_main_menu(game)
+        maze_helpers.quit_to_main_menu(game)
         saves.load_slot(game, BANK_SLOT)
         saves.read_panel(game)
         self.assertEqual(trade.worth_in_copper(trade.read_purse(game)), START_WORTH - 750)

@@ -193,15 +193,6 @@ def carried_objects(game):
 save_to_slot = saves.save_to_slot
 
 
-def quit_to_main_menu(game):
-    game.key("Escape")
-    maze_helpers.wait_for_options(game)
-    game.key("q")
-    game.wait_for_text(*maze_helpers.QUIT_QUESTION)
-    game.key("y")
-    harness.wait_for_main_menu(game)
-
-
 # --- the lyric row ---------------------------------------------------------
 
 SONG_FONT = harness.DATA_DIR / "images" / "songFont.png"
