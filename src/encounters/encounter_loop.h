@@ -1,5 +1,6 @@
 // One encounter from its first frame to its last message: the loop, its
-// menus, whose turn it is and whether the monster is friendly.
+// menus and the monsters' half of each turn. Whose turn it is lies in
+// combat.h, and whether the monster is friendly in encounter_turns.h.
 #pragma once
 
 #include <cstdint>
