@@ -1,6 +1,7 @@
 // The animated monster sprite of the encounter screen: a fixed table of
 // animation steps and the state that walks a monster's range of them, one
-// frame at a time.
+// frame at a time. A step lasts a count of frames, so the animation's speed
+// follows the frame limit (framesPerSecond, shell/window.h).
 #pragma once
 
 #include <cstdint>

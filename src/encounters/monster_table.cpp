@@ -30,6 +30,8 @@ namespace {
 
 // Kinds 0 to 70, then the thirteen blocks of kinds 71 to 83, which follow
 // kind 70's block 320 bytes apart (they once all shared kind 17's block).
+// gen_39_monsters.py lays the file out by the same places, and kind 1's
+// below; the data test test_shared_layouts.py holds the two copies equal.
 constexpr std::int32_t fixedOffsets[monsterKindCount] = {
     0,     582,   1891,  2165,  2594,  2904,  3063,  3310,  4327,  4479,  4687,  4964,
     5787,  6223,  6689,  7020,  7205,  7453,  7649,  7841,  8024,  8407,  8646,  8972,

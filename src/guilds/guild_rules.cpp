@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "shell/counts.h"
 #include "world/game_types.h"
 #include "world/player_record.h"
 
@@ -257,9 +258,6 @@ bool addKnownSpell(PlayerRecord& r, std::int32_t spellIndex) {
 
 void practiseKnownSpell(const PlayerRecord& r, std::int32_t knownRow) {
     if (knownRow >= 0 && knownRow < knownSpellRowsInUse(r)) {
-        std::int32_t& skill = knownSpells[knownRow].skillPercent;
-        if (skill < INT32_MAX) {
-            ++skill;
-        }
+        addToCount(knownSpells[knownRow].skillPercent, 1);
     }
 }

@@ -2,21 +2,16 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
+
+#include "shell/counts.h"
 
 namespace {
 
 constexpr std::int32_t firstUnknownDisease = 1;
 constexpr std::int32_t knownDisease = 15;
 
-std::int32_t saturated(std::int64_t value) {
-    constexpr std::int64_t lowest = std::numeric_limits<std::int32_t>::min();
-    constexpr std::int64_t highest = std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(std::clamp(value, lowest, highest));
-}
-
 std::int32_t times(std::int32_t price, std::int32_t multiplier) {
-    return saturated(std::int64_t{price} * multiplier);
+    return clampedCount(std::int64_t{price} * multiplier);
 }
 
 } // namespace
@@ -69,7 +64,7 @@ std::int32_t hitPointsAfterHealing(std::int32_t hitPoints, std::int32_t maxHitPo
     if (hitPointsBought <= 0 || hitPoints >= maxHitPoints) {
         return hitPoints;
     }
-    return saturated(
+    return clampedCount(
         std::min<std::int64_t>(std::int64_t{hitPoints} + hitPointsBought, maxHitPoints));
 }
 

@@ -4,6 +4,7 @@
 
 #include "items/item_tables.h"
 #include "items/object_buffer.h"
+#include "shell/counts.h"
 #include "world/player_record.h"
 
 namespace {
@@ -41,5 +42,5 @@ std::int32_t computeCarriedWeight() {
             weight += weightOfRow(objectBuffer[row]);
         }
     }
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(weight, INT32_MIN, INT32_MAX));
+    return clampedCount(weight);
 }

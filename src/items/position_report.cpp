@@ -1,7 +1,6 @@
 #include "items/position_report.h"
 
-#include <algorithm>
-
+#include "shell/counts.h"
 #include "world/player_record.h"
 
 namespace {
@@ -14,7 +13,7 @@ std::string mapName(std::int32_t mapNumber) {
 
 std::int32_t squaresNorth() {
     const std::int64_t north = static_cast<std::int64_t>(player.mapHeight) - 1 - player.y;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(north, 0, INT32_MAX));
+    return clampedNonNegativeCount(north);
 }
 
 std::string positionReportText() {

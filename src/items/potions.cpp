@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <iterator>
-#include <limits>
 
 #include "items/object_buffer.h"
+#include "shell/counts.h"
 #include "world/player_record.h"
 
 namespace {
@@ -149,9 +149,7 @@ Counters countersOf(Field field) {
 }
 
 std::int32_t saturatedSum(std::int32_t value, std::int32_t amount) {
-    const std::int64_t sum = static_cast<std::int64_t>(value) + amount;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    return clampedCount(std::int64_t{value} + amount);
 }
 
 std::int32_t changed(std::int32_t value, const PotionEffect& effect) {

@@ -1,22 +1,14 @@
 #include "items/spell_casting.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "guilds/guild_tables.h"
+#include "shell/counts.h"
 #include "shell/number_format.h"
 #include "shell/random.h"
 #include "world/player_record.h"
 
 ActiveSpellRecord activeSpells[activeSpellCount];
-
-namespace {
-
-std::int32_t saturated(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
-}
-
-} // namespace
 
 std::int32_t knownSpellsInUse() {
     return std::clamp<std::int32_t>(player.knownSpellCount, 0, knownSpellRows);
@@ -80,7 +72,7 @@ bool spellWorks(std::int32_t roll, std::int32_t skillPercent) {
 }
 
 std::int32_t chargesAfterCast(std::int32_t charges, std::int32_t cost) {
-    return saturated(std::max<std::int64_t>(static_cast<std::int64_t>(charges) - cost, 0));
+    return clampedNonNegativeCount(std::int64_t{charges} - cost);
 }
 
 void spendRingCharges(std::int32_t cost) {
@@ -99,17 +91,18 @@ bool writeDexterityRow() {
 void applySpellEffect(std::int32_t spellIndex, std::int32_t healingRoll) {
     switch (spellIndex) {
     case SpellIndex::conjureFood:
-        player.foodPackets = saturated(static_cast<std::int64_t>(player.foodPackets) + 1);
+        addToCount(player.foodPackets, 1);
         break;
     case SpellIndex::conjureKey:
-        player.keys = saturated(static_cast<std::int64_t>(player.keys) + 1);
+        addToCount(player.keys, 1);
         break;
     case SpellIndex::dexterity:
         writeDexterityRow();
         break;
     case SpellIndex::healing: {
         const std::int64_t healed = static_cast<std::int64_t>(player.hitPoints) + healingRoll;
-        player.hitPoints = healed > player.maxHitPoints ? player.maxHitPoints : saturated(healed);
+        player.hitPoints =
+            healed > player.maxHitPoints ? player.maxHitPoints : clampedCount(healed);
         break;
     }
     default:
@@ -118,7 +111,7 @@ void applySpellEffect(std::int32_t spellIndex, std::int32_t healingRoll) {
 }
 
 void applyBackfire(std::int32_t cost) {
-    player.hitPoints = saturated(static_cast<std::int64_t>(player.hitPoints) - cost);
+    addToCount(player.hitPoints, -std::int64_t{cost});
 }
 
 std::string spellCastMessage(const std::string& name) {

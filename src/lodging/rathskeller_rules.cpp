@@ -1,8 +1,8 @@
 #include "lodging/rathskeller_rules.h"
 
 #include <algorithm>
-#include <limits>
 
+#include "shell/counts.h"
 #include "world/player_record.h"
 
 std::int32_t rathskellerHostMood = 0;
@@ -56,9 +56,7 @@ const RathskellerItemRecord rathskellerMenuItems[rathskellerItemCount] = {
 namespace {
 
 std::int32_t saturatedSum(std::int32_t a, std::int64_t b) {
-    const std::int64_t sum = std::int64_t{a} + b;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    return clampedCount(std::int64_t{a} + b);
 }
 
 bool isItemRow(std::int32_t item) {

@@ -3,12 +3,12 @@
 // rules it follows live in rathskeller_rules.cpp.
 #include "lodging/rathskeller_visit.h"
 
-#include <limits>
 #include <string>
 
 #include "lodging/lodging.h"
 #include "lodging/rathskeller_rules.h"
 #include "shell/coins.h"
+#include "shell/counts.h"
 #include "shell/game_frames.h"
 #include "shell/list_menu.h"
 #include "shell/place_kit.h"
@@ -254,9 +254,7 @@ const PlaceMenu farewellMenu = {beginLocationFrame,
 void wrapTheMeal() {
     showMessage(1, "Leaving already?  You haven't@@finished your meal.  I'll wrap it@@"
                    "in a packet for you.");
-    if (player.foodPackets < std::numeric_limits<std::int32_t>::max()) {
-        ++player.foodPackets;
-    }
+    addToCount(player.foodPackets, 1);
 }
 
 void runRathskeller() {

@@ -5,13 +5,13 @@
 
 #include "lodging/tavern_tables.h"
 #include "shell/coins.h"
+#include "shell/counts.h"
 #include "shell/opening_hours.h"
 #include "world/player_record.h"
 
 namespace {
 
 constexpr std::int32_t int32Max = std::numeric_limits<std::int32_t>::max();
-constexpr std::int32_t int32Min = std::numeric_limits<std::int32_t>::min();
 
 bool isTavern(std::int32_t tavern) {
     return tavern >= 0 && tavern < tavernCount;
@@ -77,13 +77,13 @@ bool payTavernDues(std::int32_t tavern) {
 }
 
 void raiseTavernStanding(std::int32_t tavern) {
-    if (isTavern(tavern) && player.tavernStanding[tavern] < int32Max) {
-        ++player.tavernStanding[tavern];
+    if (isTavern(tavern)) {
+        addToCount(player.tavernStanding[tavern], 1);
     }
 }
 
 void lowerTavernStanding(std::int32_t tavern) {
-    if (isTavern(tavern) && player.tavernStanding[tavern] > int32Min) {
-        --player.tavernStanding[tavern];
+    if (isTavern(tavern)) {
+        addToCount(player.tavernStanding[tavern], -1);
     }
 }

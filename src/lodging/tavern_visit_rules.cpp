@@ -1,31 +1,19 @@
 #include "lodging/tavern_visit_rules.h"
 
-#include <limits>
-
 #include "shell/counts.h"
 #include "shell/number_format.h"
 #include "world/player_record.h"
 
 namespace {
 
-constexpr std::int32_t intMax = std::numeric_limits<std::int32_t>::max();
-constexpr std::int32_t intMin = std::numeric_limits<std::int32_t>::min();
-
-std::int32_t clampToInt(std::int64_t value) {
-    if (value > intMax) {
-        return intMax;
-    }
-    return value < intMin ? intMin : static_cast<std::int32_t>(value);
-}
-
 // A need lowered by what an order satisfies, not below 0.
 std::int32_t lowered(std::int32_t need, std::int32_t by) {
     const std::int64_t left = std::int64_t{need} - by;
-    return left < 0 ? 0 : clampToInt(left);
+    return left < 0 ? 0 : clampedCount(left);
 }
 
 std::int32_t raised(std::int32_t value, std::int64_t by) {
-    return clampToInt(value + by);
+    return clampedCount(value + by);
 }
 
 constexpr std::size_t rowColumns = 40;

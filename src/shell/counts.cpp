@@ -12,6 +12,10 @@ std::int32_t clampedCount(std::int64_t value) {
     return static_cast<std::int32_t>(std::clamp(value, countMin, countMax));
 }
 
+std::int32_t clampedNonNegativeCount(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, 0, countMax));
+}
+
 std::int32_t roomIn(std::int32_t count) {
     return clampedCount(countMax - count);
 }

@@ -11,6 +11,8 @@ std::int32_t roomIn(std::int32_t count);
 bool fitsInto(std::int32_t count, std::int64_t n);
 // The value held inside the int range.
 std::int32_t clampedCount(std::int64_t value);
+// The value held between 0 and the int limit: for what is never below none.
+std::int32_t clampedNonNegativeCount(std::int64_t value);
 // Adds n (or takes it for a negative n), stopping at the int limits.
 void addToCount(std::int32_t& count, std::int64_t n);
 // Moves the smallest of amount, the source and the destination's room from

@@ -24,6 +24,8 @@ Sprite cityGateSprite;
 namespace {
 
 constexpr std::int32_t compassSize = 128;
+// The encounter sheet as gen_37_encounters.py draws it; the data test
+// test_shared_layouts.py holds the two copies equal.
 constexpr std::int32_t sheetFrameWidth = 64;
 constexpr std::int32_t sheetFrameHeight = 128;
 constexpr std::int32_t sheetFramesPerRow = 8;

@@ -45,7 +45,7 @@ std::uint64_t pictureLosses = 0;
 // window's own limit; restarted at every frame's end.
 FrameClock samePictureClock;
 bool lastFrameKept = false;
-const GameDuration frameLength(1000000 / 60);
+const GameDuration frameLength(1000000 / framesPerSecond);
 
 void waitForFrameEnd() {
     const GameDuration left = frameLength - samePictureClock.elapsed();
@@ -63,7 +63,7 @@ void sleepFor(std::int32_t milliseconds) {
 
 void setFrameLimitEnabled(bool enabled) {
     frameLimitEnabled = enabled;
-    setWindowFrameLimit(enabled ? 60 : 0);
+    setWindowFrameLimit(enabled ? framesPerSecond : 0);
 }
 
 void setFramePresentedHook(void (*hook)()) {
@@ -138,7 +138,7 @@ bool createGameWindow() {
     std::cout << std::endl;
     std::cout << std::endl;
 
-    setWindowFrameLimit(frameLimitEnabled ? 60 : 0);
+    setWindowFrameLimit(frameLimitEnabled ? framesPerSecond : 0);
     return true;
 }
 

@@ -6,6 +6,11 @@
 
 extern const std::string versionText;
 
+// The frame limit: no more frames than this a second, drawn or kept. What
+// counts frames (the creation reels, the encounter animation) runs at a
+// speed that follows it.
+constexpr std::int32_t framesPerSecond = 60;
+
 // Pixel positions computed once at start-up from the settings.
 extern std::int32_t textLeft;
 extern std::int32_t upperTextTop;
@@ -47,7 +52,7 @@ bool frame2dDrawingOpen();
 // Ends a frame that would draw the same picture again: nothing is drawn or
 // swapped (the window still shows the last frame presented, and the screen
 // record still holds its text), the frame hook runs as for any frame, and
-// the 60-frame pacing holds without a busy wait.
+// the frame limit holds without a busy wait.
 void keepPresentedFrame();
 // Frames really drawn and shown so far; a screen loop compares it to learn
 // whether another screen drew over its picture.
@@ -64,7 +69,7 @@ void drawFullViewTextPanel();
 // Blocks the whole program for a real time: the waits a screen times itself.
 void sleepFor(std::int32_t milliseconds);
 
-// Tests run scripted screens without the 60-frame pacing.
+// Tests run scripted screens without the frame limit.
 void setFrameLimitEnabled(bool enabled);
 // Tests may watch every presented frame (the screen record is complete then).
 void setFramePresentedHook(void (*hook)());

@@ -14,14 +14,6 @@ namespace {
 constexpr std::int32_t highestGemValue = 13;
 constexpr std::int32_t highestJewelValue = 39;
 
-std::int32_t saturated(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
-}
-
-void addSaturated(std::int32_t& field, std::int64_t amount) {
-    field = saturated(std::int64_t{field} + amount);
-}
-
 bool validAccount(std::int32_t account) {
     return account >= 0 && account < accountCount;
 }
@@ -53,10 +45,10 @@ void creditCoppersAsCoins(std::int32_t amount) {
     if (amount <= 0) {
         return;
     }
-    addSaturated(player.goldCoins, amount / 100);
+    addToCount(player.goldCoins, amount / 100);
     if (amount % 100 > 0) {
-        addSaturated(player.silverCoins, (amount % 100) / 10);
-        addSaturated(player.copperCoins, amount % 10);
+        addToCount(player.silverCoins, (amount % 100) / 10);
+        addToCount(player.copperCoins, amount % 10);
     }
 }
 
@@ -137,5 +129,5 @@ std::int32_t rollAppraisal(AppraisalPiece piece) {
 }
 
 void payAppraisal(std::int32_t gold) {
-    addSaturated(player.goldCoins, std::max(gold, 0));
+    addToCount(player.goldCoins, std::max(gold, 0));
 }

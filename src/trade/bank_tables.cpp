@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "shell/counts.h"
 #include "world/player_record.h"
 
 const BankRecord bankTable[bankCount] = {
@@ -24,7 +25,6 @@ void applyDailyBankInterest() {
         const double interest = std::trunc(static_cast<double>(balance) / 100.0 * rate);
         // A balance near the top of int32 must not wrap into a negative one.
         const double grown = static_cast<double>(balance) + interest;
-        player.accountBalance[i] =
-            grown > 2147483647.0 ? 2147483647 : static_cast<std::int32_t>(grown);
+        player.accountBalance[i] = clampedCount(static_cast<std::int64_t>(grown));
     }
 }

@@ -1,7 +1,6 @@
 #include "trade/city_store_tables.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "encounters/weapon_table.h"
 #include "items/item_tables.h"
@@ -12,14 +11,6 @@
 #include "shell/random.h"
 
 namespace {
-
-std::int32_t saturated(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
-}
-
-void addSaturated(std::int32_t& field, std::int64_t amount) {
-    field = saturated(field + amount);
-}
 
 constexpr std::int32_t timepieceSlot = 3;
 constexpr std::int32_t compassSlot = 4;
@@ -85,7 +76,7 @@ std::string provisionQuestion(const StoreProvision& provision) {
 }
 
 std::int32_t provisionTotal(const StoreProvision& provision, std::int32_t quantity) {
-    return saturated(static_cast<std::int64_t>(provision.price) * quantity);
+    return clampedCount(static_cast<std::int64_t>(provision.price) * quantity);
 }
 
 std::string provisionTotalSentence(const StoreProvision& provision, std::int32_t quantity) {
@@ -108,8 +99,8 @@ bool buyProvision(const StoreProvision& provision, std::int32_t quantity) {
         return false;
     }
     payCoins(0, total, 0);
-    addSaturated(player.*provision.field, quantity);
-    addSaturated(storeProvisionStock[provision.stockSlot], -static_cast<std::int64_t>(quantity));
+    addToCount(player.*provision.field, quantity);
+    addToCount(storeProvisionStock[provision.stockSlot], -static_cast<std::int64_t>(quantity));
     return true;
 }
 
@@ -124,7 +115,7 @@ const GoodsExchange jewelExchange = {
 
 GoldAndSilver goodsExchangeValue(const GoodsExchange& exchange, std::int32_t quantity) {
     const std::int64_t silvers = static_cast<std::int64_t>(exchange.rate) * quantity;
-    return {saturated(silvers / 10), saturated(silvers % 10)};
+    return {clampedCount(silvers / 10), clampedCount(silvers % 10)};
 }
 
 bool purseCanTakeExchange(const GoodsExchange& exchange, std::int32_t quantity) {
@@ -137,9 +128,9 @@ bool exchangeGoods(const GoodsExchange& exchange, std::int32_t quantity) {
         return false;
     }
     const GoldAndSilver paid = goodsExchangeValue(exchange, quantity);
-    addSaturated(player.*exchange.goods, -static_cast<std::int64_t>(quantity));
-    addSaturated(player.goldCoins, paid.gold);
-    addSaturated(player.silverCoins, paid.silver);
+    addToCount(player.*exchange.goods, -static_cast<std::int64_t>(quantity));
+    addToCount(player.goldCoins, paid.gold);
+    addToCount(player.silverCoins, paid.silver);
     return true;
 }
 

@@ -3,16 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace {
-
-std::int32_t saturated(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
-}
-
-} // namespace
+#include "shell/counts.h"
 
 std::int32_t threeQuartersOf(std::int32_t listPrice) {
-    return saturated(static_cast<std::int64_t>(listPrice) * 75 / 100);
+    return clampedCount(static_cast<std::int64_t>(listPrice) * 75 / 100);
 }
 
 void priceItem(HaggleState& state, std::int32_t listPrice) {
@@ -44,7 +38,7 @@ OfferAnswer answerOffer(HaggleState& state, std::int32_t offer, std::int32_t cou
         state.askingPrice = offer;
         return OfferAnswer::accepted;
     }
-    state.offerCount = saturated(static_cast<std::int64_t>(state.offerCount) + 1);
+    state.offerCount = clampedCount(static_cast<std::int64_t>(state.offerCount) + 1);
     if (offer >= state.floorPrice) {
         state.stage = HaggleStage::proposed;
         if (state.offerCount <= countersBeforeAccepting) {

@@ -61,7 +61,7 @@ bool meetsJobMinimum(const JobRecord& job) {
 
 std::int32_t jobTotalPay(const JobOfferRecord& offer) {
     const std::int64_t total = std::int64_t{offer.hours} * offer.payPerHour;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(total, 0, INT32_MAX));
+    return clampedNonNegativeCount(total);
 }
 
 bool canTakeJobPay(const JobOfferRecord& offer) {
@@ -69,7 +69,6 @@ bool canTakeJobPay(const JobOfferRecord& offer) {
 }
 
 void payForJob(JobOfferRecord& offer, std::int32_t total) {
-    const std::int64_t coins = std::int64_t{player.copperCoins} + std::max(total, 0);
-    player.copperCoins = static_cast<std::int32_t>(std::min<std::int64_t>(coins, INT32_MAX));
+    addToCount(player.copperCoins, std::max(total, 0));
     offer.jobIndex = noJobOpening;
 }

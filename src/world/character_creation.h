@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-// One spinning number reel of the statistics roll.
+// One spinning number reel of the statistics roll. Its clock counts frames,
+// so the reels spin at a speed that follows the frame limit
+// (framesPerSecond, shell/window.h).
 struct StatReelRecord {
     std::int32_t value;   // the number in the reel's window
     std::int32_t next;    // the number scrolling in below it

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "shell/counts.h"
 #include "shell/random.h"
 #include "world/item_services.h"
 #include "world/player_record.h"
@@ -27,16 +28,6 @@ void countDown(std::int32_t& timer) {
     }
 }
 
-std::int32_t clampToInt32(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
-}
-
-// Every count the clock moves stops at the end of the int instead of wrapping:
-// a loaded or long-played value at the limit stays there.
-void addSaturating(std::int32_t& value, std::int32_t amount) {
-    value = clampToInt32(static_cast<std::int64_t>(value) + amount);
-}
-
 } // namespace
 
 void advanceMinute() {
@@ -52,8 +43,8 @@ void advanceMinute() {
 }
 
 void advanceHour() {
-    addSaturating(player.hunger, needsPerHour);
-    addSaturating(player.thirst, needsPerHour);
+    addToCount(player.hunger, needsPerHour);
+    addToCount(player.thirst, needsPerHour);
     const bool midnight = player.hour >= 23;
     player.hour = midnight ? 0 : player.hour + 1;
     countDown(player.intoxication);
@@ -74,7 +65,7 @@ void advanceDay() {
         if (player.month >= monthsPerYear) {
             player.month = 1;
             // The last year an int can count repeats.
-            addSaturating(player.year, 1);
+            addToCount(player.year, 1);
         } else {
             ++player.month;
         }
@@ -115,20 +106,20 @@ void progressDisease() {
     if (rabies < rabiesKnownAt) {
         ++rabies;
     } else {
-        addSaturating(player.hitPoints, -rabiesDamage);
+        addToCount(player.hitPoints, -rabiesDamage);
     }
 }
 
 void applyPoisonDamage() {
     for (int i = 0; i < 4; ++i) {
         if (player.poisons[i] > 0) {
-            addSaturating(player.hitPoints, -poisonDamage[i]);
+            addToCount(player.hitPoints, -poisonDamage[i]);
         }
     }
 }
 
 void addExperience(std::int32_t amount) {
-    player.experience = clampToInt32(static_cast<std::int64_t>(player.experience) + amount);
+    addToCount(player.experience, amount);
     const std::int32_t level = std::max<std::int32_t>(player.level, 0);
     if (level >= unreachableLevel) {
         return;
@@ -140,10 +131,10 @@ void addExperience(std::int32_t amount) {
 }
 
 void gainLevel() {
-    addSaturating(player.level, 1);
+    addToCount(player.level, 1);
     const std::int32_t hitPointGain = randomBetween(0, player.stamina);
-    addSaturating(player.hitPoints, hitPointGain);
-    addSaturating(player.maxHitPoints, hitPointGain);
+    addToCount(player.hitPoints, hitPointGain);
+    addToCount(player.maxHitPoints, hitPointGain);
 
     std::int32_t* const stats[] = {&player.stamina,      &player.charisma, &player.strength,
                                    &player.intelligence, &player.wisdom,   &player.skill,
@@ -155,7 +146,7 @@ void gainLevel() {
         }
     }
     for (int i = 0; i < 7; ++i) {
-        addSaturating(*stats[i], gains[i]);
+        addToCount(*stats[i], gains[i]);
     }
 }
 

@@ -4,7 +4,6 @@ shows only sheet frames whose figure stands for that family, and goblins and
 trolls show their family's skin at their family's height."""
 import functools
 import pathlib
-import re
 import sys
 import unittest
 
@@ -14,6 +13,7 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 DATAGEN = ROOT / "tools" / "datagen"
 sys.path.insert(0, str(DATAGEN))
 
+import game_source  # noqa: E402
 import gen_37_encounters as sheet  # noqa: E402
 import gen_39_monsters as monsters  # noqa: E402
 
@@ -115,17 +115,8 @@ FAMILY_SKINS = {"goblin": sheet.GOBLIN, "troll": sheet.TROLL}
 HEAD_SLACK = 8
 
 
-def game_table(path, name):
-    """The rows of a constant table of the game's source, as tuples."""
-    text = (ROOT / path).read_text(encoding="utf-8")
-    body = text[text.index(name) :]
-    body = body[body.index("= {") + 3 : body.index("};")]
-    body = re.sub(r"//[^\n]*", "", body)
-    return [tuple(int(v) for v in row.split(",")) for row in re.findall(r"\{([-\d,\s]+)\}", body)]
-
-
-STEPS = game_table("src/encounters/encounter_animation.cpp", "encounterAnimationSteps[")
-RANGES = game_table("src/encounters/monster_table.cpp", "monsterAnimationRanges[")
+STEPS = game_source.rows("src/encounters/encounter_animation.cpp", "encounterAnimationSteps")
+RANGES = game_source.rows("src/encounters/monster_table.cpp", "monsterAnimationRanges")
 
 
 def figure_of(frame):

@@ -81,13 +81,9 @@ def wait_rows(game, predicate, what, timeout=harness.SCREEN_TIMEOUT):
     return last["rows"]
 
 
-def rathskeller_rumours():
-    """The rumours a stranger tells, from the table in the game's source,
-    each as one line (its line break read as a blank)."""
-    text = (harness.SOURCE_DIR / "src" / "lodging" / "rathskeller_texts.cpp").read_text()
-    table = text[text.index("rathskellerRumours[") :]
-    table = table[: table.index("};")]
-    return [rumour.replace("@", " ") for rumour in re.findall(r'"((?:[^"\\]|\\.)*)"', table)]
+# A rumour as the two rows read joined: one or two sentences of words. Which
+# rumour is told is the screen tests' to check, against the game's table.
+RUMOUR = re.compile(r"^[A-Z][A-Za-z',;:. -]*\.$")
 
 
 # --- the lyric row in the taverns' colours ---------------------------------

@@ -648,7 +648,7 @@ class City:
 
 
 DREAMS = ("Thy dreams are warm and bright.", "Thy sleep is troubled by evil dreams.")
-STRANGERS = walk.stranger_arrivals()
+STRANGERS = walk.STRANGER_ARRIVALS
 
 
 def is_stranger(rows):

@@ -3,7 +3,6 @@ character given a fixture's day and purse, a save past the encounters that
 a new character meets, the saves folder carried from one run of the game to
 the next, the values of a save file that must survive a quit and a load,
 and the rathskeller's strangers."""
-import re
 import time
 
 import encounter_helpers as encounters
@@ -155,10 +154,10 @@ def kept_values(save):
     return kept
 
 
-def stranger_arrivals():
-    """The first line of each way a rathskeller stranger arrives, from the
-    table in the game's source."""
-    text = (harness.SOURCE_DIR / "src" / "lodging" / "rathskeller_texts.cpp").read_text()
-    table = text[text.index("strangerDescriptions[") :]
-    table = table[: table.index("};")]
-    return [line.split("@")[0] for line in re.findall(r'"((?:[^"\\]|\\.)*)"', table)]
+# The first line of each way a rathskeller stranger arrives.
+STRANGER_ARRIVALS = (
+    "A dwarf wearing a raincoat walks over.",
+    "A hooded figure slips onto the",
+    "A one-eyed sailor sets his mug down",
+    "A grey old woman in a patched cloak",
+)

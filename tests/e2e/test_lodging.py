@@ -177,7 +177,7 @@ class LodgingTest(unittest.TestCase):
         self.assertTrue(trade.shows_centred(rows, 3, "OK (Y or N)"), rows[3])
         rows = trade.key_then(game, "y", lodging.wait_rows, lambda rows: "The drink" not in rows[1], "the rumour")
         rumour = " ".join(row.strip() for row in rows[1:3]).strip()
-        self.assertIn(rumour, lodging.rathskeller_rumours(), rows)
+        self.assertRegex(rumour, lodging.RUMOUR, rows)
         # The rumour told, no other stranger comes in this visit.
         rows = trade.key_then(game, "space", wait_centred, 0, "Thou art sitting at a table.")
 

@@ -11,13 +11,8 @@ import maze_helpers
 import save_helpers as saves
 import screen_reader
 
-OPTIONS_SOURCE = harness.SOURCE_DIR / "src" / "game" / "options_menu.cpp"
 # The clock runs a minute every 2.4 s of play; a test takes well under this.
 CLOCK_SLACK = 10
-
-
-def options_screen_saves():
-    return "saveCharacter(" in OPTIONS_SOURCE.read_text()
 
 
 class SaveAndLoadTest(unittest.TestCase):
@@ -97,7 +92,6 @@ class SaveAndLoadTest(unittest.TestCase):
         self.assertEqual(screen_reader.text_at(rows, 0, 2, 4), "R95 ")
         self.quit_to_main_menu(game)
 
-    @unittest.skipUnless(options_screen_saves(), "the options screen's S does not save yet")
     def test_save_from_the_options_screen_quit_and_load_it_again(self):
         x, game = saves.start_from_save(self.addCleanup, saves.new_city_character("Corwen"))
         start, _, _, _ = saves.read_panel(game)
@@ -145,7 +139,6 @@ class SaveAndLoadTest(unittest.TestCase):
         self.quit_to_main_menu(game)
 
 
-    @unittest.skipUnless(options_screen_saves(), "the options screen's S does not save yet")
     def test_a_save_that_fails_is_told_on_screen(self):
         x, game = saves.start_from_save(self.addCleanup, saves.new_city_character("Corwen"))
         position, _, _, _ = saves.read_panel(game)

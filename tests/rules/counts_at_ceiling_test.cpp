@@ -220,3 +220,23 @@ TEST(CountsAtTheirCeiling, TheSharedMoveAndRoom) {
     EXPECT_TRUE(fitsInto(INT32_MAX, 0));
     EXPECT_FALSE(fitsInto(INT32_MAX - 1, 2));
 }
+
+TEST(CountsAtTheirCeiling, TheTwoClampsHoldTheirRanges) {
+    const struct {
+        std::int64_t value;
+        std::int32_t count, nonNegative;
+    } cases[] = {
+        {0, 0, 0},
+        {-1, -1, 0},
+        {std::int64_t{INT32_MAX}, INT32_MAX, INT32_MAX},
+        {std::int64_t{INT32_MAX} + 1, INT32_MAX, INT32_MAX},
+        {std::int64_t{INT32_MIN}, INT32_MIN, 0},
+        {std::int64_t{INT32_MIN} - 1, INT32_MIN, 0},
+        {INT64_MAX, INT32_MAX, INT32_MAX},
+        {INT64_MIN, INT32_MIN, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(clampedCount(c.value), c.count) << c.value;
+        EXPECT_EQ(clampedNonNegativeCount(c.value), c.nonNegative) << c.value;
+    }
+}

@@ -2,12 +2,14 @@
 // minute, the death test and a place opening one frame after it is entered.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
 #include <sstream>
 #include <unistd.h>
+#include <vector>
 
 #include "game/game_start.h"
 #include "items/object_buffer.h"
@@ -567,29 +569,58 @@ TEST_F(RestingMazeTest, AKeptFrameStillHoldsTheMazeTextAndAnotherScreenRedrawsIt
 
 TEST_F(RestingMazeTest, KeptFramesHoldSixtyASecondWithoutSpinning) {
     setFrameLimitEnabled(true);
-    setFixedFrameTimeForTests(GameDuration::zero());
-    // Wall and processor time between the 5th and the 35th pass, all kept.
+    // Game time barely moves, so no second passes and every pass after the
+    // first keeps its frame, however slow the machine.
+    setFixedFrameTimeForTests(std::chrono::microseconds(1));
+    constexpr int first = 5;
+    constexpr int gaps = 30;
+    // When each pass from the first measured on reached its hook, with the
+    // processor time and the frames drawn over the span.
     struct Span {
         FrameClock wall;
+        std::vector<GameDuration> hookTimes;
         std::clock_t cpu = 0;
-        double wallSeconds = 0.0;
         double cpuSeconds = 0.0;
+        std::uint64_t drawnBefore = 0;
+        std::uint64_t drawnAfter = 0;
     };
     static Span span;
+    span = Span();
+    span.hookTimes.reserve(gaps + 1);
     setFramePresentedHook([] {
         ++hookCalls();
-        if (hookCalls() == 5) {
+        if (hookCalls() == first) {
             span.wall.restart();
             span.cpu = std::clock();
-        } else if (hookCalls() == 35) {
-            span.wallSeconds = asSeconds(span.wall.elapsed());
+            span.drawnBefore = framesDisplayed();
+        }
+        if (hookCalls() >= first && hookCalls() <= first + gaps) {
+            span.hookTimes.push_back(span.wall.elapsed());
+        }
+        if (hookCalls() == first + gaps) {
             span.cpuSeconds = static_cast<double>(std::clock() - span.cpu) / CLOCKS_PER_SEC;
+            span.drawnAfter = framesDisplayed();
         }
     });
-    runWithKeys(thenQuit(std::vector<std::string>(40, "")));
-    EXPECT_GE(span.wallSeconds, 29.0 / 60.0);
-    EXPECT_LT(span.wallSeconds, 1.0) << "a second would have drawn again";
-    EXPECT_LT(span.cpuSeconds, 0.5 * span.wallSeconds) << "kept frames sleep out their time";
+    runWithKeys(thenQuit(std::vector<std::string>(first + gaps + 5, "")));
+    ASSERT_EQ(span.hookTimes.size(), static_cast<std::size_t>(gaps + 1));
+    EXPECT_EQ(span.drawnAfter, span.drawnBefore) << "every pass measured keeps its frame";
+
+    // A frame ends no sooner than a sixtieth of a second after the last one
+    // ended, and the first pass measured may have reached its hook late in
+    // its frame: the span is at least one frame short of all of them. At 70
+    // frames a second it would be shorter.
+    const double spanSeconds = asSeconds(span.hookTimes.back());
+    EXPECT_GE(spanSeconds, (gaps - 1) / 60.0);
+    // A sleep runs long on a busy machine, now and then by far: the middle
+    // gap stays near a sixtieth, well short of a fiftieth.
+    std::vector<double> lengths;
+    for (int i = 0; i < gaps; ++i) {
+        lengths.push_back(asSeconds(span.hookTimes[i + 1] - span.hookTimes[i]));
+    }
+    std::nth_element(lengths.begin(), lengths.begin() + gaps / 2, lengths.end());
+    EXPECT_LT(lengths[gaps / 2], 1.0 / 55.0) << "the middle gap between kept frames";
+    EXPECT_LT(span.cpuSeconds, 0.5 * spanSeconds) << "kept frames sleep out their time";
 }
 
 } // namespace

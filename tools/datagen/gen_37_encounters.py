@@ -21,6 +21,8 @@ import numpy
 import common
 from pictures import paint
 
+# The game cuts the sheet by the same numbers (src/shell/pictures.cpp);
+# tests/datagen/test_shared_layouts.py holds the two copies equal.
 FRAME_W, FRAME_H = 64, 128
 PER_ROW = 8
 FRAME_COUNT = 104
