@@ -16,15 +16,6 @@ CLOCK_SLACK = 10
 
 
 class SaveAndLoadTest(unittest.TestCase):
-    def quit_to_main_menu(self, game):
-        game.key("Escape")
-        maze_helpers.wait_for_options(game)
-        game.key("q")
-        row, column, text = maze_helpers.QUIT_QUESTION
-        game.wait_for_text(row, column, text)
-        game.key("y")
-        harness.wait_for_main_menu(game)
-
     def assert_clock_near(self, clock, expected):
         self.assertLessEqual(saves.minutes_between(expected, clock), CLOCK_SLACK, (clock, expected))
 
@@ -53,7 +44,7 @@ class SaveAndLoadTest(unittest.TestCase):
         self.assertEqual(creation.NUMBER.findall(rows[creation.STAT_ROW]), ["31", "22", "27", "19", "24", "26"])
         self.assertEqual(screen_reader.text_at(rows, 3, 25, 14), "Hit Points:37 ")
         self.assertEqual(screen_reader.text_at(rows, 3, 14, 3), "650")
-        self.quit_to_main_menu(game)
+        maze_helpers.quit_to_main_menu(game)
         self.assertNotIn("damaged", game.stderr())
 
     def test_a_damaged_save_is_refused_and_the_menu_stays(self):
@@ -90,7 +81,7 @@ class SaveAndLoadTest(unittest.TestCase):
         game.key("F12")
         rows = game.wait_for_screen(lambda rows: "Level:" in rows[0], "the status header", rows=6)
         self.assertEqual(screen_reader.text_at(rows, 0, 2, 4), "R95 ")
-        self.quit_to_main_menu(game)
+        maze_helpers.quit_to_main_menu(game)
 
     def test_save_from_the_options_screen_quit_and_load_it_again(self):
         x, game = saves.start_from_save(self.addCleanup, saves.new_city_character("Corwen"))
@@ -126,7 +117,7 @@ class SaveAndLoadTest(unittest.TestCase):
         others = [n for i, n in enumerate(game.slot_names()) if i not in (4, saves.FIXTURE_SLOT)]
         self.assertEqual(others, [""] * 8)
 
-        self.quit_to_main_menu(game)
+        maze_helpers.quit_to_main_menu(game)
         game.key("3")
         rows = game.wait_for_text(*saves.LOAD_MENU_TITLE)
         self.assertEqual(screen_reader.text_at(rows, 11, 1, 10), "(4) Corwen")
@@ -136,7 +127,7 @@ class SaveAndLoadTest(unittest.TestCase):
         self.assert_clock_near(loaded_clock, (save.values[saves.HOUR], save.values[saves.MINUTE]))
         self.assertEqual(loaded_weight, weight, "the same purse and items")
         self.assertEqual(loaded_offset, save.offset)
-        self.quit_to_main_menu(game)
+        maze_helpers.quit_to_main_menu(game)
 
 
     def test_a_save_that_fails_is_told_on_screen(self):
@@ -157,7 +148,7 @@ class SaveAndLoadTest(unittest.TestCase):
         self.assertEqual(saved_position, position)
         self.assertTrue(game.save_path(4).is_dir())
         self.assertEqual(game.slot_names()[4], "")
-        self.quit_to_main_menu(game)
+        maze_helpers.quit_to_main_menu(game)
 
 
 if __name__ == "__main__":
