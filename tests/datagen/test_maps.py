@@ -41,13 +41,23 @@ def with_line(lines, index, text, insert=False):
     return out
 
 
+# Characters a legend may give that no map gives yet; a new place takes one
+# (HACKING's well takes the first), so there are more than a few.
+SPARE_CHARACTERS = "\\?%&$^~`;:'\"<>|"
+
+
 def unused(kind):
     """A character that no legend line of that kind gives in the City."""
     given = {line.split()[1] for line in CITY if re.match(kind + r" \S ", line)}
-    return next(char for char in "\\?%&" if char not in given)
+    free = [char for char in SPARE_CHARACTERS if char not in given]
+    if not free:
+        raise AssertionError("the City's %s legend gives every one of %r" % (kind, SPARE_CHARACTERS))
+    return free[0]
 
 
 STRAY_CELL = unused("cell")
+# A code the place table has no row for, whichever codes new places take.
+UNKNOWN_CODE = next(code for code in range(1, 1000) if code not in gen.read_place_codes())
 STRAY_WALL = unused("wall")
 
 
@@ -71,8 +81,8 @@ MAP_FAULTS = {
         (stray(CITY, FIRST_CELL_ROW + 1, 1, STRAY_WALL), FIRST_CELL_ROW + 1,
          "no wall %r in the legend (column 2)" % STRAY_WALL),
     "a code no place row knows":
-        (with_line(CITY, CROOKED_LANE, "cell 7 code 50 place 9"), CROOKED_LANE,
-         "code 50 has no row in the place table (src/game/place_table.cpp)"),
+        (with_line(CITY, CROOKED_LANE, "cell 7 code %d place 9" % UNKNOWN_CODE), CROOKED_LANE,
+         "code %d has no row in the place table (src/game/place_table.cpp)" % UNKNOWN_CODE),
     "a legend line for the plain cell":
         (with_line(CITY, CROOKED_LANE, "cell . code 0 place 9"), CROOKED_LANE,
          "'.' is the plain cell: its place comes from 'plain place N'"),
@@ -102,7 +112,7 @@ class PlaceTable(unittest.TestCase):
         # kings' halls on their cells, and the ranges other checks act on.
         for code in (0, 3, 16, 7, 48, 144, 240, 304, 128, 159, 174, 192, 255, 1000, 1002):
             self.assertIn(code, codes)
-        for code in (1, 50, 160, 173, 176, 256, 305, 1003):
+        for code in (1, 160, 173, 176, 256, 305, 1003):
             self.assertNotIn(code, codes)
 
     def test_a_row_the_reader_cannot_follow_stops_it(self):
