@@ -21,9 +21,7 @@ void createNewCharacter(std::int32_t scenario) {
         player.y = 36;
         player.facing = Facing::north;
     }
-    // Placed, not stepped: the step back has no cell of another start.
-    player.previousX = player.x;
-    player.previousY = player.y;
+    keepWayBackHere();
 
     runNewCharacterHooks();
 

@@ -54,14 +54,13 @@ void leavePlace(const PlaceVisit& visit) {
 
 void leavePlaceAt(const PlaceVisit& visit, std::int32_t x, std::int32_t y, float cellOffset) {
     stopSong(visit);
-    // Carried off is no step: the cell set down on stands for the one come
-    // from. Staying put (stairs that lead nowhere) keeps the way back.
-    if (x != player.x || y != player.y) {
-        player.previousX = x;
-        player.previousY = y;
-    }
+    // Staying put (stairs that lead nowhere) keeps the way back.
+    const bool carried = x != player.x || y != player.y;
     player.x = x;
     player.y = y;
+    if (carried) {
+        keepWayBackHere();
+    }
     player.cellOffset = cellOffset;
     player.screenMode = ScreenMode::maze;
 }

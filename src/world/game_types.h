@@ -28,6 +28,13 @@ namespace Facing {
 enum : std::int32_t { west = 1, north = 2, east = 3, south = 4 };
 }
 
+// One cell's step in a facing: west and east along x, north and south along
+// y; nothing for a facing that is none of them.
+inline void facingDelta(std::int32_t facing, std::int32_t& dx, std::int32_t& dy) {
+    dx = facing == Facing::west ? -1 : facing == Facing::east ? 1 : 0;
+    dy = facing == Facing::north ? -1 : facing == Facing::south ? 1 : 0;
+}
+
 namespace DisplayMode {
 enum : std::int32_t { classicArt = 0, newArt = 1, newArtFullView = 2 };
 }

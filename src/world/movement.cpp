@@ -62,11 +62,6 @@ void stepToward(std::int32_t towards, std::int32_t dx, std::int32_t dy) {
     }
 }
 
-void facingDelta(std::int32_t facing, std::int32_t& dx, std::int32_t& dy) {
-    dx = facing == Facing::west ? -1 : facing == Facing::east ? 1 : 0;
-    dy = facing == Facing::north ? -1 : facing == Facing::south ? 1 : 0;
-}
-
 // Through an unlocked door: one whole cell along the direction of travel.
 void passDoorway(std::int32_t direction, float landing, bool secret) {
     std::int32_t dx = 0;

@@ -52,16 +52,10 @@ bool areNeighbours(const Cell& a, const Cell& b) {
 }
 
 Cell besideIn(const Cell& cell, std::int32_t facing) {
-    switch (facing) {
-    case Facing::west:
-        return {cell.x - 1, cell.y};
-    case Facing::east:
-        return {cell.x + 1, cell.y};
-    case Facing::north:
-        return {cell.x, cell.y - 1};
-    default:
-        return {cell.x, cell.y + 1};
-    }
+    std::int32_t dx = 0;
+    std::int32_t dy = 0;
+    facingDelta(facing, dx, dy);
+    return {cell.x + dx, cell.y + dy};
 }
 
 // The neighbours in the order they are tried, by facing (0 stands for an
@@ -113,6 +107,11 @@ Cell stepBackCell(const Cell& place, const Cell& remembered, std::int32_t facing
 }
 
 } // namespace
+
+void keepWayBackHere() {
+    player.previousX = player.x;
+    player.previousY = player.y;
+}
 
 void stepBackFromLocation() {
     // Back to the cell the place was entered from, whichever way the player

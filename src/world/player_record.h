@@ -200,3 +200,7 @@ extern PlayerRecord player;
 
 // Puts the player back on the cell the place was entered from.
 void stepBackFromLocation();
+// A change of position that is no step (a jump, stairs, a start, being
+// carried): the cell arrived on stands for the one come from, so the step
+// back never takes a cell of another map or of the place jumped from.
+void keepWayBackHere();

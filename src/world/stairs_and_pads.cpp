@@ -59,14 +59,6 @@ struct StairCell {
 const StairCell downwardStairs[] = {{50, 3, 0},  {59, 62, 0}, {49, 17, 1}, {16, 17, 1},
                                     {16, 48, 1}, {48, 48, 1}, {17, 12, 2}};
 
-// A jump is no step: the cell arrived on stands for the one the player came
-// from, so that a place here is never left for a cell of the old map or of
-// the place the player jumped from.
-void arriveHere() {
-    player.previousX = player.x;
-    player.previousY = player.y;
-}
-
 void padDestination(const TeleportPadRecord& pad, std::int32_t& mapNumber) {
     switch (pad.destination) {
     case 0:
@@ -135,7 +127,7 @@ void applyTeleportPad() {
         player.mapNumber = mapNumber;
         loadCurrentMap();
     }
-    arriveHere();
+    keepWayBackHere();
     player.teleportMark = teleportMarkSet;
     loadCellView(isInsideMap(player.x, player.y) ? cellIndex(player.x, player.y) : -1);
 }
@@ -147,7 +139,7 @@ void takeStairs() {
         }
         player.x = link.toX;
         player.y = link.toY;
-        arriveHere();
+        keepWayBackHere();
         player.facing = link.facing;
         player.mapNumber = link.mapNumber;
         player.scenario = link.scenario;
@@ -216,5 +208,5 @@ void promptTeleport() {
         }
     }
     teleportTarget(entry, player.mapWidth, player.mapHeight, player.x, player.y);
-    arriveHere();
+    keepWayBackHere();
 }
