@@ -20,7 +20,6 @@
 #include "world/clock.h"
 #include "world/map_data.h"
 #include "world/maze_frame.h"
-#include "world/maze_picture.h"
 #include "world/mini_map.h"
 #include "world/movement.h"
 #include "world/player_record.h"
@@ -151,45 +150,14 @@ void actOnMazeKey(const std::string& key) {
     }
 }
 
-// What the window shows of the maze, so that a pass with nothing new to show
-// keeps the picture instead of drawing it again.
-struct ShownMaze {
-    bool drawn = false;
-    MazePicture picture;
-    // windowPictureVersion() right after the maze was shown: any other
-    // screen drawn since (a place, a door, a dialog) has covered it, and the
-    // window may have lost it.
-    std::uint64_t versionAfter = 0;
-    bool keyArrived = false;
-    // Game time since the last drawing: a redraw each second, in case the
-    // window lost its picture (an expose) or the record misses something.
-    GameDuration sinceDrawn{};
-};
-
-const GameDuration redrawInterval = std::chrono::seconds(1);
-
-bool mazeNeedsDrawing(const ShownMaze& shown, const MazePicture& now) {
-    return !shown.drawn || shown.keyArrived || windowPictureVersion() != shown.versionAfter ||
-           shown.sinceDrawn >= redrawInterval || shown.picture != now;
-}
-
-void showMaze(ShownMaze& shown) {
-    shown.sinceDrawn += frameTime;
-    MazePicture now = currentMazePicture();
-    if (!mazeNeedsDrawing(shown, now)) {
-        keepPresentedFrame();
-        return;
-    }
+// A pass that would show the same picture again keeps it (presentFrame).
+void showMaze() {
     beginMazeFrame();
     drawInfoScreen();
     presentFrame();
-    shown.drawn = true;
-    shown.picture = std::move(now);
-    shown.versionAfter = windowPictureVersion();
-    shown.sinceDrawn = GameDuration::zero();
 }
 
-void runPass(bool& hammerStarted, ShownMaze& shown) {
+void runPass(bool& hammerStarted) {
     measureFrameTime();
     if (player.scenario == Scenario::dungeon) {
         applyTeleportPad();
@@ -208,11 +176,10 @@ void runPass(bool& hammerStarted, ShownMaze& shown) {
         }
     }
     noteObjectsHere();
-    showMaze(shown);
+    showMaze();
     countGameTime();
     updateHammer(hammerStarted);
     const std::string key = readKeyName();
-    shown.keyArrived = !key.empty();
     actOnMazeKey(key);
 }
 
@@ -226,10 +193,9 @@ void runGameLoop() {
     gameRunning = true;
     quitToMenu = false;
     bool hammerStarted = false;
-    ShownMaze shown;
     // A character saved after dying goes straight to the death screen.
     while (gameRunning && player.alive) {
-        runPass(hammerStarted, shown);
+        runPass(hammerStarted);
     }
     if (quitToMenu) {
         gameRunning = false;

@@ -5,7 +5,9 @@
 #include <string>
 
 struct WindowEvent {
-    enum class Type { none, keyPressed, textEntered, closed, gainedFocus, resized };
+    // exposed: the display asks for the window's picture again (another
+    // window moved off it, or it was mapped anew): X keeps no copy of it.
+    enum class Type { none, keyPressed, textEntered, closed, gainedFocus, resized, exposed };
     Type type = Type::none;
     // The game's name of the key pressed ("A", "7", "F1", "ESC", "left"...),
     // "" for a key the game has no name for.

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/frame_clock.h"
+#include "platform/frame_recording.h"
 #include "platform/picture.h"
 
 #include "platform/window_backend.h"
@@ -45,6 +46,9 @@ std::uint64_t pictureLosses = 0;
 // window's own limit; restarted at every frame's end.
 FrameClock samePictureClock;
 bool lastFrameKept = false;
+// windowPictureVersion() as the last frame was displayed: it differs once
+// the window may have lost that picture.
+std::uint64_t versionShown = 0;
 const GameDuration frameLength(1000000 / framesPerSecond);
 
 void waitForFrameEnd() {
@@ -229,6 +233,13 @@ void presentFrame() {
         return;
     }
     closeFrame2dDrawing();
+    // A frame that repeats the picture the window still shows is not drawn:
+    // a waiting screen costs its polls and nothing more.
+    if (recordedFrameRepeatsShown() && windowPictureVersion() == versionShown) {
+        keepPresentedFrame();
+        return;
+    }
+    drawRecordedFrame();
     if (framePresentedHook != nullptr) {
         framePresentedHook();
     }
@@ -239,11 +250,13 @@ void presentFrame() {
     }
     displayWindow();
     ++displayedFrames;
+    versionShown = windowPictureVersion();
     lastFrameKept = false;
     samePictureClock.restart();
 }
 
 void keepPresentedFrame() {
+    dropRecordedFrame();
     if (framePresentedHook != nullptr) {
         framePresentedHook();
     }

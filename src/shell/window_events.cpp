@@ -4,8 +4,9 @@
 
 bool nextWindowEvent(WindowEvent& event) {
     const bool got = pollWindowEvent(event);
-    if (got && (event.type == WindowEvent::Type::gainedFocus ||
-                event.type == WindowEvent::Type::resized)) {
+    if (got &&
+        (event.type == WindowEvent::Type::gainedFocus || event.type == WindowEvent::Type::resized ||
+         event.type == WindowEvent::Type::exposed)) {
         noteWindowPictureMayBeLost();
     }
     return got;

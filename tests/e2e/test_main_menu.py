@@ -48,6 +48,31 @@ class MainMenuTest(unittest.TestCase):
                 if char != " ":
                     self.assertEqual(tuple(colours[row][column - 1 + i]), (255, 255, 255), (row, char))
 
+    def test_the_title_is_drawn_again_when_its_window_is_mapped_anew(self):
+        # X keeps no copy of a window taken off the screen: mapped again, it
+        # shows nothing of the title until the game draws it, which it does
+        # when the display asks, since a waiting title keeps its frame.
+        game = self.game
+        box = self.menu_box()
+        shown = harness.pixels(game.screenshot(), box)
+        self.assertGreater(int(shown.max()), 0)
+        window = str(game.window)
+        game.x.run(["xdotool", "windowunmap", "--sync", window])
+        harness.wait_until(
+            lambda: not np.array_equal(harness.pixels(game.screenshot(), box), shown),
+            harness.SCREEN_TIMEOUT,
+            0.1,
+            "the title taken off the screen",
+        )
+        game.x.run(["xdotool", "windowmap", "--sync", window])
+        harness.wait_until(
+            lambda: np.array_equal(harness.pixels(game.screenshot(), box), shown),
+            harness.SCREEN_TIMEOUT,
+            0.1,
+            "the title drawn again",
+        )
+        game.focus()
+
     def test_seven_switches_the_font_style_and_back(self):
         game = self.game
         box = self.menu_box()

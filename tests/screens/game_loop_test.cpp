@@ -434,8 +434,8 @@ TEST_F(GameLoopTest, StartingAGameLoadsBehindTheLoadingScreenAndRunsTheLoop) {
     EXPECT_TRUE(quitToMenu);
 }
 
-// The resting maze: a pass whose picture cannot have changed keeps the one
-// shown, while the frame hook still sees every pass.
+// The resting maze: a pass that would draw the picture shown again keeps it,
+// while the frame hook still sees every pass.
 class RestingMazeTest : public GameLoopTest {
   protected:
     void SetUp() override {
@@ -464,7 +464,7 @@ class RestingMazeTest : public GameLoopTest {
     }
 };
 
-TEST_F(RestingMazeTest, TheMazeIsDrawnAgainOnlyWhenItsPictureCanHaveChanged) {
+TEST_F(RestingMazeTest, TheMazeIsDrawnAgainOnlyWhenWhatItShowsChanges) {
     const std::vector<std::string> still(20, "");
     const std::vector<std::string> shortStill(8, "");
     std::vector<std::string> keyInTheMiddle(20, "");
@@ -481,15 +481,23 @@ TEST_F(RestingMazeTest, TheMazeIsDrawnAgainOnlyWhenItsPictureCanHaveChanged) {
     };
     const Case cases[] = {
         {"standing still", still, 1, [] {}, countAndRecord, 1},
-        {"a key that does nothing", keyInTheMiddle, 1, [] {}, countAndRecord, 2},
-        {"a turn", turnInTheMiddle, 1, [] {}, countAndRecord, 2},
-        // The first pass ends the game minute; the second shows its clock.
-        {"a game minute", still, 1,
-         [] { minuteTimer = std::chrono::microseconds(gameMinuteMicroseconds - 1); },
+        // A key draws only what it changes.
+        {"a key that does nothing", keyInTheMiddle, 1, [] {}, countAndRecord, 1},
+        {"a turn, with the compass", turnInTheMiddle, 1, [] { player.compasses = 1; },
          countAndRecord, 2},
-        // Nine passes of 0.25 s, short of a game minute: drawn at 0, 1 and
-        // 2 s of game time.
-        {"a second of game time", shortStill, 250000, [] {}, countAndRecord, 3},
+        // The first pass ends the game minute; the second shows its clock,
+        // where the debug panel shows one.
+        {"a game minute, with nothing that shows the clock", still, 1,
+         [] { minuteTimer = std::chrono::microseconds(gameMinuteMicroseconds - 1); },
+         countAndRecord, 1},
+        {"a game minute, with the debug panel", still, 1,
+         [] {
+             minuteTimer = std::chrono::microseconds(gameMinuteMicroseconds - 1);
+             player.debugPanelShown = true;
+         },
+         countAndRecord, 2},
+        // Nine passes of 0.25 s, short of a game minute: no redraw by time.
+        {"two seconds of game time", shortStill, 250000, [] {}, countAndRecord, 1},
         // Something no key did (a timer, say) changes what the header shows.
         {"a change in the player record", still, 1, [] {},
          [] {

@@ -214,6 +214,8 @@ inline void captureFrame() {
 // Ends the open frame and returns what it showed, read before the buffers
 // swap (what a back buffer holds after a swap is the driver's business).
 inline const Image& presentAndCapture() {
+    // A frame that repeats the last is kept, undrawn: this one is drawn.
+    noteWindowPictureMayBeLost();
     setFramePresentedHook(captureFrame);
     presentFrame();
     setFramePresentedHook(nullptr);

@@ -93,10 +93,13 @@ template <typename Work> Times measureOnce(Work work) {
             (seconds(CLOCK_MONOTONIC) - wall0) * 1000.0};
 }
 
+// Each measured frame is drawn: a frame that repeats the last is otherwise
+// kept, and costs nothing to measure.
 void drainEvents() {
     WindowEvent event;
     while (nextWindowEvent(event)) {
     }
+    noteWindowPictureMayBeLost();
 }
 
 void openBenchWindow(std::int32_t width, std::int32_t height) {

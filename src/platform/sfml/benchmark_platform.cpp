@@ -1,4 +1,5 @@
 #include "platform/sfml/benchmark_platform.h"
+#include "platform/frame_recording.h"
 
 #include <SFML/OpenGL.hpp>
 #include <cstddef>
@@ -37,6 +38,7 @@ void finishDrawing() {
 }
 
 void useFullWindowViewport(std::int32_t width, std::int32_t height) {
+    noteDrawingInputsChange();
     glViewport(0, 0, width, height);
 }
 
@@ -44,9 +46,14 @@ void recordFloorScene(void (*draw)()) {
     if (floorList == 0) {
         floorList = glGenLists(1);
     }
+    drawRecordedCallsNow();
+    // The view's calls are recorded: drawn out inside the list, they go
+    // into it instead of the window.
     glNewList(floorList, GL_COMPILE);
     draw();
+    drawRecordedCallsNow();
     glEndList();
+    dropRecordedFrame();
 }
 
 void replayFloorScene() {
@@ -54,6 +61,7 @@ void replayFloorScene() {
 }
 
 std::vector<float> useTrilinearOnly(const std::uint32_t* textures, std::int32_t count) {
+    noteDrawingInputsChange();
     std::vector<float> saved(static_cast<std::size_t>(count), 0.0f);
     for (std::size_t i = 0; i < saved.size(); ++i) {
         glBindTexture(GL_TEXTURE_2D, textures[i]);
@@ -67,6 +75,7 @@ std::vector<float> useTrilinearOnly(const std::uint32_t* textures, std::int32_t 
 }
 
 void restoreAnisotropy(const std::uint32_t* textures, const std::vector<float>& saved) {
+    noteDrawingInputsChange();
     for (std::size_t i = 0; i < saved.size(); ++i) {
         if (saved[i] >= 1.0f) {
             glBindTexture(GL_TEXTURE_2D, textures[i]);

@@ -82,3 +82,21 @@ void stopCountingDisplayErrors() {
         counting = false;
     }
 }
+
+void watchWindowExposures(unsigned long window) {
+    if (heldConnection != nullptr && window != 0) {
+        XSelectInput(heldConnection, static_cast<Window>(window), ExposureMask);
+        XFlush(heldConnection);
+    }
+}
+
+bool windowExposedSinceAsked() {
+    bool exposed = false;
+    // XPending reads what has arrived without waiting for more.
+    while (heldConnection != nullptr && XPending(heldConnection) > 0) {
+        XEvent event;
+        XNextEvent(heldConnection, &event);
+        exposed = exposed || event.type == Expose;
+    }
+    return exposed;
+}

@@ -11,3 +11,9 @@
 std::int32_t displayErrorsCounted();
 // Xlib's own handling again, for the rest of the run.
 void stopCountingDisplayErrors();
+// Has the display tell the game's own connection whenever the window (its X
+// id) must be drawn again: uncovered, or mapped anew. SFML reports no such
+// event.
+void watchWindowExposures(unsigned long window);
+// Whether the display asked for the window's picture since the last call.
+bool windowExposedSinceAsked();

@@ -1,6 +1,7 @@
 // The maze view in OpenGL: the view's textured quads, batched by texture,
 // the background behind them, and the wall textures.
 #include "platform/maze_view_backend.h"
+#include "platform/backend_drawing.h"
 
 #include <GL/glu.h>
 #include <SFML/OpenGL.hpp>
@@ -90,7 +91,7 @@ void drawBackgroundBehindView() {
         return;
     }
     backgroundDue = false;
-    saveWindowStates();
+    backend::saveWindowStates();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
@@ -100,7 +101,7 @@ void drawBackgroundBehindView() {
     if (viewBackground != nullptr) {
         viewBackground();
     }
-    restoreWindowStates();
+    backend::restoreWindowStates();
 }
 
 std::int32_t texturesHeld = 0;
@@ -118,13 +119,13 @@ float anisotropyLimit() {
 
 } // namespace
 
-void clearMazeFrame() {
+void backend::clearMazeFrame() {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void beginMazeQuads(MazeFog fog, const std::uint32_t* textureNames, std::int32_t textureCount,
-                    void (*drawBackground)()) {
+void backend::beginMazeQuads(MazeFog fog, const std::uint32_t* textureNames,
+                             std::int32_t textureCount, void (*drawBackground)()) {
     viewTextureNames = textureNames;
     viewTextureCount = textureNames != nullptr ? std::max(textureCount, 0) : 0;
     viewBackground = drawBackground;
@@ -151,7 +152,7 @@ void beginMazeQuads(MazeFog fog, const std::uint32_t* textureNames, std::int32_t
     backgroundDue = true;
 }
 
-void queueMazeQuad(std::int32_t texture, const float (&corners)[4][5]) {
+void backend::queueMazeQuad(std::int32_t texture, const float (&corners)[4][5]) {
     if (!isTextureNumber(texture)) {
         return;
     }
@@ -164,7 +165,7 @@ void queueMazeQuad(std::int32_t texture, const float (&corners)[4][5]) {
     }
 }
 
-void drawSeeThroughQuad(std::int32_t texture, const float (&corners)[4][5]) {
+void backend::drawSeeThroughQuad(std::int32_t texture, const float (&corners)[4][5]) {
     if (!isTextureNumber(texture)) {
         return;
     }
@@ -181,12 +182,12 @@ void drawSeeThroughQuad(std::int32_t texture, const float (&corners)[4][5]) {
     glDisable(GL_BLEND);
 }
 
-void finishMazeQuads() {
+void backend::finishMazeQuads() {
     drawQueuedQuads();
     drawBackgroundBehindView();
 }
 
-std::uint32_t makeWallTexture(const Image* picture) {
+std::uint32_t backend::makeWallTexture(const Image* picture) {
     const bool software =
         isSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     const float anisotropy = software ? 0.0f : std::min(anisotropyLimit(), hardwareAnisotropy);
@@ -217,7 +218,7 @@ std::uint32_t makeWallTexture(const Image* picture) {
     return name;
 }
 
-void freeWallTexture(std::uint32_t texture) {
+void backend::freeWallTexture(std::uint32_t texture) {
     if (texture == 0) {
         return;
     }

@@ -1,5 +1,7 @@
 // Pictures as SFML textures, and the drawers over the SFML window.
 #include "platform/picture.h"
+#include "platform/backend_drawing.h"
+#include "platform/frame_recording.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RectangleShape.hpp>
@@ -49,11 +51,22 @@ static sf::Texture& ownTexture(std::int32_t& id) {
     return *textures()[id];
 }
 
+static void releaseTexture(std::int32_t& id) {
+    const auto found = textures().find(id);
+    if (found != textures().end()) {
+        delete found->second;
+        textures().erase(found);
+    }
+    id = 0;
+}
+
 Picture::~Picture() {
-    clear();
+    notePictureGone();
+    releaseTexture(id);
 }
 
 bool Picture::loadFromFile(const std::string& path) {
+    noteDrawingInputsChange();
     // SFML keeps the texture as it was when the bytes do not decode.
     return decodeMediaFile(path, [this](const std::string& bytes) {
         return ownTexture(id).loadFromMemory(bytes.data(), bytes.size());
@@ -61,6 +74,7 @@ bool Picture::loadFromFile(const std::string& path) {
 }
 
 bool Picture::loadFromImage(const Image& image) {
+    noteDrawingInputsChange();
     if (image.size.x == 0 || image.size.y == 0) {
         return false;
     }
@@ -70,12 +84,8 @@ bool Picture::loadFromImage(const Image& image) {
 }
 
 void Picture::clear() {
-    const auto found = textures().find(id);
-    if (found != textures().end()) {
-        delete found->second;
-        textures().erase(found);
-    }
-    id = 0;
+    noteDrawingInputsChange();
+    releaseTexture(id);
 }
 
 PictureSize Picture::getSize() const {
@@ -84,6 +94,7 @@ PictureSize Picture::getSize() const {
 }
 
 void Picture::setSmooth(bool smooth) {
+    noteDrawingInputsChange();
     ownTexture(id).setSmooth(smooth);
 }
 
@@ -95,7 +106,7 @@ Image Picture::copyToImage() const {
     return imageOf(textureOf(*this).copyToImage());
 }
 
-void drawSprite(const Sprite& sprite) {
+void backend::drawSprite(const Sprite& sprite) {
     if (sprite.getTexture() == nullptr) {
         return;
     }
@@ -108,7 +119,7 @@ void drawSprite(const Sprite& sprite) {
     gameWindow().draw(drawn);
 }
 
-void drawTriangles(const std::vector<SpriteVertex>& vertices, const Picture& picture) {
+void backend::drawTriangles(const std::vector<SpriteVertex>& vertices, const Picture& picture) {
     if (vertices.empty()) {
         return;
     }
@@ -123,8 +134,8 @@ void drawTriangles(const std::vector<SpriteVertex>& vertices, const Picture& pic
     gameWindow().draw(drawn, states);
 }
 
-void drawPanel(float left, float top, float width, float height, Colour fill, Colour outline,
-               float outlineThickness) {
+void backend::drawPanel(float left, float top, float width, float height, Colour fill,
+                        Colour outline, float outlineThickness) {
     sf::RectangleShape panel(sf::Vector2f(width, height));
     panel.setPosition(sf::Vector2f(left, top));
     panel.setFillColor(sfmlColour(fill));

@@ -108,6 +108,15 @@ inline void createWindow(sf::RenderWindow& window, sf::Vector2u size, const std:
 #endif
 }
 
+// The window's id on the display (an X window id on X).
+inline unsigned long nativeHandle(const sf::Window& window) {
+#if SFML_VERSION_MAJOR >= 3
+    return static_cast<unsigned long>(window.getNativeHandle());
+#else
+    return static_cast<unsigned long>(window.getSystemHandle());
+#endif
+}
+
 inline unsigned antialiasingLevel(const sf::ContextSettings& settings) {
 #if SFML_VERSION_MAJOR >= 3
     return settings.antiAliasingLevel;

@@ -1,6 +1,7 @@
 // The window, its events and its frames through SFML, with the OpenGL calls
 // that set up the 3D view and read the graphics' limits.
 #include "platform/window_backend.h"
+#include "platform/backend_drawing.h"
 
 #include <GL/glu.h>
 #include <SFML/OpenGL.hpp>
@@ -80,6 +81,7 @@ void openWindow(WindowSize size, const std::string& title, bool fullscreen) {
     }
     limitsContext().reset();
     (void)gameWindow().setActive(true);
+    watchWindowExposures(sfml_compat::nativeHandle(gameWindow()));
 }
 
 bool windowGraphicsStarted() {
@@ -109,8 +111,9 @@ GraphicsSettings windowGraphicsSettings() {
             static_cast<std::int32_t>(granted.minorVersion)};
 }
 
-void setUp3dView(std::int32_t viewportLeft, std::int32_t viewportBottom, std::int32_t viewportWidth,
-                 std::int32_t viewportHeight, double aspect, float eyeDistance) {
+void backend::setUp3dView(std::int32_t viewportLeft, std::int32_t viewportBottom,
+                          std::int32_t viewportWidth, std::int32_t viewportHeight, double aspect,
+                          float eyeDistance) {
     glEnable(GL_TEXTURE_2D);
     glShadeModel(GL_SMOOTH);
     glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
@@ -130,20 +133,20 @@ void setWindowFrameLimit(std::int32_t framesPerSecond) {
     gameWindow().setFramerateLimit(static_cast<unsigned>(std::max(framesPerSecond, 0)));
 }
 
-void clearWindowColour() {
+void backend::clearWindowColour() {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void clearWindowColourAndDepth() {
+void backend::clearWindowColourAndDepth() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void saveWindowStates() {
+void backend::saveWindowStates() {
     gameWindow().pushGLStates();
 }
 
-void restoreWindowStates() {
+void backend::restoreWindowStates() {
     gameWindow().popGLStates();
 }
 
@@ -153,6 +156,11 @@ void displayWindow() {
 
 bool pollWindowEvent(WindowEvent& event) {
     using Kind = sfml_compat::PolledEvent::Kind;
+    if (windowExposedSinceAsked()) {
+        event = WindowEvent{};
+        event.type = WindowEvent::Type::exposed;
+        return true;
+    }
     sfml_compat::PolledEvent polled;
     while (sfml_compat::pollEvent(gameWindow(), polled)) {
         event = WindowEvent{};

@@ -3,6 +3,7 @@
 // textures are counted, so the tests see what the game holds and frees.
 #include <set>
 
+#include "platform/backend_drawing.h"
 #include "platform/maze_view_backend.h"
 
 namespace {
@@ -24,30 +25,31 @@ void drawBackgroundIfDue() {
 
 } // namespace
 
-void clearMazeFrame() {}
+void backend::clearMazeFrame() {}
 
-void beginMazeQuads(MazeFog, const std::uint32_t*, std::int32_t, void (*drawBackground)()) {
+void backend::beginMazeQuads(MazeFog, const std::uint32_t*, std::int32_t,
+                             void (*drawBackground)()) {
     viewBackground = drawBackground;
     backgroundDue = true;
 }
 
-void queueMazeQuad(std::int32_t, const float (&)[4][5]) {}
+void backend::queueMazeQuad(std::int32_t, const float (&)[4][5]) {}
 
-void drawSeeThroughQuad(std::int32_t, const float (&)[4][5]) {
+void backend::drawSeeThroughQuad(std::int32_t, const float (&)[4][5]) {
     drawBackgroundIfDue();
 }
 
-void finishMazeQuads() {
+void backend::finishMazeQuads() {
     drawBackgroundIfDue();
 }
 
-std::uint32_t makeWallTexture(const Image*) {
+std::uint32_t backend::makeWallTexture(const Image*) {
     const std::uint32_t name = nextTextureName++;
     heldTextures.insert(name);
     return name;
 }
 
-void freeWallTexture(std::uint32_t texture) {
+void backend::freeWallTexture(std::uint32_t texture) {
     heldTextures.erase(texture);
 }
 

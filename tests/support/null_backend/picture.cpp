@@ -3,6 +3,8 @@
 // mini-map's tiles) are what the real window would give. Drawing draws
 // nothing.
 #include "platform/picture.h"
+#include "platform/backend_drawing.h"
+#include "platform/frame_recording.h"
 
 #include <map>
 
@@ -38,6 +40,7 @@ const HeldPicture* find(std::int32_t id) {
 } // namespace
 
 Picture::~Picture() {
+    notePictureGone();
     heldPictures().erase(id);
 }
 
@@ -47,6 +50,7 @@ bool Picture::loadFromFile(const std::string& path) {
 }
 
 bool Picture::loadFromImage(const Image& image) {
+    noteDrawingInputsChange();
     if (image.size.x == 0 || image.size.y == 0) {
         return false;
     }
@@ -55,6 +59,7 @@ bool Picture::loadFromImage(const Image& image) {
 }
 
 void Picture::clear() {
+    noteDrawingInputsChange();
     heldPictures().erase(id);
     id = 0;
 }
@@ -65,6 +70,7 @@ PictureSize Picture::getSize() const {
 }
 
 void Picture::setSmooth(bool smooth) {
+    noteDrawingInputsChange();
     own(id).smooth = smooth;
 }
 
@@ -78,8 +84,8 @@ Image Picture::copyToImage() const {
     return held == nullptr ? Image() : held->image;
 }
 
-void drawSprite(const Sprite&) {}
+void backend::drawSprite(const Sprite&) {}
 
-void drawTriangles(const std::vector<SpriteVertex>&, const Picture&) {}
+void backend::drawTriangles(const std::vector<SpriteVertex>&, const Picture&) {}
 
-void drawPanel(float, float, float, float, Colour, Colour, float) {}
+void backend::drawPanel(float, float, float, float, Colour, Colour, float) {}

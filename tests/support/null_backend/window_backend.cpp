@@ -2,6 +2,7 @@
 // its queue is always empty (the tests script their events in
 // support/scripted_window_events.cpp).
 #include "platform/window_backend.h"
+#include "platform/backend_drawing.h"
 
 namespace {
 WindowSize openedSize{0, 0};
@@ -43,12 +44,12 @@ GraphicsSettings windowGraphicsSettings() {
     return GraphicsSettings{0, 0, 0, 1, 1};
 }
 
-void setUp3dView(std::int32_t, std::int32_t, std::int32_t, std::int32_t, double, float) {}
+void backend::setUp3dView(std::int32_t, std::int32_t, std::int32_t, std::int32_t, double, float) {}
 void setWindowFrameLimit(std::int32_t) {}
-void clearWindowColour() {}
-void clearWindowColourAndDepth() {}
-void saveWindowStates() {}
-void restoreWindowStates() {}
+void backend::clearWindowColour() {}
+void backend::clearWindowColourAndDepth() {}
+void backend::saveWindowStates() {}
+void backend::restoreWindowStates() {}
 void displayWindow() {}
 
 bool pollWindowEvent(WindowEvent&) {

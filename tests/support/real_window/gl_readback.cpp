@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/frame_recording.h"
 #include "platform/sfml/sfml_errors.h"
 #include "shell/settings.h"
 
@@ -22,6 +23,7 @@ GLint integerState(GLenum name) {
 } // namespace
 
 Image readWindowPixels(const PixelRect& area) {
+    drawRecordedCallsNow();
     const std::size_t row = static_cast<std::size_t>(area.width) * 4;
     std::vector<std::uint8_t> pixels(row * static_cast<std::size_t>(area.height));
     // GL counts rows from the window's bottom edge.
@@ -40,18 +42,22 @@ Image readWindowPixels(const PixelRect& area) {
 }
 
 void useFullWindowViewport() {
+    noteDrawingInputsChange();
     glViewport(0, 0, windowWidth, windowHeight);
 }
 
 void setClearGrey(float grey) {
+    noteDrawingInputsChange();
     glClearColor(grey, grey, grey, 1.0f);
 }
 
 void setFog(bool on) {
+    noteDrawingInputsChange();
     on ? glEnable(GL_FOG) : glDisable(GL_FOG);
 }
 
 ViewProjection readViewProjection() {
+    drawRecordedCallsNow();
     ViewProjection view{};
     glGetDoublev(GL_PROJECTION_MATRIX, view.projection);
     glGetIntegerv(GL_VIEWPORT, view.viewport);
@@ -59,6 +65,7 @@ ViewProjection readViewProjection() {
 }
 
 std::optional<WorldPoint> surfaceAt(const ViewProjection& view, float x, float y, float z) {
+    drawRecordedCallsNow();
     const GLdouble identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     GLdouble wx = 0;
     GLdouble wy = 0;
@@ -80,6 +87,7 @@ std::optional<WorldPoint> surfaceAt(const ViewProjection& view, float x, float y
 }
 
 FogAndDepthState readFogAndDepthState() {
+    drawRecordedCallsNow();
     FogAndDepthState state{};
     state.fog = glIsEnabled(GL_FOG) == GL_TRUE;
     state.squaredExponentialFog = integerState(GL_FOG_MODE) == GL_EXP2;
@@ -111,6 +119,7 @@ std::optional<float> anisotropyLimit() {
 }
 
 TextureFiltering readTextureFiltering(std::uint32_t texture) {
+    drawRecordedCallsNow();
     TextureFiltering filtering{};
     glBindTexture(GL_TEXTURE_2D, texture);
     GLint minFilter = 0;
@@ -129,11 +138,13 @@ TextureFiltering readTextureFiltering(std::uint32_t texture) {
 }
 
 StateStackDepths readStateStackDepths() {
+    drawRecordedCallsNow();
     return {integerState(GL_ATTRIB_STACK_DEPTH), integerState(GL_CLIENT_ATTRIB_STACK_DEPTH),
             integerState(GL_MODELVIEW_STACK_DEPTH), integerState(GL_PROJECTION_STACK_DEPTH)};
 }
 
 std::string takeGlFailures() {
+    drawRecordedCallsNow();
     std::string text = takeLibraryReports();
     for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError()) {
         text += "glGetError " + std::to_string(error) + "\n";

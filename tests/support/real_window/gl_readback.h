@@ -2,7 +2,8 @@
 // states they set before a frame: the window's pixels and depths, the 3D
 // view's projection, the state a maze frame leaves, the wall textures'
 // filtering, the state stacks and what went wrong. The tests themselves
-// speak the game's types only.
+// speak the game's types only. Each read first draws out what the frame
+// recorded so far; each state set counts as a change of what frames draw with.
 #pragma once
 
 #include <cstdint>
