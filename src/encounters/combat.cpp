@@ -4,7 +4,7 @@
 #include "encounters/encounter_group.h"
 #include "encounters/message_queue.h"
 #include "encounters/practice.h"
-#include "encounters/weapon_table.h"
+#include "encounters/weapon_tables.h"
 #include "items/object_buffer.h"
 #include "shell/counts.h"
 #include "shell/random.h"

@@ -1,6 +1,6 @@
 #include "encounters/encounter_group.h"
 
-#include "encounters/weapon_table.h"
+#include "encounters/weapon_tables.h"
 #include "items/object_buffer.h"
 #include "world/game_types.h"
 #include "world/player_record.h"

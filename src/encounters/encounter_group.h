@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "encounters/monster_table.h"
+#include "encounters/monster_tables.h"
 
 constexpr int encounterGroupSize = 8;
 // The blank row every empty slot copies; its hit points are 0.

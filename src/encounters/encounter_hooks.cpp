@@ -6,11 +6,11 @@
 #include "encounters/combat.h"
 #include "encounters/encounter_animation.h"
 #include "encounters/encounter_group.h"
-#include "encounters/encounter_loop.h"
+#include "encounters/encounter_state.h"
 #include "encounters/encounters.h"
 #include "encounters/message_queue.h"
-#include "encounters/monster_table.h"
-#include "encounters/weapon_table.h"
+#include "encounters/monster_tables.h"
+#include "encounters/weapon_tables.h"
 #include "world/player_record.h"
 
 void resetEncountersForNewCharacter() {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 namespace EncounterMenuState {
 enum : std::int32_t {
@@ -29,11 +28,6 @@ enum : std::int32_t {
     giver = 21
 };
 }
-
-// The encounter goes on; the loop also runs while messages wait.
-extern bool encounterActive;
-// The key read at the end of the previous frame: the menus act on it.
-extern std::string encounterKey;
 
 // Runs count monsters (1 to 8) of the kind until the encounter is over; the
 // caller reads monsterDefeated.

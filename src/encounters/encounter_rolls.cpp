@@ -7,13 +7,13 @@
 #include "encounters/combat.h"
 #include "encounters/encounter_loop.h"
 #include "encounters/encounter_tables.h"
-#include "encounters/transactions.h"
-#include "items/item_screens.h"
+#include "encounters/transaction_screens.h"
+#include "items/get_and_drop_screens.h"
 #include "items/object_buffer.h"
 #include "shell/audio.h"
 #include "shell/random.h"
 #include "world/game_types.h"
-#include "world/maze_message_screen.h"
+#include "world/maze_message_screens.h"
 #include "world/player_record.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "encounters/encounter_animation.h"
 #include "encounters/encounter_group.h"
 #include "encounters/encounter_loop.h"
+#include "encounters/encounter_state.h"
 #include "encounters/message_queue.h"
 #include "encounters/transactions.h"
 #include "shell/settings.h"

@@ -3,5 +3,5 @@
 #pragma once
 
 #include "encounters/encounter_rolls.h"
-#include "encounters/monster_table.h"
-#include "encounters/weapon_table.h"
+#include "encounters/monster_tables.h"
+#include "encounters/weapon_tables.h"

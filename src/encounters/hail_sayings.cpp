@@ -1,7 +1,7 @@
-#include <algorithm>
-#include <string>
+// What a hailed monster says.
+#include "encounters/hail_sayings.h"
 
-#include "encounters/transactions.h"
+#include <algorithm>
 
 namespace {
 

@@ -1,11 +1,14 @@
+#include "encounters/transaction_screens.h"
+
 #include "encounters/transactions.h"
 
 #include "encounters/encounter_group.h"
-#include "encounters/encounter_loop.h"
-#include "encounters/encounter_screen.h"
+#include "encounters/encounter_screens.h"
+#include "encounters/encounter_state.h"
 #include "encounters/message_queue.h"
 #include "items/get_and_drop.h"
-#include "items/item_screens.h"
+#include "items/get_and_drop_screens.h"
+#include "items/inventory_screens.h"
 #include "shell/prompts.h"
 #include "shell/random.h"
 #include "shell/window.h"

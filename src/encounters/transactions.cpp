@@ -6,6 +6,8 @@
 #include "encounters/combat.h"
 #include "encounters/encounter_group.h"
 #include "encounters/encounter_loop.h"
+#include "encounters/encounter_state.h"
+#include "encounters/hail_sayings.h"
 #include "encounters/message_queue.h"
 #include "encounters/practice.h"
 #include "items/get_and_drop.h"

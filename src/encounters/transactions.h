@@ -4,11 +4,10 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
-#include "encounters/monster_table.h"
+#include "encounters/monster_tables.h"
 
-// Rules (transactions.cpp): no screen of their own.
+// No screen of their own (those are in transaction_screens.h).
 void attemptCharm();
 void attemptTrick();
 void hailMonster();
@@ -17,13 +16,6 @@ void letMonsterLeave();
 void yieldToRobber();
 void buyHealerDiseaseCure();
 void buyHealerPoisonCure();
-
-// Screens (transaction_screens.cpp): they open the inventory pages, the
-// amount entry or the pick-up dialog.
-void offerToMonster();
-void buyHealerWoundHealing();
-std::int32_t askHealAmount();
-void dropMonsterTreasure();
 
 // The rules behind the calls above, with their draws passed in so that a
 // test can choose them.
@@ -41,10 +33,6 @@ void resolveTrick(std::int32_t roll);
 
 // line is the 1 to 15 draw; the nobleman and the giver say their own piece.
 void hailMonsterWithLine(std::int32_t line);
-// Line 1 to 15 of what a hailed monster says (hail_sayings.cpp); line 2
-// names the monster.
-std::string hailLine(std::int32_t line, const std::string& name);
-constexpr std::int32_t hailLineCount = 15;
 
 // The Offer after the pages: choice as they returned it, amount as typed
 // (read for a good only; 0 when none was typed), pauperRoll the 0 to 6 draw

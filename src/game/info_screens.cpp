@@ -10,7 +10,7 @@
 #include "items/object_buffer.h"
 #include "shell/text_console.h"
 #include "world/clock.h"
-#include "world/map_data.h"
+#include "world/current_map.h"
 #include "world/player_record.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // Handing the player's place to its handler: the rows of the place table
-// (game/place_table.cpp) say which, where.
+// (game/place_tables.cpp) say which, where.
 #include "game/location_dispatcher.h"
 
-#include "game/place_table.h"
-#include "world/map_data.h"
+#include "game/place_tables.h"
+#include "world/current_map.h"
 #include "world/player_record.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "game/main_menu.h"
 #include "world/character_creation.h"
+#include "world/name_entry_screens.h"
 #include "world/player_record.h"
 #include "world/subsystem_hooks.h"
 

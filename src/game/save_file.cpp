@@ -9,7 +9,7 @@
 #include <optional>
 #include <sstream>
 
-#include "encounters/weapon_table.h"
+#include "encounters/weapon_tables.h"
 #include "game/game_loop.h"
 #include "guilds/guild_tables.h"
 #include "items/item_tables.h"

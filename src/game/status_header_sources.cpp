@@ -1,11 +1,11 @@
 // The game state the shell's status header shows.
-#include "shell/status_header.h"
+#include "shell/status_header_sources.h"
 
-#include "encounters/encounter_loop.h"
+#include "encounters/encounter_state.h"
 #include "encounters/message_queue.h"
 #include "items/carried_weight.h"
 #include "items/item_screens.h"
-#include "world/maze_renderer.h"
+#include "world/maze_view_rules.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // What the ghost of King Halvik says. Every row fits the 40 columns.
-#include "guilds/crypt_rules.h"
+#include "guilds/crypt_texts.h"
 
 const char* const cryptOpeningText = "As you gaze at the wall of the crypt@@"
                                      "the ghostly figure of King Halvik@@"

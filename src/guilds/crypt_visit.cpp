@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "guilds/crypt_rules.h"
+#include "guilds/crypt_texts.h"
 #include "shell/place_kit.h"
 #include "shell/prompts.h"
 #include "world/building_cells.h"

@@ -7,7 +7,8 @@
 
 #include "guilds/ferry_rules.h"
 #include "items/get_and_drop.h"
-#include "items/item_screens.h"
+#include "items/get_and_drop_screens.h"
+#include "items/inventory_screens.h"
 #include "items/object_buffer.h"
 #include "shell/game_frames.h"
 #include "shell/place_kit.h"

@@ -5,16 +5,16 @@
 #include <cstdint>
 #include <string>
 
-#include "encounters/weapon_table.h"
+#include "encounters/weapon_tables.h"
 #include "guilds/quest_site_rules.h"
-#include "items/item_screens.h"
+#include "items/get_and_drop_screens.h"
 #include "items/item_tables.h"
 #include "items/object_buffer.h"
 #include "shell/game_frames.h"
 #include "shell/place_kit.h"
 #include "shell/text_console.h"
 #include "world/maze_frame.h"
-#include "world/maze_message_screen.h"
+#include "world/maze_message_screens.h"
 #include "world/player_record.h"
 
 namespace {

@@ -4,8 +4,9 @@
 #include <algorithm>
 
 #include "encounters/combat.h"
+#include "guilds/oracle_texts.h"
 #include "items/get_and_drop.h"
-#include "items/item_screens.h"
+#include "items/inventory_screens.h"
 #include "items/object_buffer.h"
 #include "world/player_record.h"
 

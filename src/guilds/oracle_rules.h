@@ -1,13 +1,12 @@
 // The oracle's rules over the player record: the closed day, what an
-// offering is, the gold it takes, the Reforged Ring's reward, and its texts.
+// offering is, the gold it takes and the Reforged Ring's reward. What the
+// oracle says is in oracle_texts.h.
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 // Three refused offerings in one visit and the oracle sends the player off.
 constexpr std::int32_t oracleStrikeLimit = 3;
-constexpr std::int32_t oracleWisdomTotal = 10;
 // The least gold that buys a wisdom.
 constexpr std::int32_t oracleWisdomPrice = 5;
 constexpr std::int32_t oracleRingBonus = 5;
@@ -50,19 +49,3 @@ void rewardReforgedRing();
 const char* nextOracleWisdom();
 // One more wisdom told; the count stops at the total.
 void countOracleWisdom();
-
-// The texts (oracle_texts.cpp).
-const char* oracleWisdomText(std::int32_t index); // 0 to 9, else null
-extern const char* const oracleOncePerDayText;
-extern const char* const oracleGreetingLines[3];
-extern const char* const oracleNoInterestText;
-extern const char* const oracleOnlyGoldText;
-extern const char* const oracleGoldHurledText;
-extern const char* const oracleNotEnoughText;
-extern const char* const oracleRingDestroyedText;
-extern const char* const oraclePatienceText;
-extern const char* const oracleFarewellText;
-// The burning of an offering, by the good's word or the object's name.
-std::string oracleTossText(const std::string& what);
-std::string oracleFlareText(const std::string& what);
-std::string oracleRingFlareText(const std::string& name);

@@ -1,6 +1,6 @@
 // What the oracle says. "@" breaks a line; no line is wider than the 40
 // columns, and a line with a name in it breaks where the name makes it wider.
-#include "guilds/oracle_rules.h"
+#include "guilds/oracle_texts.h"
 
 #include "shell/line_breaking.h"
 

@@ -7,8 +7,9 @@
 #include <string>
 
 #include "guilds/oracle_rules.h"
-#include "items/get_and_drop.h"
-#include "items/item_screens.h"
+#include "guilds/oracle_texts.h"
+#include "items/get_and_drop_screens.h"
+#include "items/inventory_screens.h"
 #include "items/object_buffer.h"
 #include "shell/game_frames.h"
 #include "shell/place_kit.h"

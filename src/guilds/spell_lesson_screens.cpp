@@ -15,7 +15,7 @@
 #include "shell/song_frame.h"
 #include "shell/text_console.h"
 #include "world/player_record.h"
-#include "world/work_hours_screen.h"
+#include "world/work_hours_screens.h"
 
 namespace {
 

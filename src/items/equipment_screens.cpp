@@ -1,9 +1,11 @@
 // The dialogs behind "use" for weapons, garments, torches and the timepiece.
+#include "items/equipment_screens.h"
+
 #include <string>
 #include <vector>
 
 #include "items/equipment.h"
-#include "items/get_and_drop.h"
+#include "items/get_and_drop_screens.h"
 #include "items/item_screens.h"
 #include "items/object_buffer.h"
 #include "shell/game_frames.h"

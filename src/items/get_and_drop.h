@@ -1,5 +1,5 @@
 // Moving objects and goods between the player and the square the player
-// stands on, and the small screens other places share for it.
+// stands on. The screens for it are in get_and_drop_screens.h.
 #pragma once
 
 #include <cstdint>
@@ -33,15 +33,3 @@ GoodsDrop dropGoodsHere(std::int32_t code, std::int32_t amount);
 // carried. The encumbrance test is the caller's. A pile takes only what the
 // count can still hold; false when some of it stays on the floor.
 bool takeObject(std::int32_t row);
-
-// Screens
-void showCannotCarryMore();
-// "Drop how many?" and the like; the digits typed, 0 to 999999.
-std::int32_t askItemAmount(std::int32_t mode);
-// The text ("@" breaks rows) until any key.
-void showMessageBox(const std::string& text);
-// The backdrop of an item dialog: the encounter frame during an encounter,
-// else the maze frame.
-void beginItemDialogFrame();
-// Asks how many and drops that many of the good (code 1000 to 1011).
-void dropCounterPile(std::int32_t mode, std::int32_t code);

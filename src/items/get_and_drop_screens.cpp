@@ -1,12 +1,14 @@
 // The pick-up dialog, the amount dialog, the message box, the refusal and
 // the list of the whole object buffer.
+#include "items/get_and_drop_screens.h"
+
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "encounters/encounter_screen.h"
+#include "encounters/encounter_screens.h"
 #include "items/get_and_drop.h"
-#include "items/item_screens.h"
+#include "items/inventory_screens.h"
 #include "items/object_buffer.h"
 #include "shell/game_frames.h"
 #include "shell/place_kit.h"

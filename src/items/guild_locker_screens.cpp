@@ -1,11 +1,12 @@
 // The amount dialogs of the guild locker and of the ring-charge sale, over
 // the guild's song frame.
+#include "items/guild_locker_screens.h"
+
 #include <algorithm>
 #include <string>
 
 #include "items/get_and_drop.h"
 #include "items/guild_locker.h"
-#include "items/item_screens.h"
 #include "shell/place_kit.h"
 #include "shell/prompts.h"
 #include "shell/song_frame.h"

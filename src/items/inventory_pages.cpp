@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "items/get_and_drop.h"
-#include "items/item_screens.h"
+#include "items/inventory_screens.h"
 #include "items/object_buffer.h"
 #include "shell/number_format.h"
 #include "world/player_record.h"

@@ -1,15 +1,21 @@
 // The inventory pages on screen and what a choice on them sets going.
+#include "items/inventory_screens.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "encounters/encounter_screen.h"
+#include "encounters/encounter_screens.h"
 #include "items/equipment.h"
+#include "items/equipment_screens.h"
 #include "items/get_and_drop.h"
+#include "items/get_and_drop_screens.h"
+#include "items/guild_locker_screens.h"
 #include "items/inventory_pages.h"
 #include "items/item_screens.h"
 #include "items/object_buffer.h"
-#include "items/position_report.h"
+#include "items/position_report_screens.h"
+#include "items/potion_screens.h"
 #include "shell/game_frames.h"
 #include "shell/number_format.h"
 #include "shell/place_kit_loop.h"

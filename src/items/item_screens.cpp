@@ -1,7 +1,7 @@
 // The note of what lies here and the pieces the item pages share.
 #include "items/item_screens.h"
+#include "items/get_and_drop_screens.h"
 
-#include "items/get_and_drop.h"
 #include "items/object_buffer.h"
 #include "shell/place_kit.h"
 #include "shell/song_frame.h"

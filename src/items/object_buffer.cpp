@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "encounters/weapon_table.h"
+#include "encounters/weapon_tables.h"
 #include "items/item_tables.h"
 #include "world/player_record.h"
 

@@ -9,5 +9,3 @@
 std::int32_t squaresNorth();
 // The report's three lines ("@" breaks rows).
 std::string positionReportText();
-// The report until any key.
-void showPositionReport();

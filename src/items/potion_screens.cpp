@@ -1,6 +1,7 @@
 // The potion menu, and drinking a potion.
-#include "items/get_and_drop.h"
-#include "items/item_screens.h"
+#include "items/potion_screens.h"
+
+#include "items/get_and_drop_screens.h"
 #include "items/object_buffer.h"
 #include "items/potions.h"
 #include "shell/place_kit.h"

@@ -1,11 +1,13 @@
 // The cast menu and the screens of a cast.
+#include "items/spell_casting_screens.h"
+
 #include <string>
 #include <vector>
 
 #include "guilds/guild_tables.h"
-#include "items/get_and_drop.h"
+#include "items/get_and_drop_screens.h"
 #include "items/item_screens.h"
-#include "items/position_report.h"
+#include "items/position_report_screens.h"
 #include "items/spell_casting.h"
 #include "shell/audio.h"
 #include "shell/place_kit.h"

@@ -1,4 +1,5 @@
 #include "lodging/hovel_rules.h"
+#include "lodging/hovel_texts.h"
 
 #include <algorithm>
 #include <cstdint>

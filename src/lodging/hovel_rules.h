@@ -35,13 +35,8 @@ std::int32_t hovelHitPointsAfterHour(std::int32_t hitPoints, std::int32_t maxHit
                                      HovelSpot spot, std::int32_t chanceRoll,
                                      std::int32_t healRoll);
 
-// Texts; "@" breaks rows.
+// Which text of hovel_texts.h; "@" breaks rows.
 const char* hovelGreeting(std::int32_t standing);
 const char* hovelSpotText(HovelSpot spot);
 // Warm above alignment 128, troubled otherwise.
 const char* hovelDream(std::int32_t alignment);
-
-// The tables behind them (hovel_texts.cpp).
-extern const char* const hovelGreetings[3]; // stranger, explorer, back again
-extern const char* const hovelSpotTexts[3]; // by HovelSpot
-extern const char* const hovelDreams[2];    // warm, troubled

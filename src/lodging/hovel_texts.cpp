@@ -1,5 +1,5 @@
 // What the hovel's keeper says, and what the sleeper dreams.
-#include "lodging/hovel_rules.h"
+#include "lodging/hovel_texts.h"
 
 const char* const hovelGreetings[3] = {"Welcome, Stranger, to our meager hovel.",
                                        "Greetings, Explorer. Welcome back!",

@@ -16,11 +16,11 @@
 #include "shell/prompts.h"
 #include "shell/random.h"
 #include "shell/text_console.h"
-#include "trade/jobs.h"
+#include "trade/job_screens.h"
 #include "world/building_cells.h"
 #include "world/enter_place.h"
 #include "world/player_record.h"
-#include "world/work_hours_screen.h"
+#include "world/work_hours_screens.h"
 
 namespace {
 

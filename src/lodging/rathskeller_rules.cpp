@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "lodging/rathskeller_texts.h"
 #include "shell/counts.h"
 #include "world/player_record.h"
 

@@ -1,6 +1,7 @@
 // The rathskeller's rules without a window: its dishes and drinks, the
-// host's mood and greeting, the visit's menu draw and the stranger's texts.
-// Every pick takes its roll as an argument so that tests can choose it.
+// host's mood and greeting, the visit's menu draw and the stranger's visit
+// (his words are in rathskeller_texts.h). Every pick takes its roll as an
+// argument so that tests can choose it.
 #pragma once
 
 #include <array>
@@ -19,15 +20,6 @@ constexpr int rathskellerItemCount = 41;
 constexpr int rathskellerMenuSize = 20;
 constexpr std::int32_t rathskellerMealFoodAbove = 9;
 extern const RathskellerItemRecord rathskellerMenuItems[rathskellerItemCount];
-
-constexpr int strangerDescriptionCount = 4;
-constexpr int strangerLineCount = 4;
-constexpr int rathskellerRumourCount = 97;
-// "@@" leaves a blank row between the lines of a description or a line;
-// a rumour's two lines are split by a single "@".
-extern const char* const strangerDescriptions[strangerDescriptionCount];
-extern const char* const strangerLines[strangerLineCount];
-extern const char* const rathskellerRumours[rathskellerRumourCount];
 
 // How the host feels about the player: kept for the whole program run, past
 // new and loaded characters (only the tests put it back).

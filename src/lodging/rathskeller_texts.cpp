@@ -1,7 +1,7 @@
 // What the rathskeller's strangers say: how each one arrives, what he says
 // when the player deals with him, and the rumours he tells for a drink or a
 // meal. No line is longer than the screen's 40 columns.
-#include "lodging/rathskeller_rules.h"
+#include "lodging/rathskeller_texts.h"
 
 const char* const strangerDescriptions[strangerDescriptionCount] = {
     "A dwarf wearing a raincoat walks over.",

@@ -7,6 +7,7 @@
 
 #include "lodging/lodging.h"
 #include "lodging/rathskeller_rules.h"
+#include "lodging/rathskeller_texts.h"
 #include "shell/coins.h"
 #include "shell/counts.h"
 #include "shell/game_frames.h"

@@ -18,7 +18,7 @@
 #include "shell/random.h"
 #include "shell/song_frame.h"
 #include "shell/text_console.h"
-#include "trade/jobs.h"
+#include "trade/job_screens.h"
 #include "world/building_cells.h"
 #include "world/enter_place.h"
 #include "world/player_record.h"

@@ -1,7 +1,7 @@
 #include "shell/game_frames.h"
 
 #include "platform/window_backend.h"
-#include "shell/pictures.h"
+#include "shell/location_pictures.h"
 #include "shell/screen_record.h"
 #include "shell/status_header.h"
 #include "shell/window.h"

@@ -1,3 +1,5 @@
+#include "shell/location_pictures.h"
+
 #include "shell/pictures.h"
 
 #include "shell/settings.h"

@@ -1,7 +1,7 @@
 #include "shell/pictures.h"
 
 #include "shell/settings.h"
-#include "shell/song_lyrics.h"
+#include "shell/song_font.h"
 #include "shell/window.h"
 #include "world/player_record.h"
 

@@ -1,15 +1,13 @@
-// The pictures of the game screens that are neither text nor maze: the one
-// location picture, the encounter sheet, the compass faces, the status-header
-// banners, and the big digits and gates of character creation.
+// The pictures of the game screens that are neither text nor maze: the
+// encounter sheet, the compass faces, the status-header banners, and the big
+// digits and gates of character creation. The location picture is in
+// location_pictures.h.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "platform/picture.h"
-
-extern Picture locationPictureTexture;
-extern Sprite locationPictureSprite;
 
 // Monster frames of 64 x 128 pixels, 8 to a row.
 extern Picture encounterSheetTexture;
@@ -49,14 +47,6 @@ void loadGameImages();
 void loadCompassBannersAndSheet();
 // The twenty big digits and the two gate pictures.
 void loadDigitAndGateImages();
-
-// The file of location picture 1 to 25 for the display style in use, under
-// "data/images/"; "" for any other number.
-std::string locationPictureFile(std::int32_t pictureNumber);
-// Loads that picture into the one location texture (a number outside 1 to
-// 25, or a file that cannot be read, keeps the previous picture) and places
-// its sprite, scaled 2 x 2, above the location screen's text.
-void loadLocationPicture(std::int32_t pictureNumber);
 
 // The drawers draw into the open frame.
 void drawBigDigit(const std::string& digit, std::int32_t offsetX, std::int32_t offsetY);

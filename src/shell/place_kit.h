@@ -54,11 +54,11 @@
 // setPauseHookForTests.
 #pragma once
 
-#include "shell/closed_door_screen.h"
+#include "shell/closed_door_screens.h"
 #include "shell/frame_starter.h"
 #include "shell/hot_keys.h"
 #include "shell/payment.h"
 #include "shell/place_menu.h"
 #include "shell/place_visit.h"
 #include "shell/question_screens.h"
-#include "shell/scrolled_list_screen.h"
+#include "shell/scrolled_list_screens.h"

@@ -1,5 +1,5 @@
 // The song font: one row of 32 large cells that the lyrics are drawn with.
-#include "shell/song_lyrics.h"
+#include "shell/song_font.h"
 
 #include "shell/screen_record.h"
 #include "shell/settings.h"

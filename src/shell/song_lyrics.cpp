@@ -1,6 +1,7 @@
 // The lyric scripts and their stepping, frame by frame; the song font that
 // draws them is in song_font.cpp.
 #include "shell/song_lyrics.h"
+#include "shell/song_font.h"
 
 #include <chrono>
 #include <cstdint>

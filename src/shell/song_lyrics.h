@@ -1,6 +1,6 @@
-// The song font and the lyrics that run along the screen while a song plays:
-// a base line and, over it, the part being sung, stepped once per frame by
-// the delays of the song's lyric script.
+// The lyrics that run along the screen while a song plays: a base line and,
+// over it, the part being sung, stepped once per frame by the delays of the
+// song's lyric script. They are drawn in the song font (song_font.h).
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,6 @@
 #include <string>
 
 #include "platform/frame_clock.h"
-#include "platform/picture.h"
 
 struct LyricLineRecord {
     // 19 or less: a text line from that column; 21 to 14999: a delay in
@@ -50,18 +49,6 @@ extern std::int32_t lyricBaseColour; // 0 none yet, 1 blue, 2 green
 extern std::int32_t songFrameCount;
 // The song screens restart it at the top of every frame.
 extern FrameClock songClock;
-
-extern Picture songFontTexture;
-extern Sprite songGlyphSprite;
-
-// Loads "data/images/songFont.png" and binds it to the song glyph sprite;
-// done with the other shared pictures at every game start.
-void loadSongFont();
-void setSongColour(std::int32_t red, std::int32_t green, std::int32_t blue, std::int32_t alpha);
-// The sheet cell of a character: space 0, "A" to "Z" 1 to 26, then ! ? ' - .
-std::int32_t songFontCell(std::int32_t character);
-void drawSongGlyph(std::int32_t column, std::int32_t character);
-void drawSongText(std::int32_t column, const std::string& text);
 
 // Parses one script line into a row ("EOF" is the caller's business).
 LyricLineRecord parseLyricLine(const std::string& line);

@@ -1,4 +1,5 @@
 #include "shell/status_header.h"
+#include "shell/status_header_sources.h"
 
 #include <cstdint>
 #include <sstream>
@@ -8,7 +9,7 @@
 #include "shell/settings.h"
 #include "shell/text_console.h"
 #include "shell/window.h"
-#include "world/map_data.h"
+#include "world/current_map.h"
 #include "world/player_record.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "trade/bank_rules.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "shell/coins.h"
@@ -130,4 +131,21 @@ std::int32_t rollAppraisal(AppraisalPiece piece) {
 
 void payAppraisal(std::int32_t gold) {
     addToCount(player.goldCoins, std::max(gold, 0));
+}
+
+void applyDailyBankInterest() {
+    for (int i = 0; i < bankCount * accountKindsPerBank; ++i) {
+        const std::int32_t balance = player.accountBalance[i];
+        if (balance <= 0) {
+            continue;
+        }
+        // The float rate is taken at its exact value, so 0.9 (stored a
+        // little below) earns 8 on 1000, not 9.
+        const double rate =
+            bankTable[i / accountKindsPerBank].accountTerms[i % accountKindsPerBank].interestRate;
+        const double interest = std::trunc(static_cast<double>(balance) / 100.0 * rate);
+        // A balance near the top of int32 must not wrap into a negative one.
+        const double grown = static_cast<double>(balance) + interest;
+        player.accountBalance[i] = clampedCount(static_cast<std::int64_t>(grown));
+    }
 }

@@ -1,5 +1,6 @@
 // The banks' rules apart from their screens: which bank a place is, the nine
-// accounts, paying coppers out as coins and the appraisal of gems and jewels.
+// accounts and their daily interest, paying coppers out as coins and the
+// appraisal of gems and jewels.
 // Nothing moves into a purse or an account that cannot hold it.
 #pragma once
 
@@ -12,6 +13,10 @@ constexpr std::int32_t noBank = -1;
 std::int32_t bankRowForPlace(std::int32_t placeId);
 // The account of kind 0 to 2 at bank row 0 to 2.
 std::int32_t accountIndex(std::int32_t bankRow, std::int32_t kind);
+
+// Adds one day's interest to every account with money in it
+// (PlayerRecord.accountBalance, index bank * 3 + kind).
+void applyDailyBankInterest();
 
 // An index outside the nine accounts is never open and holds nothing; a
 // flag other than 0 from a save counts as open.

@@ -1,4 +1,4 @@
-// The City's banks: their table and the accounts' daily interest.
+// The City's banks: their table, with each account's terms.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +21,3 @@ constexpr int bankCount = 3;
 constexpr int accountKindsPerBank = 3;
 
 extern const BankRecord bankTable[bankCount];
-
-// Adds one day's interest to every account with money in it
-// (PlayerRecord.accountBalance, index bank * 3 + kind).
-void applyDailyBankInterest();

@@ -11,6 +11,7 @@
 #include "shell/prompts.h"
 #include "shell/text_console.h"
 #include "trade/bank_rules.h"
+#include "trade/job_screens.h"
 #include "trade/jobs.h"
 #include "trade/trade.h"
 #include "world/enter_place.h"

@@ -14,6 +14,7 @@
 #include "shell/prompts.h"
 #include "shell/text_console.h"
 #include "trade/clothing_shop_rules.h"
+#include "trade/haggle_screens.h"
 #include "trade/haggling.h"
 #include "trade/trade.h"
 #include "world/enter_place.h"

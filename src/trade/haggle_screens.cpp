@@ -1,3 +1,5 @@
+#include "trade/haggle_screens.h"
+
 #include <cstdint>
 #include <string>
 

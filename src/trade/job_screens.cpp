@@ -1,5 +1,7 @@
 // The job screens shared by the banks, inns and taverns: the offer, the
 // check, the hours of work and the pay.
+#include "trade/job_screens.h"
+
 #include <string>
 #include <vector>
 
@@ -9,7 +11,7 @@
 #include "shell/song_frame.h"
 #include "shell/text_console.h"
 #include "trade/jobs.h"
-#include "world/work_hours_screen.h"
+#include "world/work_hours_screens.h"
 
 namespace {
 

@@ -31,10 +31,6 @@ void rollBankJobOffers();
 // length and pay are drawn in that order; otherwise no opening.
 void rollJobOffer(JobOfferRecord& offer, std::int32_t jobChance, const JobRecord (&jobs)[3]);
 
-// Which kind of place offers the job: it picks the frame start and where
-// the no-opening line stands.
-enum class JobPlace { bank, inn, tavern };
-
 // The job named by an offer, or null for no opening (and for an index that
 // names no row, as a damaged offer would).
 const JobRecord* offeredJob(const JobRecord (&jobs)[3], const JobOfferRecord& offer);
@@ -48,7 +44,3 @@ std::int32_t jobTotalPay(const JobOfferRecord& offer);
 bool canTakeJobPay(const JobOfferRecord& offer);
 // The pay added to the copper coins alone (saturating) and the offer gone.
 void payForJob(JobOfferRecord& offer, std::int32_t total);
-
-// The job screens, from the place's menu back to it: the no-opening screen,
-// or the offer, the check, the hours worked and the pay.
-void runJobOffer(const JobRecord (&jobs)[3], JobOfferRecord& offer, JobPlace place);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "encounters/weapon_table.h"
+#include "encounters/weapon_tables.h"
 #include "shell/opening_hours.h"
 #include "trade/smith_tables.h"
 

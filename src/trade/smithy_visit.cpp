@@ -9,6 +9,7 @@
 #include "shell/prompts.h"
 #include "shell/song_frame.h"
 #include "shell/text_console.h"
+#include "trade/haggle_screens.h"
 #include "trade/haggling.h"
 #include "trade/smith_tables.h"
 #include "trade/smithy_rules.h"

@@ -4,6 +4,7 @@
 // declared beside its file.
 #pragma once
 
+#include "trade/bank_rules.h"
 #include "trade/bank_tables.h"
 #include "trade/bank_visit.h"
 #include "trade/city_store_visit.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "world/map_data.h"
+#include "world/current_map.h"
 #include "world/player_record.h"
 
 std::uint8_t automapSeen[automapPlanes * automapPlaneSize];

@@ -1,6 +1,7 @@
 // The statistics rolls of the City and the Dungeon: the spinning reels
 // behind their gate, the gate sounds, the stop and the join screen.
 #include "world/character_creation.h"
+#include "world/stat_reel_screens.h"
 
 #include <string>
 

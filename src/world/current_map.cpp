@@ -1,5 +1,7 @@
 // Reading the current map: cell numbers, the cell view seen with the
 // player's facing, and the texture set of the player's zone.
+#include "world/current_map.h"
+
 #include <algorithm>
 
 #include "world/game_types.h"

@@ -1,5 +1,7 @@
 // Doors: the memory of opened doors, the door messages and the menu of a
 // locked, bolted or enchanted door.
+#include "world/door_screens.h"
+
 #include <string>
 
 #include "shell/game_frames.h"

@@ -1,6 +1,6 @@
 #include "world/enter_place.h"
 
-#include "shell/pictures.h"
+#include "shell/location_pictures.h"
 #include "world/automap.h"
 #include "world/player_record.h"
 

@@ -8,6 +8,7 @@
 #include "shell/file_reading.h"
 #include "shell/value_reading.h"
 #include "world/map_data.h"
+#include "world/map_list.h"
 #include "world/map_text_format.h"
 #include "world/player_record.h"
 

@@ -1,6 +1,7 @@
-// The map list, the current map's cells, place descriptions, zone
-// rectangles and square messages, and the views of them that the maze, the
-// movement and the status header work from.
+// The map records: the map list's rows, the current map's cells, place
+// descriptions, zone rectangles and square messages, and their loaders. The
+// list is read by map_list.h; the views of the current map that the maze,
+// the movement and the status header work from are in current_map.h.
 #pragma once
 
 #include <cstdint>
@@ -46,24 +47,14 @@ constexpr int mapTextRowCount = 255;
 constexpr int textureSetCount = 28;
 constexpr std::int32_t noZone = 99;
 
-extern MapRecord mapTable[mapTableSize];
 extern MapCell mapCells[mapCellCapacity];
 extern ZoneRecord zoneRects[zoneRectCount];
 extern std::string locationDescriptions[mapTextRowCount];
 extern std::string locationMessages[mapTextRowCount];
 
-// The folder the map files are read from, "data/map/" in the game; tests
-// point it at their fixtures.
-extern std::string mapDataFolder;
-
 // File loaders. Each writes its one error line to standard error when its
 // file cannot be opened, or when the file ends early or holds more than its
 // table, and keeps whatever it could read.
-void loadMapsFile();
-// False after a map list that could not be read whole. Its one line then
-// stands for the map files it would have named: a map left without a record
-// (no prefix) reads nothing and reports nothing more.
-extern bool mapListLoaded;
 void loadCells(std::int32_t mapNumber);
 void loadDescriptions(std::int32_t mapNumber);
 void loadZones(std::int32_t mapNumber);
@@ -72,27 +63,10 @@ void loadCurrentMap();
 
 // The same readers over any stream. Each returns false when the input ended
 // before its end marker (or record count) or held more than the table.
-bool readMapList(std::istream& in);
 bool readCells(std::istream& in, std::int64_t cellCount);
 bool readTextList(std::istream& in, std::string (&rows)[mapTextRowCount]);
 bool readZones(std::istream& in);
-int readBinaryMap(std::istream& in); // returns the records read
 
-// The current map.
-std::int32_t cellIndex(std::int32_t x, std::int32_t y);
-// Cells of the current map that exist: mapWidth x mapHeight, at most 4096.
-std::int32_t currentMapCellCount();
-bool isInsideMap(std::int32_t x, std::int32_t y);
-// The cell with that number, or an open cell with nothing in it for a
-// number outside the current map, so no lookup reads past mapCells.
-const MapCell& cellAt(std::int32_t cell);
-void loadCellView(std::int32_t cell);
-void updateZone();
-// The row of a place description or square message, "" outside the table.
-const std::string& locationDescription(std::int32_t placeId);
-const std::string& locationMessage(std::int32_t row);
-
-// Maintenance routines that no screen calls.
-void saveDungeonTextMap();
-void importBinaryMap();
-void dumpSpecialCells();
+// The game loop and the benchmark still reach the current map through this
+// header.
+#include "world/current_map.h"

@@ -1,4 +1,6 @@
 // The map list, "maps.txt": each map number's file prefix and size.
+#include "world/map_list.h"
+
 #include <iostream>
 #include <optional>
 #include <sstream>

@@ -1,11 +1,15 @@
 // Map maintenance routines kept for the map makers; no screen calls them.
+#include "world/map_maintenance.h"
+
 #include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <sstream>
 
 #include "shell/file_reading.h"
+#include "world/current_map.h"
 #include "world/map_data.h"
+#include "world/map_list.h"
 #include "world/player_record.h"
 #include "world/safe_write.h"
 

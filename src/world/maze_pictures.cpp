@@ -1,4 +1,6 @@
 // The wall-texture and background lists, and the pictures they name.
+#include "world/maze_pictures.h"
+
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -8,7 +10,6 @@
 #include "shell/settings.h"
 #include "shell/value_reading.h"
 #include "world/game_types.h"
-#include "world/maze_renderer.h"
 
 std::string wallTextureNames[wallTextureCount];
 std::uint32_t wallTextures[wallTextureCount] = {};

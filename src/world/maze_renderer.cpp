@@ -2,13 +2,14 @@
 // cell as textured quads, and the background picture in the pixels they
 // leave uncovered.
 #include "world/maze_renderer.h"
+#include "world/maze_pictures.h"
 
 #include "platform/maze_view_backend.h"
 #include "shell/screen_record.h"
 #include "shell/settings.h"
 #include "shell/window.h"
+#include "world/current_map.h"
 #include "world/game_types.h"
-#include "world/map_data.h"
 #include "world/player_record.h"
 
 namespace {

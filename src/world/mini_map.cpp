@@ -7,6 +7,7 @@
 #include "shell/sprite_batch.h"
 #include "shell/window.h"
 #include "world/automap.h"
+#include "world/current_map.h"
 #include "world/map_data.h"
 #include "world/player_record.h"
 #include "world/seen_cell_grid.h"

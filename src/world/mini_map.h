@@ -1,10 +1,13 @@
-// The mini-map in the maze view's corner and the full-screen automap, both
-// drawn north-up from one sheet of 16-by-16 map tiles.
+// The mini-map in the maze view's corner, and the tiles it shares with the
+// full-screen automap (automap_screens.h): both are drawn north-up from one
+// sheet of 16-by-16 map tiles.
 #pragma once
 
 #include <cstdint>
 
 #include "platform/picture.h"
+// The game loop still reaches the automap through this header.
+#include "world/automap_screens.h"
 
 // Tile n of the sheet lies at (16 (n mod 8), 16 (n div 8)).
 namespace MapTile {
@@ -54,7 +57,3 @@ void drawSeenCells(std::int32_t originX, std::int32_t originY, std::int32_t side
 
 // The nine-by-nine cells around the player, while the mini-map is shown.
 void drawMiniMap();
-// The 32-by-32 quarter of the map that holds the player, with the legend.
-void drawAutomap();
-// The full-screen automap, until SPACE, RETURN, M or ESC.
-void runAutomapScreen();

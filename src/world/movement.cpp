@@ -4,6 +4,7 @@
 // with double constants and the sub-steps with float ones. That mix decides
 // how many keys a cell or a door takes, so keep it as it is.
 #include "world/movement.h"
+#include "world/door_screens.h"
 
 #include "shell/audio.h"
 #include "shell/window.h"

@@ -1,9 +1,8 @@
 // Walking the grid in sub-steps of a tenth of a cell, quarter turns, walls
-// and doors.
+// and doors (the locked door's menu is in door_screens.h).
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 // Single sub-steps along one axis; each acts only when the facing lies on
 // its axis, forward or backward by the facing.
@@ -20,15 +19,6 @@ void turnRight();
 // One key's worth of movement with every wall and door rule.
 void moveForward();
 void moveBackward();
-
-// The door memory of the last twenty doors opened.
-bool isDoorRemembered();
-void rememberOpenedDoor();
-void passThroughDoor();
-
-void showDoorMessage(const std::string& text);
-void showTimedDoorMessage(const std::string& text);
-void runLockedDoorMenu();
 
 // The blocking waits of a move (the encumbrance slow-down, the four-second
 // door messages). Tests put a recorder in place of the real sleep; null

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "world/current_map.h"
 #include "world/game_types.h"
 #include "world/map_data.h"
 #include "world/wall_codes.h"

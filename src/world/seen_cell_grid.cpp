@@ -1,7 +1,7 @@
 #include "world/seen_cell_grid.h"
 
 #include "world/automap.h"
-#include "world/map_data.h"
+#include "world/current_map.h"
 #include "world/player_record.h"
 
 std::vector<GridCell> seenCellGrid(std::int32_t originX, std::int32_t originY, std::int32_t side) {

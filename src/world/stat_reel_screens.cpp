@@ -1,11 +1,12 @@
 // The eight number reels of the statistics roll: their tables, their clock,
 // the stop rule and their drawing.
+#include "world/stat_reel_screens.h"
+
 #include <climits>
 #include <string>
 
 #include "shell/pictures.h"
 #include "shell/random.h"
-#include "world/character_creation.h"
 #include "world/game_types.h"
 #include "world/player_record.h"
 

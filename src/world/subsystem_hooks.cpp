@@ -1,4 +1,5 @@
 #include "world/subsystem_hooks.h"
+#include "world/subsystem_tables.h"
 
 namespace {
 

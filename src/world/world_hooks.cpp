@@ -5,6 +5,7 @@
 
 #include "world/automap.h"
 #include "world/map_data.h"
+#include "world/map_list.h"
 #include "world/save_slot_list.h"
 
 void resetWorldForNewCharacter() {

@@ -82,7 +82,7 @@ MAP_FAULTS = {
          "no wall %r in the legend (column 2)" % STRAY_WALL),
     "a code no place row knows":
         (with_line(CITY, CROOKED_LANE, "cell 7 code %d place 9" % UNKNOWN_CODE), CROOKED_LANE,
-         "code %d has no row in the place table (src/game/place_table.cpp)" % UNKNOWN_CODE),
+         "code %d has no row in the place table (src/game/place_tables.cpp)" % UNKNOWN_CODE),
     "a legend line for the plain cell":
         (with_line(CITY, CROOKED_LANE, "cell . code 0 place 9"), CROOKED_LANE,
          "'.' is the plain cell: its place comes from 'plain place N'"),
@@ -130,7 +130,7 @@ class PlaceTable(unittest.TestCase):
         }
         for what, (lines, index) in cases.items():
             with self.subTest(what), tempfile.TemporaryDirectory() as tmp:
-                path = pathlib.Path(tmp) / "place_table.cpp"
+                path = pathlib.Path(tmp) / "place_tables.cpp"
                 path.write_text("\n".join(lines), encoding="utf-8")
                 with self.assertRaises(common.DataError) as raised:
                     gen.read_place_codes(path)

@@ -116,7 +116,7 @@ HEAD_SLACK = 8
 
 
 STEPS = game_source.rows("src/encounters/encounter_animation.cpp", "encounterAnimationSteps")
-RANGES = game_source.rows("src/encounters/monster_table.cpp", "monsterAnimationRanges")
+RANGES = game_source.rows("src/encounters/monster_tables.cpp", "monsterAnimationRanges")
 
 
 def figure_of(frame):

@@ -13,8 +13,8 @@ sys.path.insert(0, str(DATAGEN))
 import gen_37_encounters as sheet  # noqa: E402
 import gen_39_monsters as monsters  # noqa: E402
 
-MONSTER_TABLE = "src/encounters/monster_table.cpp"
-MONSTER_HEADER = "src/encounters/monster_table.h"
+MONSTER_TABLE = "src/encounters/monster_tables.cpp"
+MONSTER_HEADER = "src/encounters/monster_tables.h"
 PICTURES = "src/shell/pictures.cpp"
 
 

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "shell/song_font.h"
 #include "shell/song_lyrics.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "world/map_data.h"
+#include "world/map_maintenance.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::cout.setstate(std::ios::failbit); // the importer's listing is not wanted here

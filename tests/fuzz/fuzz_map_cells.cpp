@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "world/current_map.h"
 #include "world/map_data.h"
 #include "world/player_record.h"
 

@@ -7,7 +7,9 @@
 #include <sstream>
 #include <string>
 
+#include "world/current_map.h"
 #include "world/map_data.h"
+#include "world/map_list.h"
 #include "world/player_record.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "world/current_map.h"
 #include "world/map_data.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

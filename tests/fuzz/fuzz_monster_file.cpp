@@ -5,7 +5,7 @@
 #include <cstring>
 #include <iostream>
 
-#include "encounters/monster_table.h"
+#include "encounters/monster_tables.h"
 
 namespace {
 

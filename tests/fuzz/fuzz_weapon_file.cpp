@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "encounters/weapon_table.h"
+#include "encounters/weapon_tables.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // The reader fills the player's table alone; clearing the monsters' 250

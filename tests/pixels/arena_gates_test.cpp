@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "guilds/guilds.h"
-#include "shell/pictures.h"
+#include "shell/location_pictures.h"
 #include "shell/window.h"
 #include "support/frame_capture.h"
 #include "support/picture_test_support.h"

@@ -23,7 +23,9 @@
 #include "support/test_window.h"
 #include "support/wave_file.h"
 #include "world/character_creation.h"
+#include "world/name_entry_screens.h"
 #include "world/player_record.h"
+#include "world/stat_reel_screens.h"
 
 using picture_test::blackColour;
 using picture_test::ErrorStreamWatcher;

@@ -8,8 +8,9 @@
 
 #include "encounters/encounter_group.h"
 #include "encounters/encounter_loop.h"
-#include "encounters/monster_table.h"
-#include "encounters/weapon_table.h"
+#include "encounters/encounter_state.h"
+#include "encounters/monster_tables.h"
+#include "encounters/weapon_tables.h"
 #include "shell/game_frames.h"
 #include "shell/window.h"
 #include "support/maze_walk_fixture.h"

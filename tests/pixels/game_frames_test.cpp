@@ -7,6 +7,7 @@
 #include "encounters/encounter_frame.h"
 #include "platform/picture.h"
 #include "shell/game_frames.h"
+#include "shell/location_pictures.h"
 #include "shell/pictures.h"
 #include "shell/screen_record.h"
 #include "shell/settings.h"

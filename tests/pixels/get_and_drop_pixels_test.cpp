@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "items/get_and_drop.h"
-#include "items/item_screens.h"
+#include "items/get_and_drop_screens.h"
+#include "items/inventory_screens.h"
 #include "items/object_buffer.h"
 #include "shell/settings.h"
 #include "shell/window.h"
@@ -17,7 +17,7 @@
 #include "support/scripted_events.h"
 #include "support/test_window.h"
 #include "world/map_data.h"
-#include "world/maze_renderer.h"
+#include "world/maze_pictures.h"
 #include "world/player_record.h"
 
 using picture_test::capturedFrame;

@@ -24,8 +24,10 @@
 #include "support/picture_test_support.h"
 #include "support/real_window/gl_readback.h"
 #include "support/test_window.h"
+#include "world/current_map.h"
 #include "world/game_types.h"
 #include "world/map_data.h"
+#include "world/maze_pictures.h"
 #include "world/maze_renderer.h"
 #include "world/player_record.h"
 

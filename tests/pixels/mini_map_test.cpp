@@ -22,6 +22,8 @@
 #include "support/scripted_events.h"
 #include "support/test_window.h"
 #include "world/automap.h"
+#include "world/automap_screens.h"
+#include "world/current_map.h"
 #include "world/map_data.h"
 #include "world/mini_map.h"
 #include "world/player_record.h"

@@ -3,9 +3,10 @@
 #include <iostream>
 #include <sstream>
 
+#include "shell/location_pictures.h"
 #include "shell/pictures.h"
 #include "shell/settings.h"
-#include "shell/song_lyrics.h"
+#include "shell/song_font.h"
 #include "shell/window.h"
 #include "support/picture_test_support.h"
 #include "support/test_window.h"

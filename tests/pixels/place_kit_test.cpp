@@ -29,7 +29,7 @@
 #include "world/enter_place.h"
 #include "world/movement.h"
 #include "world/player_record.h"
-#include "world/work_hours_screen.h"
+#include "world/work_hours_screens.h"
 
 using picture_test::pictureShows;
 

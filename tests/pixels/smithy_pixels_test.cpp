@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "encounters/weapon_table.h"
+#include "encounters/weapon_tables.h"
 #include "game/new_character.h"
 #include "items/object_buffer.h"
 #include "shell/audio.h"

@@ -14,6 +14,7 @@
 #include "shell/screen_record.h"
 #include "support/maze_walk_fixture.h"
 #include "support/picture_test_support.h"
+#include "world/map_list.h"
 #include "world/stairs_and_pads.h"
 
 using maze_walk::MazeWalkTest;

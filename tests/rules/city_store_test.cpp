@@ -8,6 +8,7 @@
 #include "items/item_tables.h"
 #include "items/object_buffer.h"
 #include "support/rules/purse.h"
+#include "trade/city_store_rules.h"
 #include "trade/city_store_tables.h"
 #include "world/player_record.h"
 

@@ -9,7 +9,7 @@
 
 #include "encounters/encounter_group.h"
 #include "encounters/message_queue.h"
-#include "encounters/weapon_table.h"
+#include "encounters/weapon_tables.h"
 #include "items/object_buffer.h"
 #include "support/rules/waiting_messages.h"
 #include "world/player_record.h"

@@ -17,6 +17,7 @@
 #include "shell/counts.h"
 #include "support/rules/purse.h"
 #include "trade/bank_rules.h"
+#include "trade/city_store_rules.h"
 #include "trade/city_store_tables.h"
 #include "trade/jobs.h"
 #include "world/player_record.h"

@@ -7,6 +7,7 @@
 
 #include "game/new_character.h"
 #include "guilds/crypt_rules.h"
+#include "guilds/crypt_texts.h"
 #include "items/object_buffer.h"
 #include "world/player_record.h"
 

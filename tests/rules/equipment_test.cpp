@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "encounters/weapon_table.h"
+#include "encounters/weapon_tables.h"
 #include "game/new_character.h"
 #include "items/equipment.h"
 #include "items/item_tables.h"

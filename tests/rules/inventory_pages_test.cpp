@@ -7,7 +7,7 @@
 #include "game/new_character.h"
 #include "items/get_and_drop.h"
 #include "items/inventory_pages.h"
-#include "items/item_screens.h"
+#include "items/inventory_screens.h"
 #include "items/object_buffer.h"
 #include "world/player_record.h"
 

@@ -12,7 +12,10 @@
 #include <unistd.h>
 
 #include "support/rules/source_folder.h"
+#include "world/current_map.h"
 #include "world/map_data.h"
+#include "world/map_list.h"
+#include "world/map_maintenance.h"
 #include "world/map_text_format.h"
 #include "world/player_record.h"
 

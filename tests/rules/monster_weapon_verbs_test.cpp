@@ -11,8 +11,8 @@
 
 #include "encounters/combat.h"
 #include "encounters/encounters.h"
-#include "encounters/monster_table.h"
-#include "encounters/weapon_table.h"
+#include "encounters/monster_tables.h"
+#include "encounters/weapon_tables.h"
 
 namespace {
 

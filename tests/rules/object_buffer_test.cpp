@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "encounters/weapon_table.h"
+#include "encounters/weapon_tables.h"
 #include "game/new_character.h"
 #include "guilds/crypt_rules.h"
 #include "items/carried_weight.h"

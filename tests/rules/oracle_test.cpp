@@ -11,7 +11,8 @@
 
 #include "encounters/combat.h"
 #include "guilds/oracle_rules.h"
-#include "items/item_screens.h"
+#include "guilds/oracle_texts.h"
+#include "items/inventory_screens.h"
 #include "items/item_tables.h"
 #include "items/object_buffer.h"
 #include "world/player_record.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "lodging/rathskeller_rules.h"
+#include "lodging/rathskeller_texts.h"
 #include "shell/random.h"
 #include "world/player_record.h"
 #include "world/player_reset.h"

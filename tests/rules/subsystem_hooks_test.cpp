@@ -20,9 +20,11 @@
 #include "trade/trade.h"
 #include "world/automap.h"
 #include "world/map_data.h"
+#include "world/map_list.h"
 #include "world/player_record.h"
 #include "world/player_reset.h"
 #include "world/subsystem_hooks.h"
+#include "world/subsystem_tables.h"
 
 namespace {
 

@@ -11,6 +11,8 @@
 #include "encounters/combat.h"
 #include "encounters/encounter_group.h"
 #include "encounters/encounter_loop.h"
+#include "encounters/encounter_state.h"
+#include "encounters/hail_sayings.h"
 #include "encounters/message_queue.h"
 #include "items/object_buffer.h"
 #include "support/rules/waiting_messages.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "encounters/weapon_table.h"
+#include "encounters/weapon_tables.h"
 #include "items/object_buffer.h"
 #include "shell/place_kit.h"
 #include "shell/screen_record.h"

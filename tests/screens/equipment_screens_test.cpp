@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "encounters/encounter_group.h"
-#include "encounters/weapon_table.h"
+#include "encounters/weapon_tables.h"
 #include "items/equipment.h"
-#include "items/item_screens.h"
+#include "items/equipment_screens.h"
 #include "items/item_tables.h"
 #include "items/object_buffer.h"
 #include "shell/song_lyrics.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "encounters/weapon_table.h"
+#include "encounters/weapon_tables.h"
 #include "game/game_loop.h"
 #include "guilds/floor_objects.h"
 #include "items/item_tables.h"
@@ -16,6 +16,7 @@
 #include "support/frame_capture.h"
 #include "support/maze_walk_fixture.h"
 #include "support/screen_text.h"
+#include "world/current_map.h"
 #include "world/map_data.h"
 #include "world/player_reset.h"
 

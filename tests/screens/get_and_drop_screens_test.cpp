@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "encounters/weapon_table.h"
+#include "encounters/weapon_tables.h"
 #include "items/get_and_drop.h"
-#include "items/item_screens.h"
+#include "items/get_and_drop_screens.h"
+#include "items/inventory_screens.h"
 #include "items/item_tables.h"
 #include "items/object_buffer.h"
-#include "items/position_report.h"
+#include "items/position_report_screens.h"
 #include "support/frame_capture.h"
 #include "support/maze_walk_fixture.h"
 #include "support/screen_text.h"

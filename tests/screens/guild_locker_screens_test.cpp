@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "items/item_screens.h"
+#include "items/guild_locker_screens.h"
 #include "shell/song_lyrics.h"
 #include "support/frame_capture.h"
 #include "support/maze_walk_fixture.h"

@@ -18,6 +18,7 @@
 #include "support/rules/purse.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
+#include "trade/haggle_screens.h"
 #include "trade/haggling.h"
 #include "world/player_record.h"
 #include "world/player_reset.h"

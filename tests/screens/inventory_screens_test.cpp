@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "items/get_and_drop.h"
-#include "items/item_screens.h"
+#include "items/inventory_screens.h"
 #include "items/object_buffer.h"
 #include "support/frame_capture.h"
 #include "support/maze_walk_fixture.h"

@@ -18,6 +18,7 @@
 #include "support/screen_text.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
+#include "trade/job_screens.h"
 #include "trade/jobs.h"
 #include "world/movement.h"
 #include "world/player_record.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/location_dispatcher.h"
-#include "game/place_table.h"
+#include "game/place_tables.h"
 #include "support/maze_walk_fixture.h"
 
 using maze_walk::framesShowing;

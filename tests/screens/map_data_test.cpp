@@ -14,13 +14,15 @@
 #include <vector>
 
 #include "game/location_dispatcher.h"
-#include "game/place_table.h"
+#include "game/place_tables.h"
 #include "guilds/guild_tables.h"
 #include "lodging/inn_tables.h"
 #include "lodging/lodging.h"
 #include "trade/trade.h"
 #include "world/building_cells.h"
+#include "world/current_map.h"
 #include "world/map_data.h"
+#include "world/map_list.h"
 #include "world/player_record.h"
 #include "world/stairs_and_pads.h"
 

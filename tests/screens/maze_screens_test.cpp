@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "encounters/encounter_loop.h"
-#include "encounters/monster_table.h"
+#include "encounters/monster_tables.h"
 #include "game/options_menu.h"
 #include "platform/window_backend.h"
 #include "shell/audio_streams.h"
@@ -15,7 +15,7 @@
 #include "support/maze_walk_fixture.h"
 #include "support/no_waits.h"
 #include "world/maze_frame.h"
-#include "world/maze_message_screen.h"
+#include "world/maze_message_screens.h"
 
 using namespace maze_walk;
 

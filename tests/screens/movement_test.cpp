@@ -5,6 +5,7 @@
 #include "items/carried_weight.h"
 #include "support/maze_walk_fixture.h"
 #include "world/clock.h"
+#include "world/door_screens.h"
 
 using maze_walk::framesShowing;
 using maze_walk::MazeWalkTest;

@@ -10,6 +10,7 @@
 #include "encounters/combat.h"
 #include "guilds/guilds.h"
 #include "guilds/oracle_rules.h"
+#include "guilds/oracle_texts.h"
 #include "items/object_buffer.h"
 #include "shell/screen_record.h"
 #include "shell/window.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "items/item_screens.h"
 #include "items/item_tables.h"
 #include "items/object_buffer.h"
+#include "items/potion_screens.h"
 #include "support/frame_capture.h"
 #include "support/maze_walk_fixture.h"
 #include "support/screen_text.h"

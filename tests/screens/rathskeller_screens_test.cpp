@@ -12,6 +12,7 @@
 
 #include "lodging/lodging.h"
 #include "lodging/rathskeller_rules.h"
+#include "lodging/rathskeller_texts.h"
 #include "shell/audio.h"
 #include "shell/input.h"
 #include "shell/list_menu.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "shell/screen_record.h"
+#include "shell/song_font.h"
 #include "shell/song_frame.h"
 #include "shell/song_lyrics.h"
 #include "shell/text_console.h"

@@ -8,8 +8,8 @@
 
 #include "game/game_loop.h"
 #include "guilds/guild_tables.h"
-#include "items/item_screens.h"
 #include "items/spell_casting.h"
+#include "items/spell_casting_screens.h"
 #include "shell/audio_streams.h"
 #include "shell/random.h"
 #include "support/frame_capture.h"

@@ -9,6 +9,7 @@
 
 #include "support/maze_walk_fixture.h"
 #include "support/screen_text.h"
+#include "world/map_list.h"
 
 using maze_walk::MazeWalkTest;
 using maze_walk::setWall;

@@ -1,4 +1,4 @@
-#include "encounters/transactions.h"
+#include "encounters/transaction_screens.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,10 @@
 #include "encounters/combat.h"
 #include "encounters/encounter_group.h"
 #include "encounters/encounter_loop.h"
-#include "encounters/encounter_screen.h"
+#include "encounters/encounter_screens.h"
+#include "encounters/encounter_state.h"
 #include "encounters/message_queue.h"
+#include "encounters/transactions.h"
 #include "items/object_buffer.h"
 #include "shell/random.h"
 #include "support/frame_capture.h"

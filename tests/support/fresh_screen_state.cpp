@@ -18,7 +18,7 @@
 #include "shell/song_lyrics.h"
 #include "support/frame_capture.h"
 #include "support/scripted_events.h"
-#include "world/maze_renderer.h"
+#include "world/maze_pictures.h"
 
 namespace {
 

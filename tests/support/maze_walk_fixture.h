@@ -17,6 +17,7 @@
 #include "shell/window.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
+#include "world/current_map.h"
 #include "world/map_data.h"
 #include "world/movement.h"
 #include "world/player_record.h"

@@ -19,7 +19,7 @@
 #include "platform/sfml/sfml_compat.h"
 #include "platform/sfml/sfml_window.h"
 #include "platform/window_backend.h"
-#include "shell/pictures.h"
+#include "shell/location_pictures.h"
 #include "shell/window.h"
 #include "support/rules/source_folder.h"
 

@@ -1,4 +1,5 @@
-"""tools/check-includes passes on the tree and names a planted wrong include."""
+"""tools/check-includes passes on the tree and names a planted wrong include or a
+planted source without a header of its stem."""
 
 import pathlib
 import shutil
@@ -69,7 +70,7 @@ class CheckIncludesTest(unittest.TestCase):
             ("game/game_loop.cpp", "static void planted() { glClear(0); }", "uses glClear"),
             ("shell/text_console.cpp", "static int planted = GL_TEXTURE_2D;", "uses GL_TEXTURE_2D"),
             ("guilds/chapel_visit.cpp", "static GLuint planted = 0;", "uses GLuint"),
-            ("world/name_entry_screen.cpp", '#include "platform/sfml/sfml_window.h"',
+            ("world/name_entry_screens.cpp", '#include "platform/sfml/sfml_window.h"',
              "only the files of src/platform/sfml/ include its headers"),
             ("platform/picture.h", '#include "platform/sfml/sfml_images.h"',
              "only the files of src/platform/sfml/ include its headers"),
@@ -176,6 +177,52 @@ class CheckIncludesTest(unittest.TestCase):
                 self.assertEqual(result.returncode, 1, result.stdout + result.stderr)
                 self.assertIn(f"src/shell/coins.cpp no longer includes world/clock.h: drop it from {allowances}",
                               result.stdout)
+
+    def test_a_source_without_a_header_of_its_stem_fails(self):
+        # Each (planted source, its text): a header of another stem, one of
+        # its stem that is not included first, or none at all.
+        rule = "a source has a header of its stem beside it, or includes one of another folder first"
+        for name, text in [
+            ("trade/planted_rules.cpp", '#include "trade/bank_rules.h"\n'),
+            ("game/planted.cpp", ""),
+            ("game/item_services_copy.cpp", '#include "world/item_services.h"\n'),
+            ("platform/sfml/frame_clock.cpp", '#include <cstdint>\n#include "platform/frame_clock.h"\n'),
+            ("world/coins.cpp", '#include "shell/counts.h"\n#include "shell/coins.h"\n'),
+        ]:
+            with self.subTest(name=name):
+                path = self.work / "src" / name
+                path.write_text(text)
+                result = self.run_script()
+                path.unlink()
+                self.assertEqual(result.returncode, 1, result.stdout)
+                self.assertIn(f"src/{name}: no header {name[:-4]}.h: {rule}", result.stdout)
+                self.assertEqual(result.stdout.count(f"src/{name}"), 1, result.stdout)
+
+    def test_a_header_of_its_stem_beside_it_or_implemented_passes(self):
+        # Beside it; a backend's file implementing a seam header; the hub
+        # filling in a service of a layer below.
+        (self.work / "src/trade/planted_rules.h").write_text("#pragma once\n")
+        (self.work / "src/trade/planted_rules.cpp").write_text('#include "trade/planted_rules.h"\n')
+        (self.work / "src/platform/sfml/frame_clock.cpp").write_text(
+            '// The frame clock.\n#include "platform/frame_clock.h"\n\n#include <cstdint>\n')
+        (self.work / "src/game/maze_frame.cpp").write_text('#include "world/maze_frame.h"\n')
+        result = self.run_script()
+        self.assertEqual(result.returncode, 0, result.stdout)
+
+    def test_the_stated_exceptions_pass_and_only_they(self):
+        # Without its exception the entry point fails; an exception for a
+        # source that has its header, or is gone, fails until dropped.
+        result = self.run_script_with("STEMLESS_SOURCES", {})
+        self.assertEqual(result.returncode, 1, result.stdout + result.stderr)
+        self.assertIn("src/game/main.cpp: no header game/main.h: ", result.stdout)
+        exceptions = dict(load_script("check-includes").STEMLESS_SOURCES)
+        exceptions.update({"trade/bank_rules.cpp": "planted", "trade/planted.cpp": "planted"})
+        result = self.run_script_with("STEMLESS_SOURCES", exceptions)
+        self.assertEqual(result.returncode, 1, result.stdout + result.stderr)
+        self.assertIn("src/trade/bank_rules.cpp has a header of its stem: drop it from STEMLESS_SOURCES",
+                      result.stdout)
+        self.assertIn("src/trade/planted.cpp is gone: drop it from STEMLESS_SOURCES", result.stdout)
+        self.assertNotIn("src/game/main.cpp", result.stdout)
 
     def test_a_second_backend_is_one_more_entry(self):
         # Its files may use SFML and include their own headers, but not the

@@ -41,7 +41,7 @@ import re
 import common
 
 SOURCE_DIR = pathlib.Path(__file__).resolve().parent / "maps"
-PLACE_TABLE = pathlib.Path(__file__).resolve().parents[2] / "src" / "game" / "place_table.cpp"
+PLACE_TABLE = pathlib.Path(__file__).resolve().parents[2] / "src" / "game" / "place_tables.cpp"
 
 MAP_LIST_SIZE = 6
 CELL_CAPACITY = 4096

@@ -2,7 +2,7 @@
 
 The file is a 45056-byte image with no index: each of the 84 kinds has a
 block at a fixed position the game knows (the same table as
-src/encounters/monster_table.cpp, held equal to it, with kind 1's places
+src/encounters/monster_tables.cpp, held equal to it, with kind 1's places
 below, by tests/datagen/test_shared_layouts.py). A block is laid out as
 
   0      name count (2: a plural follows the name)

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "encounters/weapon_table.h"
+#include "encounters/weapon_tables.h"
 
 constexpr int monsterKindCount = 84;
 constexpr int monsterAnimationRangeCount = 44;

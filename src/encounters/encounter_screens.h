@@ -1,4 +1,4 @@
-// The encounter screen: the frame every encounter screen draws over, and
+// The encounter's screens: the frame every encounter screen draws over, and
 // the sound that greets the monsters.
 #pragma once
 

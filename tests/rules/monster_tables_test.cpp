@@ -1,6 +1,6 @@
 // The monster file and table: a small hand-built image for every field and
 // every guard, then the generated file's kinds and roles.
-#include "encounters/monster_table.h"
+#include "encounters/monster_tables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The hub's table of what each subsystem does; the world runs it.
-#include "world/subsystem_hooks.h"
+#include "world/subsystem_tables.h"
 
 #include <iterator>
 

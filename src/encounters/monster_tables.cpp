@@ -1,7 +1,7 @@
 // The monster file and table. The file is read whole into a fixed image; the
 // table is built from the image at every game start. The image is never
 // trusted: every read outside it yields 0 and every scan stops at its end.
-#include "encounters/monster_table.h"
+#include "encounters/monster_tables.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,6 @@
 // The name and sex screen of a new character.
+#include "world/name_entry_screens.h"
+
 #include <string>
 
 #include "shell/input.h"

@@ -1,5 +1,7 @@
 // The full-screen automap: the quarter of the map that holds the player,
 // drawn from the window's top-left corner, with a legend of place tiles.
+#include "world/automap_screens.h"
+
 #include <string>
 
 #include "shell/input.h"

@@ -2,7 +2,7 @@
 // have edited or damaged, so every line is read defensively: a value line
 // without "=" or ending at it reads as empty (0 for a number), and a file
 // that ends early loads the records it holds whole and reports the rest.
-#include "encounters/weapon_table.h"
+#include "encounters/weapon_tables.h"
 
 #include <cstddef>
 #include <iostream>

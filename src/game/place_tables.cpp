@@ -3,7 +3,7 @@
 // tools/datagen/gen_20_maps.py reads the rows too, to refuse a map cell whose
 // code no row knows: keep each row on one line in one of the three shapes
 // below (clang-format is off so that it never wraps one).
-#include "game/place_table.h"
+#include "game/place_tables.h"
 
 #include <iterator>
 

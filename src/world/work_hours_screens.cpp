@@ -1,4 +1,4 @@
-#include "world/work_hours_screen.h"
+#include "world/work_hours_screens.h"
 
 #include "shell/place_kit.h"
 #include "shell/text_console.h"

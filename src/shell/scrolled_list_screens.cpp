@@ -1,4 +1,4 @@
-#include "shell/scrolled_list_screen.h"
+#include "shell/scrolled_list_screens.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "encounters/encounter_screen.h"
+#include "encounters/encounter_screens.h"
 
 #include <gtest/gtest.h>
 

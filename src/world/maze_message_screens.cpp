@@ -1,5 +1,5 @@
 // The message box shown over the maze.
-#include "world/maze_message_screen.h"
+#include "world/maze_message_screens.h"
 
 #include <string>
 

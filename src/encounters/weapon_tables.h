@@ -1,6 +1,6 @@
 // One record type for every weapon: the player's weapons, read from the
 // weapon file, and the monsters' claws, bites and blades, built from the
-// monster file. Both tables are defined in weapon_table.cpp.
+// monster file. Both tables are defined in weapon_tables.cpp.
 #pragma once
 
 #include <cstdint>

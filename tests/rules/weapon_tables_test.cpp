@@ -1,4 +1,4 @@
-#include "encounters/weapon_table.h"
+#include "encounters/weapon_tables.h"
 
 #include <gtest/gtest.h>
 

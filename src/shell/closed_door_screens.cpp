@@ -1,4 +1,4 @@
-#include "shell/closed_door_screen.h"
+#include "shell/closed_door_screens.h"
 
 #include "shell/number_format.h"
 #include "shell/question_screens.h"

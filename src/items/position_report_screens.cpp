@@ -1,7 +1,9 @@
+#include "items/position_report_screens.h"
+
 #include <string>
 #include <vector>
 
-#include "items/get_and_drop.h"
+#include "items/get_and_drop_screens.h"
 #include "items/position_report.h"
 #include "shell/place_kit.h"
 #include "shell/place_kit_loop.h"
