@@ -1,11 +1,6 @@
 // What the item pages share, and the note of what lies on the square.
 #pragma once
 
-// The game loop still reaches these through this header.
-#include "items/get_and_drop_screens.h"
-#include "items/inventory_screens.h"
-#include "items/spell_casting_screens.h"
-
 // The backdrop of a dialog that may open on a location screen (the song
 // frame there, else as beginItemDialogFrame), the "(1)" to "(4)" at column 5
 // on rows 3 to 6, and the paging footer on row 8 with its keys in blue.

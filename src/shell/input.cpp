@@ -1,4 +1,5 @@
 #include "shell/input.h"
+#include "shell/window_events.h"
 
 #include <vector>
 

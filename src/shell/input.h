@@ -6,10 +6,6 @@
 
 #include "platform/window_event.h"
 
-// The one source of window events. The game takes them from the window's
-// queue; the tests link a scripted source in its place.
-bool nextWindowEvent(WindowEvent& event);
-
 std::string pollKeyName();
 std::string readKeyName();
 bool isAnyKeyPressed();

@@ -1,3 +1,5 @@
+#include "shell/window_events.h"
+
 #include "platform/window_backend.h"
 #include "shell/input.h"
 #include "shell/window.h"

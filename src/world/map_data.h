@@ -66,7 +66,3 @@ void loadCurrentMap();
 bool readCells(std::istream& in, std::int64_t cellCount);
 bool readTextList(std::istream& in, std::string (&rows)[mapTextRowCount]);
 bool readZones(std::istream& in);
-
-// The game loop and the benchmark still reach the current map through this
-// header.
-#include "world/current_map.h"

@@ -6,8 +6,6 @@
 #include <cstdint>
 
 #include "world/maze_view_rules.h"
-// The benchmark still reaches the wall textures through this header.
-#include "world/maze_pictures.h"
 
 // One view cell's ceiling, floor and walls, the cell at (x, z) of the view
 // grid (two units a cell); its column decides which side walls face the

@@ -6,8 +6,6 @@
 #include <cstdint>
 
 #include "platform/picture.h"
-// The game loop still reaches the automap through this header.
-#include "world/automap_screens.h"
 
 // Tile n of the sheet lies at (16 (n mod 8), 16 (n div 8)).
 namespace MapTile {

@@ -15,6 +15,7 @@
 #include "lodging/rathskeller_texts.h"
 #include "shell/audio.h"
 #include "shell/input.h"
+#include "shell/window_events.h"
 #include "shell/list_menu.h"
 #include "shell/window.h"
 #include "support/frame_capture.h"

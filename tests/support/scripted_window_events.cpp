@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "shell/input.h"
+#include "shell/window_events.h"
 #include "support/scripted_events.h"
 
 namespace {
