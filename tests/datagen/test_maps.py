@@ -172,7 +172,7 @@ class MakeData(unittest.TestCase):
                     self.assertNotEqual(process.returncode, 0)
                     self.assertIn(expected, errors)
                     self.assertNotIn("Traceback", errors)
-                    self.assertFalse((root / "data" / ".generated").exists())
+                    self.assertFalse((root / "data" / ".stamps" / "gen_20_maps").exists())
 
 
 if __name__ == "__main__":

@@ -16,9 +16,20 @@ class DataError(Exception):
     """A data source is malformed or a generated file breaks a rule."""
 
 
+# While a generator runs, make_data.py keeps here every file and folder it
+# writes, so that one gone from the data tree makes it run again.
+outputs = None
+
+
+def _note_output(path):
+    if outputs is not None:
+        outputs.append(path)
+
+
 def ensure_dir(path):
     """Creates the folder (and its parents) when missing; returns it."""
     path = pathlib.Path(path)
+    _note_output(path)
     path.mkdir(parents=True, exist_ok=True)
     return path
 
@@ -29,6 +40,7 @@ def write_bytes(path, data):
     Returns True when the file was written.
     """
     path = pathlib.Path(path)
+    _note_output(path)
     try:
         if path.read_bytes() == data:
             return False
@@ -62,6 +74,7 @@ def create_if_missing(path, data):
     was created.
     """
     path = pathlib.Path(path)
+    _note_output(path)
     ensure_dir(path.parent)
     try:
         fd = os.open(path, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o644)
