@@ -25,6 +25,7 @@
 #include "game/info_screens.h"
 #include "game/main_menu.h"
 #include "game/new_character.h"
+#include "platform/frame_recording.h"
 #include "platform/sfml/benchmark_platform.h"
 #include "platform/window_backend.h"
 #include "platform/window_event.h"
@@ -184,8 +185,12 @@ void overlayFrame() {
 void floorFrame() {
     drainEvents();
     clearWindowColourAndDepth();
+    // The clear is recorded as a frame's drawing is: it is drawn out before
+    // the scene, and the record dropped once the frame is shown.
+    drawRecordedCallsNow();
     replayFloorScene();
     displayWindow();
+    dropRecordedFrame();
 }
 
 const char* styleName(std::int32_t style) {
