@@ -7,6 +7,10 @@
  *   tick T     nothing came for TICK seconds: the watcher itself ran, so
  *              a frame gap with ticks all through it is the game's own,
  *              and a silence of the ticks is the machine's
+ *   asked T    no frame came for ASK seconds, so the watcher asked for the
+ *              window's picture (an Expose, which the game answers with a
+ *              frame): a waiting screen keeps its frame, and only a game
+ *              that runs answers
  *   gone T     the window was destroyed
  * The display comes from DISPLAY. Exit status 0 once the window is gone,
  * 1 on an X failure, 2 on bad arguments. */
@@ -19,6 +23,7 @@
 #include <time.h>
 
 #define TICK_MS 100
+#define ASK_SECONDS 1.0
 
 static int windowGone = 0;
 
@@ -34,6 +39,18 @@ static double now(void) {
     struct timespec t;
     clock_gettime(CLOCK_MONOTONIC, &t);
     return (double)t.tv_sec + (double)t.tv_nsec / 1e9;
+}
+
+/* An Expose of the whole window, to the clients that watch for one. */
+static void askForPicture(Display* display, Window window) {
+    XEvent expose = {0};
+    expose.type = Expose;
+    expose.xexpose.display = display;
+    expose.xexpose.window = window;
+    expose.xexpose.width = 1;
+    expose.xexpose.height = 1;
+    XSendEvent(display, window, False, ExposureMask, &expose);
+    XFlush(display);
 }
 
 static void say(const char* what) {
@@ -74,17 +91,24 @@ int main(int argc, char** argv) {
         return 0;
     }
     say("ready");
+    double lastFrameOrAsk = now();
     for (;;) {
         if (XPending(display) == 0) {
             struct pollfd connection = {ConnectionNumber(display), POLLIN, 0};
             if (poll(&connection, 1, TICK_MS) == 0) {
                 say("tick");
+                if (now() - lastFrameOrAsk >= ASK_SECONDS) {
+                    askForPicture(display, window);
+                    lastFrameOrAsk = now();
+                    say("asked");
+                }
                 continue;
             }
         }
         XEvent event;
         XNextEvent(display, &event);
         if (event.type == eventBase + XDamageNotify) {
+            lastFrameOrAsk = now();
             say("frame");
             /* Empty again, so that the next drawing reports anew. */
             XDamageSubtract(display, damage, None, None);

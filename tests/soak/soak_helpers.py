@@ -4,8 +4,11 @@ fixture saves it may start from, and random keys from a seeded generator.
 
 Frames are seen from outside: frame_watch (beside the game in the build
 folder) prints a line for every damage report of the game's window, and
-software GL damages the window with every presented frame. The game itself
-gets no option for this. frame_watch also ticks while no frame comes; where
+software GL damages the window with every presented frame. A screen that
+waits keeps its frame, so after a second without one frame_watch asks for
+the window's picture as the display does when a window is uncovered (an
+Expose), and a game that runs draws it. The game itself gets no option for
+this. frame_watch also ticks while no frame comes; where
 its ticks fall silent the whole machine stood still (a busy machine can stop
 every process for seconds), and that part of a frame gap is not the game's.
 """
@@ -34,10 +37,11 @@ import test_guilds  # noqa: E402
 import test_quest_sites  # noqa: E402
 import trading_helpers as trade  # noqa: E402
 
-# The resting maze draws at least once a second and the screens that wait for
-# a key draw each frame; the game's other undrawn waits (a door's timed
-# message, the Dungeon join screen's first seconds, the song and encumbrance
-# pauses) last 4 s at most, but for those below. A longer gap is a stall.
+# A screen that waits for a key keeps its frame, but draws it again within a
+# frame of frame_watch asking (after a second without one); the game's
+# undrawn waits (a door's timed message, the Dungeon join screen's first
+# seconds, the song and encumbrance pauses) draw nothing while they last,
+# 4 s at most but for those below. A longer gap is a stall.
 MAX_FRAME_GAP = 5.0
 # Screens the game shows once and then waits on without drawing: a game's
 # start ("Loading..." while everything loads, like the program's own start)
@@ -209,7 +213,7 @@ class FrameWatch:
         machine, stood still, but the excused gaps, and when it ended."""
         frames = list(self.frames)
         gaps = [(b - a, a, b) for a, b in zip(frames, frames[1:]) if a not in self.excused]
-        # Only a gap past the resting maze's second can matter.
+        # Only a gap past the watcher's second before it asks can matter.
         gaps = [(gap - self.machine_stall(a, b) if gap > 1.5 else gap, b) for gap, a, b in gaps]
         return max(gaps) if gaps else (0.0, None)
 
