@@ -1,10 +1,9 @@
 // The window as the platform gives it: opening it, its events, clearing and
-// showing a frame, and the platform's error stream. The backend (platform/sfml)
-// defines these; the screen tests link a null one that opens nothing.
+// showing a frame. The backend (platform/sfml) defines these; the screen tests
+// link a null one that opens nothing.
 #pragma once
 
 #include <cstdint>
-#include <ostream>
 #include <string>
 
 #include "platform/window_event.h"
@@ -62,8 +61,3 @@ void restoreWindowStates();
 void displayWindow();
 // One event from the window's queue; false when it is empty.
 bool pollWindowEvent(WindowEvent& event);
-// Where the platform reports what it could not do (a file it could not
-// read), one line a failure in the game's own words; standard error unless a
-// test points it elsewhere. What the libraries beneath say goes to standard
-// error as they say it, except where the game says it in its own words.
-std::ostream& platformErrors();

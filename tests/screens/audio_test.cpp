@@ -10,7 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/window_backend.h"
+#include "platform/platform_errors.h"
 #include "shell/audio_streams.h"
 #include "shell/window.h"
 #include "support/rules/source_folder.h"

@@ -13,7 +13,7 @@
 
 #include "game/game_start.h"
 #include "items/object_buffer.h"
-#include "platform/window_backend.h"
+#include "platform/platform_errors.h"
 #include "shell/audio_streams.h"
 #include "shell/window.h"
 #include "support/maze_walk_fixture.h"

@@ -9,7 +9,7 @@
 
 #include "game/game_start.h"
 #include "lodging/lodging_jobs.h"
-#include "platform/window_backend.h"
+#include "platform/platform_errors.h"
 #include "support/test_window.h"
 #include "trade/jobs.h"
 #include "world/player_record.h"

@@ -9,7 +9,7 @@
 #include "encounters/encounter_loop.h"
 #include "encounters/monster_tables.h"
 #include "game/options_menu.h"
-#include "platform/window_backend.h"
+#include "platform/platform_errors.h"
 #include "shell/audio_streams.h"
 #include "shell/song_lyrics.h"
 #include "support/maze_walk_fixture.h"

@@ -11,8 +11,8 @@
 
 #include "platform/maze_view_backend.h"
 #include "platform/picture.h"
+#include "platform/platform_errors.h"
 #include "platform/sound.h"
-#include "platform/window_backend.h"
 #include "shell/window.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "lodging/lodging.h"
 #include "lodging/lodging_jobs.h"
 #include "lodging/tavern_visit_rules.h"
-#include "platform/window_backend.h"
+#include "platform/platform_errors.h"
 #include "shell/audio.h"
 #include "shell/song_lyrics.h"
 #include "shell/window.h"

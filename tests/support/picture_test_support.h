@@ -16,9 +16,9 @@
 #include <unistd.h>
 
 #include "platform/picture.h"
+#include "platform/platform_errors.h"
 #include "platform/sfml/sfml_compat.h"
 #include "platform/sfml/sfml_window.h"
-#include "platform/window_backend.h"
 #include "shell/location_pictures.h"
 #include "shell/window.h"
 #include "support/rules/source_folder.h"

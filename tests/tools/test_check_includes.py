@@ -104,7 +104,7 @@ class CheckIncludesTest(unittest.TestCase):
 
     def test_a_screen_test_that_reaches_past_the_seam_fails(self):
         self.copy_outside_src("tests/screens", "tests/support")
-        exempt = self.work / "tests/support/null_backend/window_backend.cpp"
+        exempt = self.work / "tests/support/real_window/library_reports.cpp"
         exempt.write_text("static sf::Clock planted;\n" + exempt.read_text())
         self.assertEqual(self.run_script().returncode, 0)
         self.assert_each_plant_outside_src_fails([
@@ -113,6 +113,12 @@ class CheckIncludesTest(unittest.TestCase):
             # The screen tests link no backend, not even a header of game types.
             ("tests/screens/bank_screens_test.cpp", '#include "platform/sfml/sfml_errors.h"',
              "#include platform/sfml/sfml_errors.h"),
+            # The null backend is the seam's headers alone.
+            ("tests/support/null_backend/picture.cpp", "#include <SFML/Graphics/Image.hpp>",
+             "#include SFML"),
+            ("tests/support/null_backend/window_backend.cpp", "static sf::Clock planted;", "uses sf::"),
+            ("tests/support/null_backend/sound.cpp", '#include "platform/sfml/sound_device.h"',
+             "#include platform/sfml/sound_device.h"),
         ])
 
     def test_a_pixel_test_or_the_bench_that_reaches_past_the_seam_fails(self):

@@ -10,8 +10,8 @@
 #include <SFML/Graphics/VertexArray.hpp>
 #include <map>
 
-#include "platform/sfml/media_files.h"
 #include "platform/sfml/sfml_compat.h"
+#include "platform/sfml/sfml_errors.h"
 #include "platform/sfml/sfml_images.h"
 #include "platform/sfml/sfml_window.h"
 
@@ -68,7 +68,7 @@ Picture::~Picture() {
 bool Picture::loadFromFile(const std::string& path) {
     noteDrawingInputsChange();
     // SFML keeps the texture as it was when the bytes do not decode.
-    return decodeMediaFile(path, [this](const std::string& bytes) {
+    return decodeWithSfml(path, [this](const std::string& bytes) {
         return ownTexture(id).loadFromMemory(bytes.data(), bytes.size());
     });
 }

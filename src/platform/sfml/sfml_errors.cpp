@@ -2,11 +2,8 @@
 
 #include <SFML/System/Err.hpp>
 #include <cstdio>
-#include <iostream>
 #include <set>
 #include <streambuf>
-
-#include "platform/window_backend.h"
 
 namespace {
 
@@ -92,9 +89,4 @@ LibraryReportsWithheld::LibraryReportsWithheld() {
 
 LibraryReportsWithheld::~LibraryReportsWithheld() {
     --libraryReports().withheld;
-}
-
-std::ostream& platformErrors() {
-    static auto* errors = new std::ostream(std::cerr.rdbuf());
-    return *errors;
 }

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "platform/media_files.h"
+
 // What SFML has said since the last take, its latest few thousand
 // characters, held back lines included (a test reads SFML's reports of
 // OpenGL failures there).
@@ -20,3 +22,12 @@ class LibraryReportsWithheld {
     LibraryReportsWithheld(const LibraryReportsWithheld&) = delete;
     LibraryReportsWithheld& operator=(const LibraryReportsWithheld&) = delete;
 };
+
+// Reads a data file and hands its bytes to SFML's decoder, SFML's own lines
+// held back while it decodes: the game's one line says a failure.
+template <typename Decode> bool decodeWithSfml(const std::string& path, Decode&& decode) {
+    return decodeMediaFile(path, [&decode](std::string& bytes) {
+        const LibraryReportsWithheld withheld;
+        return decode(bytes);
+    });
+}

@@ -1,6 +1,6 @@
 #include "platform/sfml/sfml_images.h"
 
-#include "platform/sfml/media_files.h"
+#include "platform/sfml/sfml_errors.h"
 
 Image imageOf(const sf::Image& image) {
     Image result;
@@ -14,7 +14,7 @@ Image imageOf(const sf::Image& image) {
 
 bool loadImageFile(const std::string& path, Image& image) {
     image = Image();
-    return decodeMediaFile(path, [&image](const std::string& bytes) {
+    return decodeWithSfml(path, [&image](const std::string& bytes) {
         sf::Image decoded;
         if (!decoded.loadFromMemory(bytes.data(), bytes.size())) {
             return false;

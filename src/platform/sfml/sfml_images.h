@@ -1,5 +1,4 @@
-// Pictures in memory through SFML's image decoder, which needs no display:
-// the real backend and the null one share it.
+// Pictures in memory through SFML's image decoder, which needs no display.
 #pragma once
 
 #include <SFML/Graphics/Image.hpp>

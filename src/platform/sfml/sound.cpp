@@ -3,16 +3,21 @@
 // as bytes; a song's bytes are kept while it streams.
 #include "platform/sound.h"
 
+#include <SFML/Audio/InputSoundFile.hpp>
 #include <SFML/Audio/Music.hpp>
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Audio/SoundBuffer.hpp>
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
-#include "platform/sfml/media_files.h"
+#include "platform/platform_errors.h"
 #include "platform/sfml/sfml_compat.h"
-#include "platform/sfml/silent_sounds.h"
+#include "platform/sfml/sfml_errors.h"
 #include "platform/sfml/sound_device.h"
+#include "platform/silent_sounds.h"
 
 namespace {
 
@@ -83,6 +88,41 @@ sf::Music* songOf(std::int32_t id) {
     return song == nullptr ? nullptr : song->music.get();
 }
 
+// As a device's buffer reads a file: every sample it announces must be
+// there.
+bool readsToItsEnd(sf::InputSoundFile& file) {
+    std::vector<std::int16_t> chunk(4096);
+    std::uint64_t left = file.getSampleCount();
+    while (left > 0) {
+        const std::uint64_t read = file.read(
+            chunk.data(), std::min<std::uint64_t>(left, static_cast<std::uint64_t>(chunk.size())));
+        if (read == 0) {
+            return false;
+        }
+        left -= std::min(read, left);
+    }
+    return true;
+}
+
+// The silent sounds' readers: SFML's decoder measures the file, its own
+// lines held back (the game's one line says a failure).
+std::optional<SoundFileShape> readSoundFile(const std::string& bytes, bool whole) {
+    const LibraryReportsWithheld withheld;
+    sf::InputSoundFile file;
+    if (!file.openFromMemory(bytes.data(), bytes.size()) || (whole && !readsToItsEnd(file))) {
+        return std::nullopt;
+    }
+    return SoundFileShape{file.getSampleCount(), file.getChannelCount(), file.getSampleRate()};
+}
+
+std::optional<SoundFileShape> readWholeSoundFile(const std::string& bytes) {
+    return readSoundFile(bytes, true);
+}
+
+std::optional<SoundFileShape> readSoundFileOpening(const std::string& bytes) {
+    return readSoundFile(bytes, false);
+}
+
 SoundStatus statusOf(sf::SoundSource::Status status) {
     switch (status) {
     case sf::SoundSource::Status::Playing:
@@ -110,10 +150,10 @@ SoundBuffer::~SoundBuffer() {
 
 bool SoundBuffer::loadFromFile(const std::string& path) {
     if (!soundDeviceUsable()) {
-        return silent_sounds::loadBufferFile(id, this, path);
+        return silent_sounds::loadBufferFile(id, this, path, readWholeSoundFile);
     }
     // SFML keeps the buffer as it was when the bytes do not decode.
-    return decodeMediaFile(path, [this](const std::string& bytes) {
+    return decodeWithSfml(path, [this](const std::string& bytes) {
         return samplesOf(id).loadFromMemory(bytes.data(), bytes.size());
     });
 }
@@ -243,14 +283,14 @@ Music::~Music() {
 // only once it opened: a stream whose file failed is never kept.
 bool Music::openFromFile(const std::string& path) {
     if (!soundDeviceUsable()) {
-        return silent_sounds::openSong(id, path);
+        return silent_sounds::openSong(id, path, readSoundFileOpening);
     }
     SongRecord& song = own<SongRecord>(id);
     if (song.music) {
         song.music->stop();
     }
     SongRecord opened;
-    const bool open = decodeMediaFile(path, [&opened](std::string& bytes) {
+    const bool open = decodeWithSfml(path, [&opened](std::string& bytes) {
         opened.bytes = std::make_unique<std::string>(std::move(bytes));
         opened.music = std::make_unique<sf::Music>();
         return opened.music->openFromMemory(opened.bytes->data(), opened.bytes->size());

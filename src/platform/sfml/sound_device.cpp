@@ -6,8 +6,8 @@
 #include <ostream>
 #include <unistd.h>
 
+#include "platform/platform_errors.h"
 #include "platform/sfml/sfml_errors.h"
-#include "platform/window_backend.h"
 
 #if SFML_VERSION_MAJOR >= 3
 #include "platform/sfml/sfml_compat.h"

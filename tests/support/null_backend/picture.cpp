@@ -1,12 +1,15 @@
 // Pictures without a window: each keeps its pixels in memory under its
 // handle, so sizes, failed loads and read-backs (the font's glyph ink, the
-// mini-map's tiles) are what the real window would give. Drawing draws
-// nothing.
+// mini-map's tiles) are what the real window would give. Files are decoded
+// by the backend's own PNG reader. Drawing draws nothing.
 #include "platform/picture.h"
 #include "platform/backend_drawing.h"
 #include "platform/frame_recording.h"
 
 #include <map>
+
+#include "platform/media_files.h"
+#include "support/null_backend/png_decoding.h"
 
 namespace {
 
@@ -38,6 +41,12 @@ const HeldPicture* find(std::int32_t id) {
 }
 
 } // namespace
+
+bool loadImageFile(const std::string& path, Image& image) {
+    image = Image();
+    return decodeMediaFile(path,
+                           [&image](const std::string& bytes) { return decodePng(bytes, image); });
+}
 
 Picture::~Picture() {
     notePictureGone();

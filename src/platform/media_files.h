@@ -1,13 +1,13 @@
 // Pictures, sounds and songs are read by the game's regular-file reader and
-// handed to SFML as bytes, so a FIFO, a folder, a device or a huge file in
-// a data file's place can neither block nor stall the game.
+// handed to a backend's decoder as bytes, so a FIFO, a folder, a device or a
+// huge file in a data file's place can neither block nor stall the game.
 #pragma once
 
 #include <cstddef>
 #include <optional>
 #include <string>
 
-#include "platform/sfml/sfml_errors.h"
+#include "platform/platform_errors.h"
 
 // Larger than any picture or song of the game by far: a larger file is
 // damaged.
@@ -16,8 +16,6 @@ constexpr std::size_t mediaFileLimit = 32u << 20;
 // The file's bytes; nothing, with its line on the platform's error stream,
 // for one that cannot be read.
 std::optional<std::string> readMediaFile(const std::string& path);
-// The one line for a file that cannot be loaded, read or decoded alike.
-void reportUnloadable(const std::string& path);
 // Reads the file and hands its bytes to decode (which may keep them); false,
 // with the file's one line, when either fails.
 template <typename Decode> bool decodeMediaFile(const std::string& path, Decode&& decode) {
@@ -25,19 +23,9 @@ template <typename Decode> bool decodeMediaFile(const std::string& path, Decode&
     if (!bytes) {
         return false;
     }
-    bool decoded = false;
-    {
-        // The game's one line below says it: SFML's own are held back.
-        const LibraryReportsWithheld withheld;
-        decoded = decode(*bytes);
-    }
-    if (!decoded) {
+    if (!decode(*bytes)) {
         reportUnloadable(path);
         return false;
     }
     return true;
 }
-// Samples that make no sound (none, or more channels than two).
-void reportUnusableSamples(std::size_t count, unsigned channels, unsigned sampleRate);
-// A song asked to play with no file open: the game never should.
-void reportSongNeverOpened();

@@ -1,17 +1,12 @@
-#include "platform/sfml/media_files.h"
+#include "platform/platform_errors.h"
 
-#include <ostream>
+#include <iostream>
 
-#include "platform/window_backend.h"
-#include "shell/file_reading.h"
-
-std::optional<std::string> readMediaFile(const std::string& path) {
-    std::optional<std::string> bytes = readWholeRegularFile(path, mediaFileLimit);
-    if (!bytes || bytes->empty()) {
-        reportUnloadable(path);
-        return std::nullopt;
-    }
-    return bytes;
+std::ostream& platformErrors() {
+    // Never destroyed: a sound or picture may still report while the
+    // program's statics are destroyed.
+    static auto* errors = new std::ostream(std::cerr.rdbuf());
+    return *errors;
 }
 
 void reportUnloadable(const std::string& path) {

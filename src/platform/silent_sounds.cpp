@@ -1,15 +1,11 @@
-#include "platform/sfml/silent_sounds.h"
+#include "platform/silent_sounds.h"
 
-#include <SFML/Audio/InputSoundFile.hpp>
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <map>
-#include <optional>
-#include <vector>
 
-#include "platform/sfml/media_files.h"
-#include "platform/window_backend.h"
+#include "platform/media_files.h"
+#include "platform/platform_errors.h"
 
 namespace {
 
@@ -133,20 +129,8 @@ double lengthOf(std::uint64_t sampleCount, unsigned channels, unsigned sampleRat
                : static_cast<double>(sampleCount) / channels / sampleRate;
 }
 
-// As a device's buffer reads a file: every sample it announces must be
-// there.
-bool readsToItsEnd(sf::InputSoundFile& file) {
-    std::vector<std::int16_t> chunk(4096);
-    std::uint64_t left = file.getSampleCount();
-    while (left > 0) {
-        const std::uint64_t read = file.read(
-            chunk.data(), std::min<std::uint64_t>(left, static_cast<std::uint64_t>(chunk.size())));
-        if (read == 0) {
-            return false;
-        }
-        left -= std::min(read, left);
-    }
-    return true;
+double lengthOf(const SoundFileShape& shape) {
+    return lengthOf(shape.sampleCount, shape.channels, shape.sampleRate);
 }
 
 // Loading a buffer stops every sound that plays it, as a device's does.
@@ -173,15 +157,16 @@ void dropBuffer(std::int32_t id, const SoundBuffer* buffer) {
     bufferLengths().erase(id);
 }
 
-bool loadBufferFile(std::int32_t& id, const SoundBuffer* buffer, const std::string& path) {
+bool loadBufferFile(std::int32_t& id, const SoundBuffer* buffer, const std::string& path,
+                    SoundFileReader readWhole) {
     // The buffer keeps what it held when the bytes do not decode.
     double length = 0.0;
-    const bool decoded = decodeMediaFile(path, [&length](const std::string& bytes) {
-        sf::InputSoundFile file;
-        if (!file.openFromMemory(bytes.data(), bytes.size()) || !readsToItsEnd(file)) {
+    const bool decoded = decodeMediaFile(path, [&length, readWhole](const std::string& bytes) {
+        const std::optional<SoundFileShape> shape = readWhole(bytes);
+        if (!shape) {
             return false;
         }
-        length = lengthOf(file.getSampleCount(), file.getChannelCount(), file.getSampleRate());
+        length = lengthOf(*shape);
         return true;
     });
     if (decoded) {
@@ -267,19 +252,19 @@ void dropSong(std::int32_t id) {
 }
 
 // A file that cannot be opened leaves the stream closed.
-bool openSong(std::int32_t& id, const std::string& path) {
+bool openSong(std::int32_t& id, const std::string& path, SoundFileReader readOpening) {
     Song& song = recordOf(songs(), id);
     song.playback.stop();
     song.length = 0.0;
     song.channels = 0;
     song.everOpened = false;
-    return decodeMediaFile(path, [&song](const std::string& bytes) {
-        sf::InputSoundFile file;
-        if (!file.openFromMemory(bytes.data(), bytes.size())) {
+    return decodeMediaFile(path, [&song, readOpening](const std::string& bytes) {
+        const std::optional<SoundFileShape> shape = readOpening(bytes);
+        if (!shape) {
             return false;
         }
-        song.length = lengthOf(file.getSampleCount(), file.getChannelCount(), file.getSampleRate());
-        song.channels = file.getChannelCount();
+        song.length = lengthOf(*shape);
+        song.channels = shape->channels;
         song.everOpened = true;
         return true;
     });
