@@ -1,6 +1,7 @@
 // Before every screen test the window side goes back to the game's start:
 // every test hook, the scripted keys, the captured frames, the screen record,
-// the songs, the encounter sound and the menus' own state. The rules' side is reset by
+// the frame record (a test may draw outside any frame), the songs, the
+// encounter sound and the menus' own state. The rules' side is reset by
 // rules/fresh_state.cpp; the two touch different globals, so either may run
 // first.
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "game/game_loop.h"
 #include "game/main_menu.h"
 #include "game/test_hooks.h"
+#include "platform/frame_recording.h"
 #include "shell/audio.h"
 #include "shell/audio_streams.h"
 #include "shell/list_menu.h"
@@ -41,6 +43,8 @@ void resetScreenState() {
     resetScriptedWindowEvents();
     capturedFrames().clear();
     clearScreenRecord();
+    dropRecordedFrame();
+    noteDrawingInputsChange();
     stopLocationMusic();
     stopPlaceMusic();
     // A sound a test left playing would hold the next test's random
