@@ -41,14 +41,12 @@ namespace {
 bool frameLimitEnabled = true;
 void (*framePresentedHook)() = nullptr;
 std::uint64_t displayedFrames = 0;
-std::uint64_t pictureLosses = 0;
 // Paces the frames that show the same picture, which never reach the
 // window's own limit; restarted at every frame's end.
 FrameClock samePictureClock;
 bool lastFrameKept = false;
-// windowPictureVersion() as the last frame was displayed: it differs once
-// the window may have lost that picture.
-std::uint64_t versionShown = 0;
+// Since the last frame was displayed.
+bool pictureMayBeLost = true;
 const GameDuration frameLength(1000000 / framesPerSecond);
 
 void waitForFrameEnd() {
@@ -225,6 +223,22 @@ void beginFrame() {
     openFrame2dDrawing();
 }
 
+namespace {
+// Ends a frame without drawing it: what it recorded is dropped and the
+// window still shows the last frame displayed.
+void keepPresentedFrame() {
+    dropRecordedFrame();
+    if (framePresentedHook != nullptr) {
+        framePresentedHook();
+    }
+    if (frameLimitEnabled) {
+        waitForFrameEnd();
+    }
+    lastFrameKept = true;
+    samePictureClock.restart();
+}
+} // namespace
+
 void presentFrame() {
     if (!frameStatesSaved) {
         // Nothing was begun since the last present: the window keeps the
@@ -235,7 +249,7 @@ void presentFrame() {
     closeFrame2dDrawing();
     // A frame that repeats the picture the window still shows is not drawn:
     // a waiting screen costs its polls and nothing more.
-    if (recordedFrameRepeatsShown() && windowPictureVersion() == versionShown) {
+    if (recordedFrameRepeatsShown() && !pictureMayBeLost) {
         keepPresentedFrame();
         return;
     }
@@ -250,20 +264,8 @@ void presentFrame() {
     }
     displayWindow();
     ++displayedFrames;
-    versionShown = windowPictureVersion();
+    pictureMayBeLost = false;
     lastFrameKept = false;
-    samePictureClock.restart();
-}
-
-void keepPresentedFrame() {
-    dropRecordedFrame();
-    if (framePresentedHook != nullptr) {
-        framePresentedHook();
-    }
-    if (frameLimitEnabled) {
-        waitForFrameEnd();
-    }
-    lastFrameKept = true;
     samePictureClock.restart();
 }
 
@@ -272,11 +274,7 @@ std::uint64_t framesDisplayed() {
 }
 
 void noteWindowPictureMayBeLost() {
-    ++pictureLosses;
-}
-
-std::uint64_t windowPictureVersion() {
-    return displayedFrames + pictureLosses;
+    pictureMayBeLost = true;
 }
 
 void showLoadingScreen() {

@@ -40,9 +40,11 @@ void computeScreenLayout();
 void beginFrame();
 // Ends the frame: restores the OpenGL state its start saved and shows it. A
 // frame whose drawing repeats the one the window shows, while the window
-// still shows it, is kept instead (see keepPresentedFrame): the frame's
-// drawing is recorded as it is made and drawn out only here. A present with
-// no frame begun since the last one shows nothing new and restores nothing.
+// still shows it, is kept instead: nothing is drawn or swapped, the screen
+// record holds the frame's text, the frame hook runs as for any frame, and
+// the frame limit holds without a busy wait. The frame's drawing is recorded
+// as it is made and drawn out only here. A present with no frame begun since
+// the last one is kept too, and restores nothing.
 void presentFrame();
 // A frame's 2D drawing saves the OpenGL state once (the frame starters open
 // it after the 3D view) and presentFrame restores it. A frame starter closes
@@ -51,20 +53,12 @@ void presentFrame();
 void openFrame2dDrawing();
 void closeFrame2dDrawing();
 bool frame2dDrawingOpen();
-// Ends a frame without drawing it: what it recorded is dropped, nothing is
-// swapped (the window still shows the last frame presented, and the screen
-// record holds this frame's text), the frame hook runs as for any frame, and
-// the frame limit holds without a busy wait.
-void keepPresentedFrame();
 // Frames really drawn and shown so far (kept frames not counted).
 std::uint64_t framesDisplayed();
 // The window's events that may have spoilt the picture it shows (focus
 // regained, a resize, an expose: X keeps no copy of a covered window) are
-// noted here.
+// noted here: the next frame is drawn whatever it repeats.
 void noteWindowPictureMayBeLost();
-// Changes whenever a frame is displayed or the picture may have been lost;
-// presentFrame keeps no frame while it differs from the one last shown.
-std::uint64_t windowPictureVersion();
 void showLoadingScreen();
 void drawFullViewTextPanel();
 // Blocks the whole program for a real time: the waits a screen times itself.
