@@ -39,14 +39,14 @@ using BackgroundDrawer = void (*)();
 // Never destroyed: pictures destroyed at exit still tell the record.
 struct Record {
     std::vector<std::uint8_t> calls;
-    // How much of it is already in the window's buffer.
+    // How much of it is already in the window's buffer: a frame drawn out
+    // in part is shown whatever it repeats, and later ones are not compared
+    // with it (what it drew first may have been drawn with other inputs).
     std::size_t drawnUpTo = 0;
     // The calls of the frame last drawn out, and whether the window's
     // picture is still theirs as far as the inputs go.
     std::vector<std::uint8_t> shown;
     bool shownValid = false;
-    bool partDrawnOut = false;
-    bool inputsChangedInFrame = false;
     // A maze view's background is recorded inside the view's first call.
     int backgroundDepth = 0;
 };
@@ -207,26 +207,22 @@ void putQuad(Call call, std::int32_t texture, const Corners& corners) {
 
 bool recordedFrameRepeatsShown() {
     const Record& r = record();
-    return r.shownValid && !r.partDrawnOut && r.calls == r.shown;
+    return r.shownValid && r.drawnUpTo == 0 && r.calls == r.shown;
 }
 
 void drawRecordedFrame() {
     Record& r = record();
     drawOut(r.drawnUpTo, r.calls.size());
+    r.shownValid = r.drawnUpTo == 0;
     r.shown.swap(r.calls);
     r.calls.clear();
     r.drawnUpTo = 0;
-    r.shownValid = !r.inputsChangedInFrame;
-    r.partDrawnOut = false;
-    r.inputsChangedInFrame = false;
 }
 
 void dropRecordedFrame() {
     Record& r = record();
     r.calls.clear();
     r.drawnUpTo = 0;
-    r.partDrawnOut = false;
-    r.inputsChangedInFrame = false;
 }
 
 void drawRecordedCallsNow() {
@@ -236,16 +232,11 @@ void drawRecordedCallsNow() {
     }
     drawOut(r.drawnUpTo, r.calls.size());
     r.drawnUpTo = r.calls.size();
-    r.partDrawnOut = true;
 }
 
 void noteDrawingInputsChange() {
     drawRecordedCallsNow();
-    Record& r = record();
-    r.shownValid = false;
-    if (!r.calls.empty()) {
-        r.inputsChangedInFrame = true;
-    }
+    record().shownValid = false;
 }
 
 void notePictureGone() {
