@@ -14,9 +14,9 @@ before it runs, so one that fails or is stopped runs again next time.
 Output is deterministic, and existing save games are never touched.
 """
 import ast
+import functools
 import hashlib
 import importlib
-import json
 import os
 import pathlib
 import shutil
@@ -44,7 +44,6 @@ READS = {
 }
 
 STAMPS = ".stamps"
-IMPORTS = ".imports"
 # The one stamp of the whole tree that make-data kept before each generator
 # had its own. Where it is found, an older make-data generated the tree last
 # (another branch of the checkout, say), and no stamp here still holds.
@@ -92,45 +91,18 @@ def imported_names(path):
     return sorted(set(filter(None, names)))
 
 
-# A module's imported names by its file and the hash of its bytes, kept in
-# the stamps' folder between runs: parsing every module took most of a run
-# that had nothing to do.
-_kept_names = {}
-_names = {}
-
-
+@functools.lru_cache(maxsize=None)
 def imports_of(path):
     """The files of this folder's modules that the module at path imports."""
-    key = "%s %s" % (relative(path, HERE), file_hash(path))
-    if key not in _names:
-        _names[key] = _kept_names[key] if key in _kept_names else imported_names(path)
     found = set()
-    for name in _names[key]:
+    for name in imported_names(path):
         # Importing a.b.c runs a and a.b first.
         pieces = name.split(".")
         for end in range(1, len(pieces) + 1):
             found.add(module_file(".".join(pieces[:end])))
     found.discard(None)
     found.discard(path)
-    return found
-
-
-def load_names(path):
-    try:
-        kept = json.loads(path.read_text(encoding="utf-8"))
-    except (OSError, ValueError):
-        return
-    if isinstance(kept, dict):
-        _kept_names.update((key, names) for key, names in kept.items()
-                           if isinstance(names, list) and all(isinstance(n, str) for n in names))
-
-
-def save_names(path):
-    """Keeps the names of the modules as they are now, when they differ."""
-    if _names != _kept_names:
-        tmp = path.with_name(path.name + ".tmp")
-        tmp.write_text(json.dumps(_names, sort_keys=True), encoding="utf-8")
-        os.replace(tmp, path)
+    return frozenset(found)
 
 
 def modules_of(generator):
@@ -296,9 +268,8 @@ def main() -> int:
     generators = sorted(HERE.glob("gen_*.py"))
     stamps.mkdir(parents=True, exist_ok=True)
     for stamp in stamps.iterdir():
-        if stamp.name not in {path.stem for path in generators} | {IMPORTS}:
+        if stamp.name not in {path.stem for path in generators}:
             stamp.unlink()
-    load_names(stamps / IMPORTS)
     watch = ReadWatch()
     try:
         for generator in generators:
@@ -315,8 +286,6 @@ def main() -> int:
     except Fault as error:
         print("Error: %s" % error, file=sys.stderr)
         return 1
-    finally:
-        save_names(stamps / IMPORTS)
     return 0
 
 
