@@ -172,11 +172,12 @@ def wait_for_options(game):
     return game.wait_for_text(row, column, text)
 
 
-def quit_to_main_menu(game):
-    """From the maze: the options, "q", "y" to the question, the title."""
+def quit_to_main_menu(game, wait_for_title=harness.wait_for_main_menu):
+    """From the maze: the options, "q", "y" to the question, the title
+    (wait_for_title waits for it)."""
     game.key("Escape")
     wait_for_options(game)
     game.key("q")
     game.wait_for_text(*QUIT_QUESTION)
     game.key("y")
-    harness.wait_for_main_menu(game)
+    wait_for_title(game)

@@ -234,13 +234,18 @@ def load_slot(game, slot):
     game.key(str(slot))
 
 
+def saves_folder_with(save, slot=FIXTURE_SLOT):
+    """The saves folder's files (file name to text) with save in slot."""
+    names = [""] * 10
+    names[slot] = save.name
+    return {"save%d.txt" % slot: save.text(), SLOT_LIST: "\n".join(names) + "\n"}
+
+
 def start_from_save(add_cleanup, save, ini=None, slot=FIXTURE_SLOT, game_type=PrivateSavesGame, xserver=None):
     """A PrivateSavesGame (or game_type) with save in slot, loaded from the
     main menu (on xserver, or an X server of its own); returns (xserver,
     game) once the maze shows the debug panel's position."""
-    names = [""] * 10
-    names[slot] = save.name
-    files = {"save%d.txt" % slot: save.text(), SLOT_LIST: "\n".join(names) + "\n"}
+    files = saves_folder_with(save, slot)
     x, game = start_private_game(add_cleanup, ini, files, game_type, xserver)
     harness.wait_for_main_menu(game)
     load_slot(game, slot)
