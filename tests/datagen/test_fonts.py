@@ -33,6 +33,52 @@ def tree_bytes(root):
     }
 
 
+def design(rows):
+    """An 8 x 8 glyph from eight rows of '#' and '.'."""
+    return numpy.array([[c == "#" for c in row] for row in rows], dtype=bool)
+
+
+UP_ARROW = design(["........", "..##....", ".####...", "######..", "..##....", "..##....", "..##....", "........"])
+BRACE_OPEN = design(["...##...", "..##....", "..##....", ".##.....", "..##....", "..##....", "...##...", "........"])
+BRACE_CLOSE = design([".##.....", "..##....", "..##....", "...##...", "..##....", "..##....", ".##.....", "........"])
+LOPSIDED_UP = design(["........", "..##....", ".###....", "######..", "..##....", "..##....", "..##....", "........"])
+
+
+def marker_faults(pixels):
+    """Why a sheet's scroll markers do not read as what they mean: "}" (more
+    above) an arrow up, "{" (more below) the same arrow upside down, each
+    symmetric left to right about the axis of the digits they stand over and
+    under (the axis of "|")."""
+    up = gen_10_fonts.sheet_cell(pixels, ord("}"))[:, :, 3]
+    down = gen_10_fonts.sheet_cell(pixels, ord("{"))[:, :, 3]
+    if not up.any():
+        return ["} is blank"]
+
+    def columns(alpha):
+        lit = numpy.nonzero(alpha.any(axis=0))[0]
+        return lit[0], lit[-1]
+
+    faults = []
+    left, right = columns(up)
+    drawn = up[:, left : right + 1]
+    if not numpy.array_equal(drawn, drawn[:, ::-1]):
+        faults.append("} is not symmetric left to right")
+    if sum(columns(up)) != sum(columns(gen_10_fonts.sheet_cell(pixels, ord("|"))[:, :, 3])):
+        faults.append("} stands off the axis of |")
+    if not numpy.array_equal(down, up[::-1]):
+        faults.append("{ is not } upside down")
+    # An arrow up: a point on top, widening to a head above the middle, and a
+    # stem narrower than the head below it.
+    widths = (up > 0).sum(axis=1)
+    rows = numpy.nonzero(widths)[0]
+    widths = widths[rows[0] : rows[-1] + 1]
+    head = numpy.nonzero(widths == widths.max())[0]
+    pointed = widths[0] < widths.max() and widths[-1] < widths.max()
+    if not pointed or head.mean() >= (len(widths) - 1) / 2:
+        faults.append("} is no arrow up")
+    return faults
+
+
 class GeneratedData(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -66,6 +112,11 @@ class GeneratedData(unittest.TestCase):
                     if chr(code) != "_":
                         cell = gen_10_fonts.sheet_cell(pixels, code)
                         self.assertFalse(cell[:, 14:, 3].any(), "glyph %d reaches the edge" % code)
+
+    def test_scroll_markers_are_arrows_up_and_down(self):
+        for name in SHEETS:
+            with self.subTest(sheet=name):
+                self.assertEqual(marker_faults(self.sheet(name)), [])
 
     def test_plain_sheet_is_solid_and_smooth_sheet_differs(self):
         plain = self.sheet("qvfont.png")
@@ -129,6 +180,24 @@ class FontChecks(unittest.TestCase):
         sheet = gen_10_fonts.build_sheet(glyphs, gen_10_fonts.plain_cell)
         with self.assertRaisesRegex(common.DataError, "73 and 108 are identical"):
             gen_10_fonts.check_sheet(sheet, "test")
+
+    def test_markers_that_are_no_arrows_are_named(self):
+        cases = [
+            ("braces", BRACE_CLOSE, BRACE_OPEN,
+             ["} is not symmetric left to right", "{ is not } upside down", "} is no arrow up"]),
+            ("swapped", UP_ARROW[::-1], UP_ARROW, ["} is no arrow up"]),
+            ("lopsided", LOPSIDED_UP, LOPSIDED_UP[::-1], ["} is not symmetric left to right"]),
+            ("off the axis", numpy.roll(UP_ARROW, 1, axis=1), numpy.roll(UP_ARROW, 1, axis=1)[::-1],
+             ["} stands off the axis of |"]),
+            ("blank", numpy.zeros((8, 8), dtype=bool), UP_ARROW[::-1], ["} is blank"]),
+        ]
+        glyphs = gen_10_fonts.load_design()
+        for name, close, open_, faults in cases:
+            glyphs[ord("}")], glyphs[ord("{")] = close, open_
+            for make_cell in (gen_10_fonts.plain_cell, gen_10_fonts.smooth_cell):
+                with self.subTest(name, cell=make_cell.__name__):
+                    sheet = numpy.asarray(gen_10_fonts.build_sheet(glyphs, make_cell))
+                    self.assertEqual(marker_faults(sheet), faults)
 
     def test_malformed_design_fails_with_its_line(self):
         good = gen_10_fonts.DESIGN_FILE.read_text(encoding="ascii")

@@ -1,11 +1,13 @@
 """Checks that every monster kind shows a figure of its own family in the
 classic style: the kind's animation range, through the game's step table,
-shows only sheet frames whose figure stands for that family, and goblins and
-trolls show their family's skin at their family's height."""
+shows only sheet frames whose figure stands for that family, goblins and
+trolls show their family's skin at their family's height, and every step
+keeps its figure inside the maze view."""
 import functools
 import pathlib
 import sys
 import unittest
+from unittest import mock
 
 import numpy
 
@@ -187,6 +189,45 @@ def wrong_figures(source):
     return wrong
 
 
+# The maze view of the classic style in a 640-pixel window (src/shell/window.cpp)
+# and where the game draws a step's frame in it (src/encounters/encounter_frame.cpp):
+# a still step centred with its bottom 2 pixels above the view's bottom, a step
+# with offsets 2 x offsetX from the window's left and 2 x offsetY below the view's top.
+VIEW_LEFT, VIEW_WIDTH, VIEW_HEIGHT = 176, 288, 144
+
+
+def placed(step):
+    """Where a step's frame stands: its top-left corner from the view's."""
+    offset_x, offset_y = STEPS[step][:2]
+    if (offset_x, offset_y) == (0, 0):
+        return 640 // 2 - sheet.FRAME_W // 2 - VIEW_LEFT, VIEW_HEIGHT - 130
+    return 2 * offset_x - VIEW_LEFT, 2 * offset_y
+
+
+@functools.lru_cache(maxsize=None)
+def drawn_box(frame, higher):
+    """The first and last rows and columns with a drawn pixel; `higher` is the
+    figure's raise, which draw_frame reads, so that a changed one draws anew."""
+    alpha = sheet.draw_frame(frame)[:, :, 3] > 0
+    rows, columns = numpy.nonzero(alpha.any(axis=1))[0], numpy.nonzero(alpha.any(axis=0))[0]
+    return rows[0], rows[-1], columns[0], columns[-1]
+
+
+def outside_the_view():
+    """Each step that draws part of its figure outside the maze view:
+    step -> (figure, frame, pixels past the view's edge)."""
+    outside = {}
+    for step in range(len(STEPS) - 1):
+        frame = STEPS[step][2]
+        left, top = placed(step)
+        first_row, last_row, first_column, last_column = drawn_box(frame, sheet.STANDS_HIGHER.get(figure_of(frame), 0))
+        past = max(-(top + first_row), top + last_row - (VIEW_HEIGHT - 1),
+                   -(left + first_column), left + last_column - (VIEW_WIDTH - 1))
+        if past > 0:
+            outside[step] = (figure_of(frame), frame, past)
+    return outside
+
+
 class MonsterFigures(unittest.TestCase):
     def test_the_tables_are_the_games(self):
         self.assertEqual(len(STEPS), 124)  # 123 steps and the end row
@@ -219,6 +260,20 @@ class MonsterFigures(unittest.TestCase):
         self.assertEqual(wrong_looks(source), {})
         # The goblin king on the troll's range shows a troll's skin.
         self.assertEqual(wrong_looks(with_animation(source, 70, 7)), {70: ("Goblin King", ["troll"])})
+
+    def test_every_step_keeps_its_figure_inside_the_maze_view(self):
+        self.assertEqual(outside_the_view(), {})
+
+    def test_a_figure_past_the_view_is_named(self):
+        # Each raised figure standing on its frame's bottom edge, as the
+        # soldier (the Sellsword's) did: its moved steps hang below the view.
+        cases = (("soldier", range(37, 45), 9), ("mirror image", range(61, 66), 5), ("wisp", [31], 2))
+        for figure, steps, lowest in cases:
+            with self.subTest(figure), mock.patch.dict(sheet.STANDS_HIGHER, {figure: 0}):
+                outside = outside_the_view()
+                self.assertEqual(sorted(outside), list(steps))
+                self.assertEqual({shown for shown, _, _ in outside.values()}, {figure})
+                self.assertEqual(max(past for _, _, past in outside.values()), lowest)
 
 
 if __name__ == "__main__":

@@ -9,9 +9,10 @@ here from simple shapes, and stands for one family of creatures (a dog for
 every dog, a goblin for every goblin): the monster kinds pick their
 ranges in monsters/monsters.txt, and the data check holds each kind to a run
 of its own family. A figure stands on the frame's bottom edge (fliers hover
-just above it) and moves a little from frame to frame of its run (a step, a
-sway, a raised arm, a wing beat). Everything is computed, nothing random, so
-the sheet is the same on every run.
+just above it), or higher where the game's steps carry its frames down the
+maze view (STANDS_HIGHER), and moves a little from frame to frame of its run
+(a step, a sway, a raised arm, a wing beat). Everything is computed, nothing
+random, so the sheet is the same on every run.
 """
 import math
 import pathlib
@@ -700,6 +701,15 @@ SPRITES = [
 ]
 
 
+# The game draws a still figure's frame 14 pixels below the top of the
+# 144-pixel maze view, so its feet stand 2 or 3 pixels above the view's
+# bottom. The steps of these runs (src/encounters/encounter_animation.cpp)
+# move the frame instead, up to 26 pixels down: their figures stand this many
+# pixels higher, so that at their lowest step their feet are where a still
+# figure's are.
+STANDS_HIGHER = {"wisp": 4, "soldier": 11, "mirror image": 7}
+
+
 def run_of(frame):
     for first, last, name, draw in SPRITES:
         if first <= frame <= last:
@@ -711,7 +721,13 @@ def draw_frame(frame):
     (first, last, name, draw), step = run_of(frame)
     canvas = Canvas()
     draw(canvas, step, last - first + 1 if last > first else 1)
-    return canvas.finish()
+    px = canvas.finish()
+    higher = STANDS_HIGHER.get(name, 0)
+    if higher:
+        if px[:higher, :, 3].any():
+            raise common.DataError("the %s of frame %d stands too high to be raised %d pixels" % (name, frame, higher))
+        px = numpy.concatenate([px[higher:], numpy.zeros_like(px[:higher])])
+    return px
 
 
 def build_sheet():
