@@ -22,6 +22,9 @@ void beginEncounterFrame() {
             static_cast<float>(viewTop + 2 * encounterAnimOffsetY));
     }
     beginMazeFrame();
+    // The maze frame leaves the full view's panel to the encounter: laid
+    // here, it lies under every text an encounter screen draws.
+    drawFullViewTextPanel();
     if (displayMode == DisplayMode::classicArt) {
         drawSprite(encounterSprite);
     }

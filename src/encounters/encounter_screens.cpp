@@ -8,10 +8,7 @@
 #include "encounters/message_queue.h"
 #include "shell/audio.h"
 #include "shell/game_frames.h"
-#include "shell/settings.h"
 #include "shell/text_console.h"
-#include "shell/window.h"
-#include "world/game_types.h"
 #include "world/player_record.h"
 
 void playMonsterEncounterSound() {
@@ -33,8 +30,5 @@ void drawEncounterFrame() {
     drawEncounterHeader();
     if (messagesPending) {
         drawCentredLinesFrom(3, messageQueue[0]);
-    }
-    if (displayMode == DisplayMode::newArtFullView) {
-        drawFullViewTextPanel();
     }
 }

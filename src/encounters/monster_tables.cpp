@@ -116,10 +116,15 @@ void loadMonsterFile() {
         return;
     }
     // A short file reads on as bytes of 255, so the kinds inside it stay
-    // whole.
+    // whole. The kinds past its end are nameless and strong, so the player
+    // is told why; what lies past the image in a longer file is never read.
     std::fill(std::begin(monsterFileImage), std::end(monsterFileImage), std::uint8_t{255});
-    std::memcpy(monsterFileImage, bytes->data(),
-                std::min(bytes->size(), static_cast<std::size_t>(monsterFileSize)));
+    const std::size_t held = std::min(bytes->size(), static_cast<std::size_t>(monsterFileSize));
+    std::memcpy(monsterFileImage, bytes->data(), held);
+    if (held < static_cast<std::size_t>(monsterFileSize)) {
+        std::cerr << "Error: " << monsterFilePath << " holds " << held << " of its "
+                  << monsterFileSize << " bytes; the rest reads as 255" << std::endl;
+    }
 }
 
 void initMonsterOffsets() {

@@ -48,7 +48,9 @@ struct MonsterRecord {
     std::int32_t attackWeapons[3] = {};
 };
 
-// The monster file, read whole into this image at every game start.
+// The monster file, read whole into this image at every game start. A file
+// shorter than the image reads on as bytes of 255 and says so in one line
+// on standard error; one that cannot be read leaves the image blank.
 constexpr int monsterFileSize = 45056;
 extern std::uint8_t monsterFileImage[monsterFileSize];
 

@@ -25,14 +25,16 @@ BESIDE_THE_STAIRWAY_DOWN = (49, 3)
 
 
 # What may stand where the file was: nothing, a FIFO that no one ever
-# writes to, or an empty folder.
-NOTHING, FIFO, FOLDER = None, "fifo", "folder"
+# writes to, an empty folder, or the file's first SHORT_BYTES bytes alone.
+NOTHING, FIFO, FOLDER, SHORT = None, "fifo", "folder", "short"
+SHORT_BYTES = 1000
 
 
 class MissingFileGame(saves.PrivateSavesGame):
     """A PrivateSavesGame whose data tree lacks one file, named by its path
     under data/ (such as "map/cityZones.txt"), or lacks nothing for None;
-    instead (NOTHING, FIFO or FOLDER) is what stands in the file's place."""
+    instead (NOTHING, FIFO, FOLDER or SHORT) is what stands in the file's
+    place."""
 
     def __init__(self, xserver, ini=None, files=None, missing=None, instead=NOTHING):
         super().__init__(xserver, ini, files)
@@ -59,6 +61,8 @@ class MissingFileGame(saves.PrivateSavesGame):
             os.mkfifo(target)
         elif self.instead == FOLDER:
             target.mkdir()
+        elif self.instead == SHORT:
+            target.write_bytes((real / parts[-1]).read_bytes()[:SHORT_BYTES])
         elif self.instead is not NOTHING:
             raise harness.HarnessError("nothing known as %r to put in place of a file" % (self.instead,))
 

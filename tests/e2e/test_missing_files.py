@@ -3,7 +3,8 @@ taken away in turn: the game starts, loads a character, walks (and visits
 the place the file belongs to), leaves through its menus with status 0, and
 standard error holds the one line that names that file, nothing more. A
 picture, a sound and a song also get a FIFO and a folder in their place,
-which the game must refuse alike, without waiting on the FIFO.
+which the game must refuse alike, without waiting on the FIFO. A monster
+file cut short is read on, and said once.
 
 Every line is the game's own, matched whole: the map and table loaders name
 their files in their own ways, and a picture, a font sheet, a sound or a
@@ -128,6 +129,10 @@ class MissingFilesTest(missing.Sweep, unittest.TestCase):
     def test_a_fifo_in_place_of_a_picture_a_sound_and_a_song(self):
         for case, route in NOT_A_FILE:
             self.sweep([case], route, missing.FIFO)
+
+    def test_a_short_monster_file_is_said_once(self):
+        line = "Error: data/map/monsters.bin holds %d of its 45056 bytes; the rest reads as 255"
+        self.sweep([own("map/monsters.bin", line % missing.SHORT_BYTES)], missing.walk, missing.SHORT)
 
     def test_a_folder_in_place_of_a_picture_a_sound_and_a_song(self):
         for case, route in NOT_A_FILE:

@@ -10,59 +10,19 @@
 #include "items/get_and_drop_screens.h"
 #include "items/inventory_screens.h"
 #include "items/object_buffer.h"
-#include "shell/settings.h"
 #include "shell/window.h"
+#include "support/grey_wall_fixture.h"
 #include "support/picture_test_support.h"
-#include "support/real_window/gl_readback.h"
 #include "support/scripted_events.h"
-#include "support/test_window.h"
-#include "world/map_data.h"
-#include "world/maze_pictures.h"
 #include "world/player_record.h"
 
+using grey_wall::lit;
+using grey_wall::standBeforeAGreyWall;
 using picture_test::capturedFrame;
-using picture_test::captureFrame;
-using picture_test::solidImage;
 
 namespace {
 
-constexpr std::int32_t arenaPicture = 44;
-constexpr std::uint8_t lit = 200;
-
-// An empty Arena maze whose background fills the whole window with one
-// grey, so that every panel laid over it shows.
-void standBeforeAGreyWall(std::int32_t screenMode) {
-    useTestWindow(DisplayMode::newArtFullView);
-    gl_readback::useFullWindowViewport();
-    backgroundTextures[arenaPicture].loadFromImage(solidImage(static_cast<unsigned>(windowWidth),
-                                                              static_cast<unsigned>(windowHeight),
-                                                              Colour(lit, lit, lit)));
-    player.screenMode = screenMode;
-    player.scenario = Scenario::arena;
-    player.zone = noZone;
-    player.textureSet = 3; // a set without a picture of its own
-    player.mapWidth = 0;
-    player.mapHeight = 0;
-    player.compasses = 0;
-    player.miniMapShown = false;
-    player.debugPanelShown = false;
-    player.alive = true;
-    player.x = 2;
-    player.y = 2;
-    player.mapNumber = 0;
-}
-
-class GetAndDropFrames : public testing::Test {
-  protected:
-    void SetUp() override { setFramePresentedHook(captureFrame); }
-    void TearDown() override {
-        setFramePresentedHook(nullptr);
-        backgroundTextures[arenaPicture].clear();
-        player.screenMode = ScreenMode::maze;
-        player.scenario = Scenario::city;
-        useTestWindow(0);
-    }
-};
+class GetAndDropFrames : public grey_wall::GreyWallTest {};
 
 } // namespace
 

@@ -18,6 +18,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "encounters/encounter_hooks.h"
+
 namespace {
 
 using Image = std::vector<std::uint8_t>;
@@ -103,6 +105,11 @@ class MonsterTable : public ::testing::Test {
         initMonsterOffsets();
         buildMonsterTable();
         return ::testing::internal::GetCapturedStderr();
+    }
+    // The line a file of size bytes, short of the image, gives.
+    std::string shortFileLine(std::size_t size) const {
+        return "Error: " + path + " holds " + std::to_string(size) +
+               " of its 45056 bytes; the rest reads as 255\n";
     }
     std::string build() {
         ::testing::internal::CaptureStderr();
@@ -245,16 +252,33 @@ TEST_F(MonsterTable, AFileMissingOrNotRegularGivesOneErrorLineAndABlankTable) {
     expectBlank();
 }
 
-// A short file reads on as bytes of 255: the kinds it holds stay whole.
-TEST_F(MonsterTable, AShortFileReadsAsIfPaddedWith255) {
-    const Image image = twoKindImage();
-    for (std::size_t size : {std::size_t{monsterFileSize - 1}, std::size_t{1000}}) {
-        SCOPED_TRACE(size);
-        write(image, size);
-        EXPECT_EQ(start(), "");
-        EXPECT_EQ(monsterFileImage[size - 1], image[size - 1]);
-        EXPECT_EQ(monsterFileImage[size], 255);
-        EXPECT_EQ(monsterFileImage[monsterFileSize - 1], 255);
+// A short file reads on as bytes of 255, the kinds it holds whole, and says
+// so in one line; a whole or a longer file says nothing.
+TEST_F(MonsterTable, AShortFileReadsAsIfPaddedWith255AndSaysSoOnce) {
+    struct Case {
+        std::size_t size;
+        bool said;
+    };
+    const Case cases[] = {{0, true},
+                          {1, true},
+                          {1000, true},
+                          {monsterFileSize - 1, true},
+                          {monsterFileSize, false},
+                          {monsterFileSize + 100, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        Image image = twoKindImage();
+        image.resize(std::max(c.size, std::size_t{monsterFileSize}), 0xEE);
+        write(image, c.size);
+        EXPECT_EQ(start(), c.said ? shortFileLine(c.size) : "");
+        const std::size_t held = std::min(c.size, std::size_t{monsterFileSize});
+        EXPECT_TRUE(std::equal(image.begin(), image.begin() + static_cast<long>(held),
+                               std::begin(monsterFileImage)));
+        EXPECT_EQ(std::count(std::begin(monsterFileImage) + held, std::end(monsterFileImage), 255),
+                  static_cast<long>(monsterFileSize - held));
+        if (c.size < 1000) {
+            continue;
+        }
         const MonsterRecord& grue = monsterTable[0];
         EXPECT_EQ(grue.name, "Grue");
         EXPECT_EQ(grue.pluralName, "Grues");
@@ -264,15 +288,23 @@ TEST_F(MonsterTable, AShortFileReadsAsIfPaddedWith255) {
         EXPECT_EQ(monsterTable[1].name, "Bandit");
         EXPECT_EQ(monsterWeaponTable[monsterTable[1].attackWeapons[0]].name, "Club");
     }
-    // Past the end every byte is 255: kind 8's block, its hit points fixed
-    // at 0 whatever it holds, and kind 17's.
+    // 1000 bytes end before kind 8's block: its hit points stay 0 whatever
+    // the 255 bytes give, and kind 17 has 255.
+    write(twoKindImage(), 1000);
+    start();
     EXPECT_EQ(monsterTable[8].hitPoints, 0);
     EXPECT_EQ(monsterTable[17].hitPoints, 255);
+}
 
-    write(image, 0);
-    EXPECT_EQ(start(), "");
-    EXPECT_EQ(std::count(std::begin(monsterFileImage), std::end(monsterFileImage), 255),
-              monsterFileSize);
+// Every game start reads the file once and says it once.
+TEST_F(MonsterTable, EachGameStartSaysAShortFileOnce) {
+    write(twoKindImage(), 1000);
+    monsterFilePath = path;
+    for (int game = 0; game < 2; ++game) {
+        ::testing::internal::CaptureStderr();
+        startEncounters();
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), shortFileLine(1000)) << game;
+    }
 }
 
 // The game's own file one byte short: every kind as the whole file gives it.
@@ -296,16 +328,8 @@ TEST_F(MonsterTable, TheGamesFileOneByteShortKeepsEveryKind) {
     ASSERT_EQ(start(), "");
     const std::vector<std::string> fromWholeFile = kinds();
     write(whole, monsterFileSize - 1);
-    EXPECT_EQ(start(), "");
+    EXPECT_EQ(start(), shortFileLine(monsterFileSize - 1));
     EXPECT_EQ(kinds(), fromWholeFile);
-}
-
-TEST_F(MonsterTable, ALongerFileLoadsItsFirstBytes) {
-    Image image = twoKindImage();
-    image.resize(monsterFileSize + 100, 0xEE);
-    write(image, image.size());
-    EXPECT_EQ(start(), "");
-    EXPECT_EQ(monsterTable[0].name, "Grue");
 }
 
 TEST_F(MonsterTable, ScansStopAtTheImageEnd) {
