@@ -1,5 +1,7 @@
-// The slot list at start, mended from the save files: a save killed between
-// writing its file and the list leaves the list naming the character before.
+// The slot list mended from the save files: at start, for a save killed
+// between writing its file and the list, which leaves the list naming the
+// character before; at every save, for another copy of the game saving
+// beside this one.
 #pragma once
 
 #include <cstdint>

@@ -44,9 +44,8 @@ bool parseSaveSlotList(const std::string& text, std::string (&names)[saveSlotCou
 SlotListReading readSaveSlotList(const char* path, std::string (&names)[saveSlotCount]);
 
 // Removes the temporaries of the slots' files and of the list that saves
-// killed half-way left (removeStaleReplacement's rules: regular files of the
-// names a replacement makes, of processes that no longer run); those of a
-// copy of the game saving beside this one are left to it.
+// killed half-way left, by removeStaleReplacement's rules; those of a copy of
+// the game saving beside this one are left to it.
 void removeStaleSaveTemporaries();
 
 // Empty names and no list read yet, as at start-up.
