@@ -101,11 +101,9 @@ void endEncounterFrame(const std::string& key) {
 
 void finishEncounter() {
     if (player.fixedEncounter) {
-        if (player.facing == Facing::west || player.facing == Facing::east) {
-            player.x = player.previousX;
-        } else if (player.facing == Facing::north || player.facing == Facing::south) {
-            player.y = player.previousY;
-        }
+        // Off the square as out of a place, or the next pass meets it again;
+        // at the encounter's own offset.
+        stepBackOffThisCell();
         player.cellOffset = 1.0f;
         player.fixedEncounter = false;
     }

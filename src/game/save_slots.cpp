@@ -32,15 +32,6 @@ std::int32_t chooseSaveSlot() {
     }
 }
 
-// Temporary files that interrupted saves left behind; those of a copy of the
-// game saving beside this one are left to it.
-void removeStaleReplacements() {
-    for (std::int32_t slot = 0; slot < saveSlotCount; ++slot) {
-        removeStaleReplacement(saveFilePath(slot));
-    }
-    removeStaleReplacement(saveSlotListPath);
-}
-
 // On the save menu's bare page, so that a failed save never looks like one
 // that worked.
 void showSaveProblem(const std::string& text) {
@@ -61,7 +52,7 @@ void saveCharacter() {
     player.screenMode = ScreenMode::fullScreen;
     const std::int32_t slot = chooseSaveSlot();
     if (slot >= 0) {
-        removeStaleReplacements();
+        removeStaleSaveTemporaries();
         fillSaveBuffer();
         std::string failure;
         if (!replaceFileContents(saveFilePath(slot), saveFileText(), failure)) {
@@ -69,8 +60,11 @@ void saveCharacter() {
                       << failure << ")" << std::endl;
             showSaveProblem("The game could not be saved.");
         } else {
-            // The slot now holds this character, whether or not the list says so.
+            // The slot now holds this character, whether or not the list says
+            // so; and the others what their files hold, which another copy of
+            // the game may have saved since this one read the list.
             saveSlotNames[slot] = player.name;
+            nameSlotsFromTheirSaves(slot);
             if (!writeSaveSlotNames()) {
                 showSaveProblem("The game was saved, but@the slot list could not be updated.");
             }

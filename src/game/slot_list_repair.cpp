@@ -3,10 +3,12 @@
 #include "game/save_file.h"
 #include "world/save_slot_list.h"
 
-void loadAndRepairSaveSlotNames() {
-    const SlotListState state = loadSaveSlotNames();
-    bool differed = false;
-    for (int slot = 0; slot < saveSlotCount; ++slot) {
+bool nameSlotsFromTheirSaves(std::int32_t except) {
+    bool changed = false;
+    for (std::int32_t slot = 0; slot < saveSlotCount; ++slot) {
+        if (slot == except) {
+            continue;
+        }
         // The load's own reading: a regular file, read no further than a
         // save can reach, and whole.
         SaveFileContents contents;
@@ -16,9 +18,18 @@ void loadAndRepairSaveSlotNames() {
         const std::string name = slotNameOf(contents.name);
         if (name != saveSlotNames[slot]) {
             saveSlotNames[slot] = name;
-            differed = true;
+            changed = true;
         }
     }
+    return changed;
+}
+
+void loadAndRepairSaveSlotNames() {
+    // A save killed before its rename leaves its temporary until a save
+    // sweeps it; the start does it first.
+    removeStaleSaveTemporaries();
+    const SlotListState state = loadSaveSlotNames();
+    const bool differed = nameSlotsFromTheirSaves(-1);
     // An unusable list is never written; the menu still names what the
     // slots hold.
     if (differed && state != SlotListState::unusable) {

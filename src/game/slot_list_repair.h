@@ -1,9 +1,18 @@
-// The slot list at start, mended from the save files: a save killed between
-// writing its file and the list leaves the list naming the character before.
+// The slot list mended from the save files: at start, for a save killed
+// between writing its file and the list, which leaves the list naming the
+// character before; at every save, for another copy of the game saving
+// beside this one.
 #pragma once
 
-// Reads the slot list (loadSaveSlotNames), then names each slot whose save
-// file is whole (as a load judges it) by the file's first line, kept as the
-// list keeps a name. A list that differed is written again, unless it was
-// unusable; a missing or damaged save file leaves its slot's name.
+#include <cstdint>
+
+// Names each slot but the one given (-1 for none) by what its save file
+// holds now: a whole file (as a load judges it) by its first line, kept as
+// the list keeps a name; a missing or damaged one leaves its slot's name.
+// Another copy of the game may have saved into a slot since this one read
+// the list. True when a name changed.
+bool nameSlotsFromTheirSaves(std::int32_t except);
+// Sweeps the temporaries that killed saves left (removeStaleSaveTemporaries),
+// reads the slot list (loadSaveSlotNames), then names each slot from its save
+// file. A list that differed is written again, unless it was unusable.
 void loadAndRepairSaveSlotNames();

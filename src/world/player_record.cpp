@@ -73,7 +73,8 @@ constexpr std::int32_t neighbourOrder[5][4] = {
 // between (a locked door counts: the player may have opened it). After a jump
 // it is the place's own cell or one of another map, so the player goes to
 // the most open neighbour instead, the one behind first: never off the map
-// and never back onto the place, which would open it again.
+// and never back onto the place or the once-only square, which would open
+// it again.
 Cell stepBackCell(const Cell& place, const Cell& remembered, std::int32_t facing) {
     if (currentMapCellCount() == 0) {
         return remembered; // no map to hold it to
@@ -114,13 +115,17 @@ void keepWayBackHere() {
     player.previousY = player.y;
 }
 
-void stepBackFromLocation() {
-    // Back to the cell the place was entered from, whichever way the player
-    // faces now: the moves remember both of its coordinates.
+void stepBackOffThisCell() {
+    // Back to the cell come from, whichever way the player faces now: the
+    // moves remember both of its coordinates.
     const Cell back =
         stepBackCell({player.x, player.y}, {player.previousX, player.previousY}, player.facing);
     player.x = back.x;
     player.y = back.y;
+}
+
+void stepBackFromLocation() {
+    stepBackOffThisCell();
     player.cellOffset = 1.6f;
     player.screenMode = ScreenMode::maze;
 }

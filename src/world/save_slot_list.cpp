@@ -88,6 +88,13 @@ SlotListReading readSaveSlotList(const char* path, std::string (&names)[saveSlot
     return {SlotListState::readable, ""};
 }
 
+void removeStaleSaveTemporaries() {
+    for (std::int32_t slot = 0; slot < saveSlotCount; ++slot) {
+        removeStaleReplacement(saveFilePath(slot));
+    }
+    removeStaleReplacement(saveSlotListPath);
+}
+
 void forgetSaveSlotNames() {
     std::fill(std::begin(saveSlotNames), std::end(saveSlotNames), std::string());
     listUnusableAtStart = false;

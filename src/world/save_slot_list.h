@@ -43,6 +43,11 @@ bool parseSaveSlotList(const std::string& text, std::string (&names)[saveSlotCou
 // Looks at the list file at path and reads what it can into names.
 SlotListReading readSaveSlotList(const char* path, std::string (&names)[saveSlotCount]);
 
+// Removes the temporaries of the slots' files and of the list that saves
+// killed half-way left, by removeStaleReplacement's rules; those of a copy of
+// the game saving beside this one are left to it.
+void removeStaleSaveTemporaries();
+
 // Empty names and no list read yet, as at start-up.
 void forgetSaveSlotNames();
 // Reads the slot list into saveSlotNames. A list that is there but unusable

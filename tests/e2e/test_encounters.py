@@ -2,9 +2,10 @@
 character steps onto the once-only square at (8, 7) and meets its goblin
 (name in the header, sprite over the view), runs and is put back where it
 came from, meets it again, fights it down with "1" and SPACE, reads how it
-falls, and finds the square spent when it comes back; another,
-with the goblin king's fight pending, steps into his lair at (5, 7), meets
-the king and runs."""
+falls, and finds the square spent when it comes back; another jumps onto
+the square with the maze's "T", runs, and is put beside it, not back on it;
+another, with the goblin king's fight pending, steps into his lair at
+(5, 7), meets the king and runs."""
 import re
 import time
 import unittest
@@ -13,11 +14,16 @@ import encounter_helpers as encounters
 import harness
 import maze_helpers
 import save_helpers as saves
+import stairs_helpers
 
 GOBLIN, GOBLIN_KING = 6, 70
 # Level 1's goblin warrens: the once-only square of code 128 (a goblin)
 # and the goblin king's lair (code 1002), each with a plain cell south.
 GOBLIN_SQUARE, SOUTH_OF_GOBLIN = (8, 7), (8, 8)
+# A character facing west that jumps onto the square runs to the cell behind
+# it, east, open to the square; a new Dungeon character's start, far off.
+EAST_OF_GOBLIN = (9, 7)
+DUNGEON_START, WEST = (49, 3), 1
 GOBLIN_LAIR, SOUTH_OF_LAIR = (5, 7), (5, 8)
 GOBLIN_SQUARE_INDEX = 0  # code 128 - 128
 STAMINA = 0
@@ -100,6 +106,35 @@ class EncounterTest(unittest.TestCase):
         saved = saves.save_to_slot(game, SAVE_SLOT)
         self.assertEqual(saved.values[saves.FIXED_ENCOUNTER_DONE + GOBLIN_SQUARE_INDEX], 1)
         self.assertEqual(saved.values[saves.STATISTICS[STAMINA]], stamina + 1)
+        self.assertEqual(game.error_lines(), [])
+
+    def test_running_after_a_jump_onto_the_square_steps_off_it(self):
+        name, _ = encounters.monster(GOBLIN)
+        save = encounters.strong_dungeon_character("Isolde", DUNGEON_START, facing=WEST)
+        _, game = saves.start_from_save(self.addCleanup, save)
+        self.assertEqual(maze_helpers.wait_for_position(game), DUNGEON_START)
+        encounters.hide_debug_panel(game)
+
+        # "T" and the square's column and row: its goblin at once; "0" runs
+        # to the cell behind, and the maze stays.
+        stairs_helpers.type_teleport(game, *GOBLIN_SQUARE)
+        game.wait_for_screen(encounters.shows_battle_menu, "the battle menu on the square", area="lower", rows=10)
+        upper, _ = encounters.read_screen(game)
+        self.assertTrue(encounters.header_at(upper, encounters.header_line(name)), upper[5])
+        game.key("0")
+        game.wait_for_screen(encounters.shows_maze, "the maze after the flight", area="lower", rows=10)
+        self.assert_stays_in_maze(game, "the square is not met again at once")
+        game.key("F12")
+        position, _, _, offset = saves.read_panel(game)
+        self.assertEqual((position, offset), (EAST_OF_GOBLIN, "1"))
+        encounters.hide_debug_panel(game)
+
+        # The square still waits; walked onto, running leads back the way in.
+        upper, _ = encounters.step_until_encounter(game)
+        self.assertTrue(encounters.header_at(upper, encounters.header_line(name)), upper[5])
+        game.key("0")
+        game.wait_for_screen(encounters.shows_maze, "the maze after the second flight", area="lower", rows=10)
+        self.assertEqual(encounters.show_debug_panel(game), EAST_OF_GOBLIN)
         self.assertEqual(game.error_lines(), [])
 
     def test_the_pending_goblin_king_waits_in_his_lair(self):

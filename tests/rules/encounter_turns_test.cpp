@@ -220,25 +220,26 @@ TEST(EncounterTurns, WhereThePlayerStandsAfterwards) {
     struct Case {
         bool fixed;
         std::int32_t facing;
+        std::int32_t fromX;
+        std::int32_t fromY;
         std::int32_t x;
         std::int32_t y;
         float offset;
     };
-    // From (5, 5), having come from (4, 6).
+    // On (5, 5), stepped onto from a neighbour, forward or backward: a fixed
+    // encounter not won goes back to it (the walls and the jumps are the
+    // step back's, tests/screens/step_back_test.cpp).
     const Case cases[] = {
-        {true, Facing::west, 4, 5, 1.0f},
-        {true, Facing::east, 4, 5, 1.0f},
-        {true, Facing::north, 5, 6, 1.0f},
-        {true, Facing::south, 5, 6, 1.0f},
-        {true, 0, 5, 5, 1.0f},
-        {false, Facing::north, 5, 5, 1.5f},
+        {true, Facing::west, 6, 5, 6, 5, 1.0f},   {true, Facing::east, 6, 5, 6, 5, 1.0f},
+        {true, Facing::north, 5, 6, 5, 6, 1.0f},  {true, Facing::south, 5, 6, 5, 6, 1.0f},
+        {false, Facing::north, 5, 6, 5, 5, 1.5f},
     };
     makeKind(ratKind, 50);
     for (const Case& c : cases) {
         player.x = 5;
         player.y = 5;
-        player.previousX = 4;
-        player.previousY = 6;
+        player.previousX = c.fromX;
+        player.previousY = c.fromY;
         player.facing = c.facing;
         player.fixedEncounter = c.fixed;
         player.screenMode = ScreenMode::encounter;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "game/save_file.h"
 #include "game/slot_list_repair.h"
@@ -16,6 +17,7 @@
 #include "world/character_creation.h"
 #include "world/player_record.h"
 #include "world/player_reset.h"
+#include "world/safe_write.h"
 #include "world/save_slot_list.h"
 
 namespace fs = std::filesystem;
@@ -113,6 +115,33 @@ TEST_F(SlotListRepair, EachWholeSaveNamesItsSlot) {
         EXPECT_EQ(saveSlotNames[0], c.list.substr(0, c.list.find_first_of("\r\n"))) << c.label;
         EXPECT_EQ(readText(saveSlotListPath), c.list) << c.label;
     }
+}
+
+// A save killed before its rename leaves its temporary; the start sweeps
+// those of ended processes, as a save would, and nothing else.
+TEST_F(SlotListRepair, TheStartSweepsTheTemporariesOfEndedSaves) {
+    const long ended = endedProcess();
+    const struct {
+        std::string path;
+        bool swept;
+    } files[] = {
+        {replacementPath(saveFilePath(3), ended, 0), true},
+        {replacementPath(saveSlotListPath, ended, 1), true},
+        // A copy of the game saving now, this process standing for it.
+        {replacementPath(saveFilePath(3), getpid(), 0), false},
+        // Names no replacement makes.
+        {saveFilePath(3) + ".backup.tmp", false},
+        {"data/saves/notes." + std::to_string(ended) + ".0.tmp", false},
+    };
+    for (const auto& f : files) {
+        writeText(f.path, "half a save");
+    }
+    writeText(saveSlotListPath, listNamingR90);
+    loadAndRepairSaveSlotNames();
+    for (const auto& f : files) {
+        EXPECT_EQ(fs::exists(f.path), !f.swept) << f.path;
+    }
+    EXPECT_EQ(saveSlotNames[1], "R90");
 }
 
 } // namespace

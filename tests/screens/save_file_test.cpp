@@ -499,6 +499,40 @@ TEST_F(SaveFolder, SavingRenamesItsSlotAndRewritesAllTenLines) {
     }
 }
 
+TEST_F(SaveFolder, ASaveNamesTheSlotsAnotherCopySavedMeanwhile) {
+    makeTravelledCharacter();
+    // Another copy of the game, started with the same list, saves "Bob"
+    // into slot 4: its file, then (or not yet) its list line.
+    player.name = "Bob";
+    fillSaveBuffer();
+    const std::string bobsSave = saveFileText();
+    player.name = "Wendelin";
+    const std::string listNamingBob = "Anna\nBert\nCora\nDirk\nBob\nFinn\nGret\nHugo\nIlse\nJorn\n";
+    const struct {
+        const char* what;
+        std::string save4;
+        std::string list;
+        std::string slot4;
+    } cases[] = {
+        {"its file and its list line", bobsSave, listNamingBob, "Bob"},
+        {"its file, its list line not yet", bobsSave, tenSlotNames, "Bob"},
+        // Only a whole save names a slot.
+        {"a damaged file", bobsSave.substr(0, bobsSave.size() / 2), tenSlotNames, "Emma"},
+    };
+    for (const auto& c : cases) {
+        writeText(saveSlotListPath, tenSlotNames);
+        loadSaveSlotNames();
+        writeText(saveFilePath(4), c.save4);
+        writeText(saveSlotListPath, c.list);
+        scriptKeys({"7"});
+        saveCharacter();
+        EXPECT_EQ(saveSlotNames[4], c.slot4) << c.what;
+        EXPECT_EQ(readText(saveSlotListPath),
+                  "Anna\nBert\nCora\nDirk\n" + c.slot4 + "\nFinn\nGret\nWendelin\nIlse\nJorn\n")
+            << c.what;
+    }
+}
+
 TEST_F(SaveFolder, AFailedSaveLeavesTheOldFileAndTheSlotName) {
     makeTravelledCharacter();
     const std::string oldSave = "Older\n1\n" + std::string("0\n");

@@ -1,19 +1,31 @@
-// Leaving a place after a jump (stairs, the teleport prompt): the step back
-// stays on the current map and off the place's own cell, on the real levels
-// and against a small map of walls.
+// The step back off a cell, out of a place or in flight from a once-only
+// square, after a step or a jump (stairs, a pad, the teleport prompt, a new
+// start, a load): it stays on the current map and off the cell it leaves, on
+// the real levels and against a small map of walls.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "encounters/encounter_rolls.h"
+#include "encounters/encounter_tables.h"
+#include "encounters/monster_tables.h"
+#include "game/save_file.h"
 #include "support/maze_walk_fixture.h"
 #include "support/screen_text.h"
 #include "world/map_list.h"
+#include "world/player_reset.h"
+#include "world/stairs_and_pads.h"
+#include "world/wall_codes.h"
 
 using maze_walk::MazeWalkTest;
 using maze_walk::setWall;
 using maze_walk::shownFrames;
+using maze_walk::sideOf;
 
 namespace {
 
@@ -130,6 +142,159 @@ TEST_F(StepBackTest, TheRememberedCellOrTheMostOpenNeighbourBehindFirst) {
         EXPECT_EQ(player.previousY, c.previousY);
         EXPECT_FLOAT_EQ(player.cellOffset, 1.6f);
         EXPECT_EQ(player.screenMode, ScreenMode::maze);
+    }
+}
+
+struct Cell {
+    std::int32_t x, y;
+};
+
+bool operator==(const Cell& a, const Cell& b) {
+    return a.x == b.x && a.y == b.y;
+}
+
+std::ostream& operator<<(std::ostream& out, const Cell& cell) {
+    return out << "(" << cell.x << ", " << cell.y << ")";
+}
+
+// Whether a solid wall stands between two neighbours, seen from either.
+bool solidWallBetween(const Cell& a, const Cell& b) {
+    const std::int32_t toward = b.x < a.x   ? Facing::west
+                                : b.x > a.x ? Facing::east
+                                : b.y < a.y ? Facing::north
+                                            : Facing::south;
+    return isSolidWall(sideOf(mapCells[cellIndex(a.x, a.y)], toward)) ||
+           isSolidWall(sideOf(mapCells[cellIndex(b.x, b.y)], maze_walk::opposite(toward)));
+}
+
+// The once-only square's monster, which never strikes before the player runs.
+void makeTheSquaresMonster() {
+    const FixedEncounterRecord* square = fixedEncounterAt(firstFixedEncounterCode);
+    ASSERT_NE(square, nullptr);
+    MonsterRecord& monster = monsterTable[square->monsterKind];
+    monster.name = "Goblin";
+    monster.pluralName = "Goblins";
+    monster.hitPoints = 100;
+    monster.baseHitPoints = 100;
+    monster.intelligence = 10;
+    monster.wisdom = 10;
+}
+
+// Every way onto a cell by every way back off it: a step comes back to the
+// cell it came from; anything else to a neighbour with no wall between.
+// Each ends on the map the player arrived on, and never on the cell left,
+// which would open the place or meet the square's monster again at once.
+TEST_F(StepBackTest, EveryWayOntoACellStepsBackOffItByEveryWayOut) {
+    // Onto (2, 2) of the small map, from a neighbour's centre.
+    const auto stepFrom = [](std::int32_t x, std::int32_t y, std::int32_t facing,
+                             bool forward) -> std::function<void()> {
+        return [=] {
+            placePlayer(x, y, facing, 1.0f);
+            forward ? pressForward(10) : pressBackward(10);
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<void()> arrive;
+        bool step; // from the cell the player stood on before
+    } arrivals[] = {
+        {"a step from the west", stepFrom(1, 2, Facing::east, true), true},
+        {"a step from the east", stepFrom(3, 2, Facing::west, true), true},
+        {"a step from the north", stepFrom(2, 1, Facing::south, true), true},
+        {"a step from the south", stepFrom(2, 3, Facing::north, true), true},
+        {"a step backward from the north", stepFrom(2, 1, Facing::north, false), true},
+        {"the teleport prompt, a wall behind",
+         [] {
+             setWall(2, 2, Facing::south, 13);
+             placePlayer(4, 4, Facing::north, 1.0f);
+             scriptKeys({"0", "2", "SPACE", "0", "2", "RETURN"});
+             promptTeleport();
+         },
+         false},
+        {"a pad",
+         [] {
+             openMap(64, 64);
+             player.scenario = Scenario::dungeon;
+             player.mapNumber = 1;
+             placePlayer(10, 10, Facing::north, 1.0f);
+             player.locationCode = 232;
+             applyTeleportPad();
+         },
+         false},
+        {"a stairway",
+         [] {
+             loadMapsFile();
+             player.scenario = Scenario::dungeon;
+             player.mapNumber = 1;
+             loadCurrentMap();
+             placePlayer(16, 17, Facing::south, 1.0f);
+             scriptKeys({"Y"});
+             runStairway();
+         },
+         false},
+        {"a new start",
+         [] {
+             createNewCharacter(Scenario::dungeon);
+             openMap(64, 64);
+         },
+         false},
+        {"a load",
+         [] {
+             placePlayer(2, 2, Facing::east, 1.0f);
+             fillSaveBuffer();
+             const std::string text = saveFileText();
+             resetPlayer(); // another character played since
+             SaveFileContents contents;
+             ASSERT_TRUE(readSaveFile(std::string_view(text), contents));
+             resetPlayerForLoad();
+             applySaveFile(contents);
+         },
+         false},
+    };
+    const struct {
+        const char* what;
+        std::function<void()> leave;
+        float offset;
+    } waysOut[] = {
+        {"leaving a place", [] { stepBackFromLocation(); }, 1.6f},
+        {"running from a once-only square",
+         [] {
+             player.locationCode = firstFixedEncounterCode;
+             makeTheSquaresMonster();
+             scriptKeys({"0"});
+             checkFixedEncounters();
+             EXPECT_TRUE(scriptFinished());
+             EXPECT_FALSE(player.fixedEncounter);
+             EXPECT_FALSE(player.fixedEncounterDone[0]) << "left to be met again";
+         },
+         1.0f},
+    };
+    for (const auto& arrival : arrivals) {
+        for (const auto& wayOut : waysOut) {
+            SCOPED_TRACE(std::string(arrival.what) + ", then " + wayOut.what);
+            resetPlayer();
+            player.screenMode = ScreenMode::maze;
+            openMap(5, 5);
+            arrival.arrive();
+            const Cell left = {player.x, player.y};
+            const Cell before = {player.previousX, player.previousY};
+            const std::int32_t mapNumber = player.mapNumber;
+            ASSERT_TRUE(isInsideMap(left.x, left.y));
+            player.screenMode = ScreenMode::location;
+            wayOut.leave();
+            const Cell now = {player.x, player.y};
+            EXPECT_TRUE(isInsideMap(now.x, now.y)) << now;
+            EXPECT_EQ(player.mapNumber, mapNumber);
+            if (arrival.step) {
+                EXPECT_EQ(now, before);
+            } else {
+                EXPECT_EQ(std::abs(now.x - left.x) + std::abs(now.y - left.y), 1)
+                    << now << " is no neighbour of " << left;
+                EXPECT_FALSE(solidWallBetween(left, now)) << now;
+            }
+            EXPECT_FLOAT_EQ(player.cellOffset, wayOut.offset);
+            EXPECT_EQ(player.screenMode, ScreenMode::maze);
+        }
     }
 }
 
