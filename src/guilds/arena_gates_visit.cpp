@@ -5,6 +5,7 @@
 #include <string>
 
 #include "shell/game_frames.h"
+#include "shell/location_pictures.h"
 #include "shell/place_kit.h"
 #include "world/enter_place.h"
 #include "world/game_types.h"
@@ -12,8 +13,6 @@
 
 namespace {
 
-// Every gate shows the Arena, so none keeps the picture of the last place.
-constexpr std::int32_t arenaPicture = 25;
 constexpr std::int32_t gateX = 16;
 constexpr std::int32_t insideY = 3;
 constexpr std::int32_t outsideY = 1;
@@ -55,8 +54,9 @@ const PlaceMenu westGate = {
 
 } // namespace
 
+// Every gate shows the Arena, so none keeps the picture of the last place.
 void runArenaSouthGate() {
-    const PlaceVisit visit = enterPlace(arenaPicture);
+    const PlaceVisit visit = enterPlace(LocationPicture::arena);
     runMenu(southGate);
     leavePlace(visit);
 }
@@ -64,14 +64,14 @@ void runArenaSouthGate() {
 // Both ways set the player down on the City map at the gate, the facing
 // kept: inside under the Arena scenario, or outside in the City.
 void runArenaNorthGate() {
-    const PlaceVisit visit = enterPlace(arenaPicture);
+    const PlaceVisit visit = enterPlace(LocationPicture::arena);
     const bool enter = runMenu(northGate).key == "1";
     player.scenario = enter ? Scenario::arena : Scenario::city;
     leavePlaceAt(visit, gateX, enter ? insideY : outsideY, 1.0f);
 }
 
 void runArenaWestGate() {
-    const PlaceVisit visit = enterPlace(arenaPicture);
+    const PlaceVisit visit = enterPlace(LocationPicture::arena);
     runMenu(westGate);
     leavePlace(visit);
 }

@@ -5,12 +5,12 @@
 
 #include "shell/audio.h"
 #include "shell/game_frames.h"
+#include "shell/location_pictures.h"
 #include "shell/place_kit.h"
 #include "world/enter_place.h"
 
 namespace {
 
-constexpr std::int32_t chapelPicture = 18;
 constexpr std::int32_t chapelSong = 3;
 
 // Starts the song with the first frame; does nothing while it plays.
@@ -35,7 +35,7 @@ const PlaceMenu chapelMenu = {
 } // namespace
 
 void runChapel() {
-    const PlaceVisit visit = enterPlace(chapelPicture);
+    const PlaceVisit visit = enterPlace(LocationPicture::chapel);
     runMenu(chapelMenu);
     stopLocationMusic();
     leavePlace(visit);

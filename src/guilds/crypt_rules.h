@@ -4,7 +4,6 @@
 
 #include <cstdint>
 
-constexpr std::int32_t cryptPicture = 24;
 // Row of the quest item table.
 constexpr std::int32_t staffPieceKind = 6;
 // Where every visit sets the player down.

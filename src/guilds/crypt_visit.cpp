@@ -6,6 +6,7 @@
 
 #include "guilds/crypt_rules.h"
 #include "guilds/crypt_texts.h"
+#include "shell/location_pictures.h"
 #include "shell/place_kit.h"
 #include "shell/prompts.h"
 #include "world/building_cells.h"
@@ -13,7 +14,7 @@
 #include "world/player_record.h"
 
 void runCrypt() {
-    const PlaceVisit visit = enterPlace(cryptPicture, cryptCells);
+    const PlaceVisit visit = enterPlace(LocationPicture::crypt, cryptCells);
     showMessageUntilSpace(cryptOpeningText);
     if (player.cryptStoryTold) {
         showMessageUntilSpace(cryptNoMoreText);

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-constexpr std::int32_t ferryPicture = 23;
 // Across the river, and where the trip down the river ends.
 constexpr std::int32_t ferryAcrossX = 28;
 constexpr std::int32_t ferryAcrossY = 20;

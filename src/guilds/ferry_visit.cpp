@@ -11,6 +11,7 @@
 #include "items/inventory_screens.h"
 #include "items/object_buffer.h"
 #include "shell/game_frames.h"
+#include "shell/location_pictures.h"
 #include "shell/place_kit.h"
 #include "shell/prompts.h"
 #include "shell/text_console.h"
@@ -76,7 +77,7 @@ bool takeOffering(std::int32_t choice, PlaceVisit& visit) {
 } // namespace
 
 void runRiverCrossing() {
-    PlaceVisit visit = enterPlace(ferryPicture, ferryLandingCells);
+    PlaceVisit visit = enterPlace(LocationPicture::ferry, ferryLandingCells);
     for (;;) {
         showMessageUntilSpace("You are at a river crossing.@@The river looks too swift to "
                               "safely@@swim across.");

@@ -6,6 +6,7 @@
 
 #include "guilds/quest_site_rules.h"
 #include "shell/game_frames.h"
+#include "shell/location_pictures.h"
 #include "shell/place_kit.h"
 #include "shell/random.h"
 #include "world/building_cells.h"
@@ -13,8 +14,6 @@
 #include "world/player_record.h"
 
 namespace {
-
-constexpr std::int32_t fountainPicture = 19;
 
 BuildingCells fountainCells(std::int32_t mapNumber) {
     if (mapNumber == 1) {
@@ -47,7 +46,7 @@ const PlaceMenu fountainMenu = {
 } // namespace
 
 void runFountain() {
-    const PlaceVisit visit = enterPlace(fountainPicture, fountainCells(player.mapNumber));
+    const PlaceVisit visit = enterPlace(LocationPicture::fountain, fountainCells(player.mapNumber));
     runMenu(fountainMenu);
     leavePlace(visit);
 }

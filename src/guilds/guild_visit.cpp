@@ -14,6 +14,7 @@
 #include "items/item_tables.h"
 #include "items/object_buffer.h"
 #include "shell/coins.h"
+#include "shell/location_pictures.h"
 #include "shell/place_kit.h"
 #include "shell/prompts.h"
 #include "shell/song_frame.h"
@@ -25,9 +26,6 @@
 
 namespace {
 
-constexpr std::int32_t cityGuildPicture = 14;
-constexpr std::int32_t evilGuildPicture = 4;
-constexpr std::int32_t goodGuildPicture = 5;
 constexpr std::int32_t darkWizards = 5;
 constexpr std::int32_t lockerChargeCode = 1012;
 
@@ -408,9 +406,10 @@ PlaceSong guildSong() {
 
 std::int32_t guildPicture() {
     if (player.scenario == Scenario::city) {
-        return cityGuildPicture;
+        return LocationPicture::cityGuild;
     }
-    return guildTable[currentGuild].kind == GuildKind::evil ? evilGuildPicture : goodGuildPicture;
+    return guildTable[currentGuild].kind == GuildKind::evil ? LocationPicture::evilGuild
+                                                            : LocationPicture::goodGuild;
 }
 
 Screen firstScreen() {

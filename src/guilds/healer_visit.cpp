@@ -9,6 +9,7 @@
 #include "guilds/healer_rules.h"
 #include "shell/coins.h"
 #include "shell/game_frames.h"
+#include "shell/location_pictures.h"
 #include "shell/number_format.h"
 #include "shell/place_kit.h"
 #include "shell/prompts.h"
@@ -18,9 +19,6 @@
 #include "world/player_record.h"
 
 namespace {
-
-constexpr std::int32_t healerInPicture = 15;
-constexpr std::int32_t healerOutPicture = 21;
 
 const char* const notEnoughFunds = "I'm sorry... You have not the funds.";
 const char* const itShallBeDone = "IT SHALL BE DONE!";
@@ -185,8 +183,8 @@ void runHealer() {
     const std::int32_t healerIndex = findHealerIndex(player.placeId);
     const bool isIn = healerIsIn(healerIndex, player.hour);
     priceHealerServices();
-    const PlaceVisit visit =
-        enterPlace(isIn ? healerInPicture : healerOutPicture, buildingCells(healerIndex));
+    const PlaceVisit visit = enterPlace(
+        isIn ? LocationPicture::healerIn : LocationPicture::healerOut, buildingCells(healerIndex));
     if (isIn) {
         runMenu(mainMenu);
     } else {

@@ -1,6 +1,7 @@
 #include "guilds/kings_rules.h"
 
 #include "items/object_buffer.h"
+#include "shell/location_pictures.h"
 
 const char* const goblinLyricsName = "goblins.txt";
 const char* const trollLyricsName = "trolls.txt";
@@ -20,7 +21,7 @@ struct KingTexts {
     const char* foulFriend;
 };
 
-const KingHall goblinHall = {17,
+const KingHall goblinHall = {LocationPicture::goblinKingsHall,
                              0,
                              2,
                              5,
@@ -29,7 +30,7 @@ const KingHall goblinHall = {17,
                               &PlayerRecord::goblinKingSlain, &PlayerRecord::goblinFightPending,
                               &PlayerRecord::goblinRingHalfGiven}};
 
-const KingHall trollHall = {16,
+const KingHall trollHall = {LocationPicture::trollKingsHall,
                             1,
                             1,
                             4,

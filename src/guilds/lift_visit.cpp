@@ -1,15 +1,12 @@
 // The lift: three buttons, none of which does anything.
 #include "guilds/lift_visit.h"
 
-#include <cstdint>
-
 #include "shell/game_frames.h"
+#include "shell/location_pictures.h"
 #include "shell/place_kit.h"
 #include "world/enter_place.h"
 
 namespace {
-
-constexpr std::int32_t liftPicture = 22;
 
 // No line offers a way out, but "0" and the down arrow step back.
 const PlaceMenu liftMenu = {
@@ -27,7 +24,7 @@ const PlaceMenu liftMenu = {
 } // namespace
 
 void runLift() {
-    const PlaceVisit visit = enterPlace(liftPicture);
+    const PlaceVisit visit = enterPlace(LocationPicture::lift);
     runMenu(liftMenu);
     leavePlace(visit);
 }

@@ -12,13 +12,12 @@
 #include "items/inventory_screens.h"
 #include "items/object_buffer.h"
 #include "shell/game_frames.h"
+#include "shell/location_pictures.h"
 #include "shell/place_kit.h"
 #include "world/enter_place.h"
 #include "world/player_record.h"
 
 namespace {
-
-constexpr std::int32_t oraclePicture = 20;
 
 // Refused offerings this visit; runOracle sets it afresh on every entry.
 std::int32_t strikes = 0;
@@ -113,7 +112,7 @@ const PlaceMenu greeting = {beginLocationFrame,
 } // namespace
 
 void runOracle() {
-    const PlaceVisit visit = enterPlace(oraclePicture);
+    const PlaceVisit visit = enterPlace(LocationPicture::oracle);
     if (isOracleClosedToday()) {
         showOracleMessage(oracleOncePerDayText);
         closeOracleDay(true);

@@ -10,6 +10,7 @@
 #include "shell/coins.h"
 #include "shell/game_frames.h"
 #include "shell/input.h"
+#include "shell/location_pictures.h"
 #include "shell/number_format.h"
 #include "shell/place_kit.h"
 #include "shell/prompts.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr std::int32_t hovelPicture = 1;
 constexpr std::int32_t realMillisecondsPerHour = 1000;
 
 // One visit's values; runHovel sets them afresh on every entry.
@@ -112,7 +112,7 @@ const PlaceMenu greetingMenu = {beginLocationFrame,
 } // namespace
 
 void runHovel() {
-    const PlaceVisit visit = enterPlace(hovelPicture, hovelCells);
+    const PlaceVisit visit = enterPlace(LocationPicture::hovel, hovelCells);
     spot = HovelSpot::door;
     hoursSlept = 0;
     runMenu(greetingMenu);

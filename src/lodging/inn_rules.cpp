@@ -1,9 +1,7 @@
 #include "lodging/inn_rules.h"
 
-#include <cmath>
-#include <limits>
-
 #include "lodging/inn_tables.h"
+#include "shell/counts.h"
 #include "world/building_cells.h"
 #include "world/player_record.h"
 
@@ -35,15 +33,9 @@ std::int32_t roomPrice(std::int32_t inn, std::int32_t roomKind) {
     if (inn < 0 || inn >= innCount || roomKind < 0 || roomKind >= roomKindCount) {
         return 0;
     }
-    const double price = std::trunc(static_cast<double>(roomKindTable[roomKind].price) *
-                                    static_cast<double>(innTable[inn].priceFactor));
-    if (price >= static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
-        return std::numeric_limits<std::int32_t>::max();
-    }
-    if (price <= 0.0) {
-        return 0;
-    }
-    return static_cast<std::int32_t>(price);
+    return clampedNonNegativeCount(
+        truncatedCount(static_cast<double>(roomKindTable[roomKind].price) *
+                       static_cast<double>(innTable[inn].priceFactor)));
 }
 
 std::int32_t hitPointsAfterSleepHour(std::int32_t hitPoints, std::int32_t maxHitPoints,

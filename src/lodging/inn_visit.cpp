@@ -11,6 +11,7 @@
 #include "lodging/month_names.h"
 #include "shell/coins.h"
 #include "shell/game_frames.h"
+#include "shell/location_pictures.h"
 #include "shell/number_format.h"
 #include "shell/place_kit.h"
 #include "shell/prompts.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr std::int32_t innPicture = 11;
 constexpr std::int32_t cheapKinds = 5; // the first page's room kinds
 
 // The visit: this inn's row, the room page shown and the room chosen.
@@ -196,7 +196,7 @@ void runInn() {
         return;
     }
     innRow = row;
-    const PlaceVisit visit = enterPlace(innPicture, innBuildingCells(row));
+    const PlaceVisit visit = enterPlace(LocationPicture::inn, innBuildingCells(row));
     runMenu(counterMenu);
     leavePlace(visit);
 }

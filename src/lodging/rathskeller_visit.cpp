@@ -12,6 +12,7 @@
 #include "shell/counts.h"
 #include "shell/game_frames.h"
 #include "shell/list_menu.h"
+#include "shell/location_pictures.h"
 #include "shell/place_kit.h"
 #include "shell/prompts.h"
 #include "shell/random.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr std::int32_t rathskellerPicture = 2;
 constexpr std::int32_t strangerOdds = 1000;
 
 // One visit's values; visitRathskeller sets them afresh on every entry.
@@ -273,7 +273,7 @@ void runRathskeller() {
 } // namespace
 
 void visitRathskeller(std::int32_t /*locationCode*/) {
-    PlaceVisit visit = enterPlace(rathskellerPicture, rathskellerCells);
+    PlaceVisit visit = enterPlace(LocationPicture::rathskeller, rathskellerCells);
     mealName.clear();
     mealFood = 0;
     atBar = true;

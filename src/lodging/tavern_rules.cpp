@@ -1,8 +1,5 @@
 #include "lodging/tavern_rules.h"
 
-#include <cmath>
-#include <limits>
-
 #include "lodging/tavern_tables.h"
 #include "shell/coins.h"
 #include "shell/counts.h"
@@ -10,8 +7,6 @@
 #include "world/player_record.h"
 
 namespace {
-
-constexpr std::int32_t int32Max = std::numeric_limits<std::int32_t>::max();
 
 bool isTavern(std::int32_t tavern) {
     return tavern >= 0 && tavern < tavernCount;
@@ -30,15 +25,11 @@ std::int32_t findTavernIndex() {
 
 std::int32_t tavernPrice(std::int32_t listPrice, std::int32_t tavern) {
     if (!isTavern(tavern)) {
-        return listPrice < 0 ? 0 : listPrice;
+        return clampedNonNegativeCount(listPrice);
     }
     // The float factor widened to double, so 1.4f makes 50 cost 69.
-    const double price = std::trunc(static_cast<double>(listPrice) *
-                                    static_cast<double>(tavernTable[tavern].priceFactor));
-    if (!(price > 0.0)) {
-        return 0;
-    }
-    return price >= static_cast<double>(int32Max) ? int32Max : static_cast<std::int32_t>(price);
+    return clampedNonNegativeCount(truncatedCount(
+        static_cast<double>(listPrice) * static_cast<double>(tavernTable[tavern].priceFactor)));
 }
 
 std::int32_t tavernRoundPrice(std::int32_t tavern) {

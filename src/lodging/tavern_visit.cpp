@@ -12,6 +12,7 @@
 #include "lodging/tavern_visit_rules.h"
 #include "shell/coins.h"
 #include "shell/game_frames.h"
+#include "shell/location_pictures.h"
 #include "shell/number_format.h"
 #include "shell/place_kit.h"
 #include "shell/prompts.h"
@@ -24,8 +25,6 @@
 #include "world/player_record.h"
 
 namespace {
-
-constexpr std::int32_t tavernPicture = 10;
 
 enum class TavernState {
     leave = 0,
@@ -279,7 +278,7 @@ void runTavern() {
         leavePlace(enterPlace(keepPicture));
         return;
     }
-    visit = enterPlace(tavernPicture, seenCells(tavern));
+    visit = enterPlace(LocationPicture::tavern, seenCells(tavern));
     onTable = TavernOnTable{};
     seat = TavernSeat::none;
     songStarted = false;

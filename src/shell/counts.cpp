@@ -1,6 +1,7 @@
 #include "shell/counts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -14,6 +15,16 @@ std::int32_t clampedCount(std::int64_t value) {
 
 std::int32_t clampedNonNegativeCount(std::int64_t value) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, 0, countMax));
+}
+
+std::int32_t truncatedCount(double value) {
+    // Converting NaN or a value outside the range is undefined, so both stop here.
+    if (std::isnan(value)) {
+        return 0;
+    }
+    const double held =
+        std::clamp(value, static_cast<double>(countMin), static_cast<double>(countMax));
+    return static_cast<std::int32_t>(std::trunc(held));
 }
 
 std::int32_t roomIn(std::int32_t count) {

@@ -13,6 +13,9 @@ bool fitsInto(std::int32_t count, std::int64_t n);
 std::int32_t clampedCount(std::int64_t value);
 // The value held between 0 and the int limit: for what is never below none.
 std::int32_t clampedNonNegativeCount(std::int64_t value);
+// A count worked out in floating point (a price times a factor): truncated
+// toward zero and held inside the int range; 0 for NaN, which is no number.
+std::int32_t truncatedCount(double value);
 // Adds n (or takes it for a negative n), stopping at the int limits.
 void addToCount(std::int32_t& count, std::int64_t n);
 // Moves the smallest of amount, the source and the destination's room from

@@ -16,39 +16,39 @@ struct LocationPictureFiles {
     const char* newArt; // the classic picture where the new art has none
 };
 
-// Pictures 1 to 25, under "data/images/".
-const LocationPictureFiles locationPictures[25] = {
-    {"locations/retreat.png", "locations2/inn.png"},                    // 1 the hovel
-    {"locations/rathskeller.png", "locations2/rathskeller.png"},        // 2
-    {"locations/oDamon.png", "locations2/shop.png"},                    // 3 the general store
-    {"locations/evilGuild.png", "locations2/guild.png"},                // 4
-    {"locations/goodGuild.png", "locations2/guild.png"},                // 5
-    {"locations/stairwayUp.png", "locations/stairwayUp.png"},           // 6
-    {"locations/stairwayDown.png", "locations/stairwayDown.png"},       // 7
-    {"locations/citySmithyNight.png", "locations/citySmithyNight.png"}, // 8
-    {"locations/imgCitySmithy.png", "locations2/smithy.png"},           // 9
-    {"locations/imgCityTavern.png", "locations2/tavern.png"},           // 10
-    {"locations/imgCityInn.png", "locations2/inn.png"},                 // 11
-    {"locations/imgCityShop.png", "locations2/shop.png"},               // 12
-    {"locations/imgCityBank.png", "locations2/bank.png"},               // 13
-    {"locations/imgCityGuild.png", "locations2/guild.png"},             // 14
-    {"locations/imgCityHealer.png", "locations2/healer1.png"},          // 15
-    {"locations/trolls.png", "locations2/trolls.png"},                  // 16
-    {"locations/goblins.png", "locations2/goblins.png"},                // 17
-    {"locations/chapel.png", "locations/chapel.png"},                   // 18
-    {"locations/fountain.png", "locations/fountain.png"},               // 19
-    {"locations/oracle.png", "locations/oracle.png"},                   // 20
-    {"locations/imgCityHealer.png", "locations2/healer2.png"},          // 21
-    {"locations/lift.png", "locations/lift.png"},                       // 22
-    {"locations/ferry.png", "locations2/river.png"},                    // 23
-    {"locations/undead.png", "locations2/undead.png"},                  // 24
-    {"locations/arena.png", "locations/arena.png"},                     // 25
+// Pictures 1 to 25, under "data/images/", in the order of their numbers.
+const LocationPictureFiles locationPictures[LocationPicture::last] = {
+    {"locations/retreat.png", "locations2/inn.png"},                    // hovel
+    {"locations/rathskeller.png", "locations2/rathskeller.png"},        // rathskeller
+    {"locations/oDamon.png", "locations2/shop.png"},                    // generalStore
+    {"locations/evilGuild.png", "locations2/guild.png"},                // evilGuild
+    {"locations/goodGuild.png", "locations2/guild.png"},                // goodGuild
+    {"locations/stairwayUp.png", "locations/stairwayUp.png"},           // stairwayUp
+    {"locations/stairwayDown.png", "locations/stairwayDown.png"},       // stairwayDown
+    {"locations/citySmithyNight.png", "locations/citySmithyNight.png"}, // smithyAtNight
+    {"locations/imgCitySmithy.png", "locations2/smithy.png"},           // smithy
+    {"locations/imgCityTavern.png", "locations2/tavern.png"},           // tavern
+    {"locations/imgCityInn.png", "locations2/inn.png"},                 // inn
+    {"locations/imgCityShop.png", "locations2/shop.png"},               // clothingShop
+    {"locations/imgCityBank.png", "locations2/bank.png"},               // bank
+    {"locations/imgCityGuild.png", "locations2/guild.png"},             // cityGuild
+    {"locations/imgCityHealer.png", "locations2/healer1.png"},          // healerIn
+    {"locations/trolls.png", "locations2/trolls.png"},                  // trollKingsHall
+    {"locations/goblins.png", "locations2/goblins.png"},                // goblinKingsHall
+    {"locations/chapel.png", "locations/chapel.png"},                   // chapel
+    {"locations/fountain.png", "locations/fountain.png"},               // fountain
+    {"locations/oracle.png", "locations/oracle.png"},                   // oracle
+    {"locations/imgCityHealer.png", "locations2/healer2.png"},          // healerOut
+    {"locations/lift.png", "locations/lift.png"},                       // lift
+    {"locations/ferry.png", "locations2/river.png"},                    // ferry
+    {"locations/undead.png", "locations2/undead.png"},                  // crypt
+    {"locations/arena.png", "locations/arena.png"},                     // arena
 };
 
 } // namespace
 
 std::string locationPictureFile(std::int32_t pictureNumber) {
-    if (pictureNumber < 1 || pictureNumber > 25) {
+    if (pictureNumber < 1 || pictureNumber > LocationPicture::last) {
         return "";
     }
     const LocationPictureFiles& files = locationPictures[pictureNumber - 1];

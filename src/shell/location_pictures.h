@@ -6,6 +6,39 @@
 
 #include "platform/picture.h"
 
+// The location pictures by what they show: the number each visit passes to
+// enterPlace, and the row of the pictures' table in location_pictures.cpp.
+namespace LocationPicture {
+enum : std::int32_t {
+    hovel = 1,
+    rathskeller = 2,
+    generalStore = 3,
+    evilGuild = 4,
+    goodGuild = 5,
+    stairwayUp = 6,
+    stairwayDown = 7,
+    smithyAtNight = 8,
+    smithy = 9,
+    tavern = 10,
+    inn = 11,
+    clothingShop = 12,
+    bank = 13,
+    cityGuild = 14,
+    healerIn = 15,
+    trollKingsHall = 16,
+    goblinKingsHall = 17,
+    chapel = 18,
+    fountain = 19,
+    oracle = 20,
+    healerOut = 21,
+    lift = 22,
+    ferry = 23,
+    crypt = 24,
+    arena = 25,
+    last = arena
+};
+}
+
 extern Picture locationPictureTexture;
 extern Sprite locationPictureSprite;
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shell/game_frames.h"
+#include "shell/location_pictures.h"
 #include "shell/number_format.h"
 #include "shell/place_kit.h"
 #include "shell/prompts.h"
@@ -18,8 +19,6 @@
 #include "world/player_record.h"
 
 namespace {
-
-constexpr std::int32_t bankPicture = 13;
 
 // The visit: this bank's row, and what the screen on show draws.
 std::int32_t bankRow = 0;
@@ -310,7 +309,7 @@ void runBank() {
         return;
     }
     bankRow = row;
-    const PlaceVisit visit = enterPlace(bankPicture);
+    const PlaceVisit visit = enterPlace(LocationPicture::bank);
     runMenu(bankMenu);
     leavePlace(visit);
 }

@@ -9,6 +9,7 @@
 #include "items/object_buffer.h"
 #include "shell/coins.h"
 #include "shell/game_frames.h"
+#include "shell/location_pictures.h"
 #include "shell/number_format.h"
 #include "shell/place_kit.h"
 #include "shell/prompts.h"
@@ -23,8 +24,6 @@
 #include "world/player_record.h"
 
 namespace {
-
-constexpr std::int32_t storePicture = 3;
 
 const char* const outOfStockText = "I'm sorry, but I seem to be out of@@stock in that particular "
                                    "item.  I@@expect my next shipment tomorrow.";
@@ -331,7 +330,7 @@ StoreScreen runExchangeMenu() {
 } // namespace
 
 void runCityStore() {
-    const PlaceVisit visit = enterPlace(storePicture, generalStoreCells);
+    const PlaceVisit visit = enterPlace(LocationPicture::generalStore, generalStoreCells);
     rollStoreProvisions();
     bargain = HaggleState{};
     listScroll = 0;

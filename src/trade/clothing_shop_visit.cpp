@@ -10,6 +10,7 @@
 #include "shell/coins.h"
 #include "shell/counts.h"
 #include "shell/game_frames.h"
+#include "shell/location_pictures.h"
 #include "shell/place_kit.h"
 #include "shell/prompts.h"
 #include "shell/text_console.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr std::int32_t shopPicture = 12;
 constexpr std::int32_t compassPriceInSilver = 5;
 
 enum class ShopScreen { welcome, list, compassOffer, done };
@@ -117,7 +117,7 @@ void runClothingShop() {
     for (const ClothingShopListRow& row : list) {
         wares.push_back({clothingTable[row.garment].name, row.price});
     }
-    const PlaceVisit visit = enterPlace(shopPicture);
+    const PlaceVisit visit = enterPlace(LocationPicture::clothingShop);
     if (!isClothingShopOpen(shop, player.hour)) {
         const ShopRecord& record = clothingShopTable[shop];
         showClosedDoor(beginLocationFrame, record.openingHour, record.closingHour);

@@ -1,10 +1,7 @@
 #include "trade/smithy_rules.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-
 #include "encounters/weapon_tables.h"
+#include "shell/counts.h"
 #include "shell/opening_hours.h"
 #include "trade/smith_tables.h"
 
@@ -21,15 +18,6 @@ bool isSmith(std::int32_t smith) {
 // Weapons and shields name weapon rows above 10; suits are 1 to 9.
 bool isWeaponRef(std::int32_t itemRef) {
     return itemRef > 10;
-}
-
-std::int32_t saturatedTruncation(double value) {
-    constexpr double top = std::numeric_limits<std::int32_t>::max();
-    constexpr double bottom = std::numeric_limits<std::int32_t>::min();
-    if (std::isnan(value)) {
-        return 0;
-    }
-    return static_cast<std::int32_t>(std::trunc(std::clamp(value, bottom, top)));
 }
 
 } // namespace
@@ -53,7 +41,7 @@ SmithPrice smithWarePrice(std::int32_t basePrice, float priceFactor) {
     // The factor's single-precision value, multiplied without further
     // rounding: 32000 at 1.65f is 52799.99..., not 52800.
     const double product = static_cast<double>(basePrice) * static_cast<double>(priceFactor);
-    return {saturatedTruncation(product), saturatedTruncation(product * 0.75)};
+    return {truncatedCount(product), truncatedCount(product * 0.75)};
 }
 
 SmithPrice smithPriceOf(std::int32_t smith, std::int32_t ware) {

@@ -17,7 +17,8 @@ struct SmithPrice {
     std::int32_t floorPrice; // three quarters of the unrounded product
 };
 
-// Base price times the factor, truncated, saturating at the int32 limits.
+// Base price times the factor, truncated, saturating at the int32 limits;
+// both 0 for a NaN factor.
 SmithPrice smithWarePrice(std::int32_t basePrice, float priceFactor);
 // The price of a smithWareTable row at a smith; both 0 for a bad index.
 SmithPrice smithPriceOf(std::int32_t smith, std::int32_t ware);

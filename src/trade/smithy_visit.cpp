@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "items/object_buffer.h"
+#include "shell/location_pictures.h"
 #include "shell/place_kit.h"
 #include "shell/prompts.h"
 #include "shell/song_frame.h"
@@ -18,8 +19,6 @@
 
 namespace {
 
-constexpr std::int32_t nightPicture = 8;
-constexpr std::int32_t dayPicture = 9;
 constexpr std::int32_t nightPhase = 1;
 
 // One visit's values; runSmithy sets them afresh on every entry.
@@ -130,7 +129,8 @@ void runSmithy() {
         leavePlace(enterPlace(keepPicture));
         return;
     }
-    visit = enterPlace(player.daylightPhase == nightPhase ? nightPicture : dayPicture);
+    visit = enterPlace(player.daylightPhase == nightPhase ? LocationPicture::smithyAtNight
+                                                          : LocationPicture::smithy);
     scroll = 0;
     pickedWare = 0;
     haggle = HaggleState{};

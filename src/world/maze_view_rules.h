@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/maze_view_backend.h"
+#include "world/map_data.h"
 
 // The view grid: columns 0 to 24 with the player in column 12, rows 0 (the
 // farthest) to 32 (the player's own cell).
@@ -17,7 +18,7 @@ constexpr std::int32_t viewNearestRow = viewRows - 1;
 
 constexpr int wallTextureCount = 68;
 constexpr int backgroundCount = 49;
-constexpr int zoneTableSize = 28;
+constexpr int zoneTableSize = textureSetCount; // a row for each texture set
 // A texture or background number that names nothing.
 constexpr std::int32_t noPicture = -1;
 

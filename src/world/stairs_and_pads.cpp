@@ -4,6 +4,7 @@
 
 #include "shell/game_frames.h"
 #include "shell/input.h"
+#include "shell/location_pictures.h"
 #include "shell/pictures.h"
 #include "shell/place_kit.h"
 #include "shell/text_console.h"
@@ -45,8 +46,6 @@ const StairLinkRecord stairLinks[stairLinkCount] = {
 
 namespace {
 
-constexpr std::int32_t stairwayUpPicture = 6;
-constexpr std::int32_t stairwayDownPicture = 7;
 constexpr std::int32_t teleportMarkSet = 20;
 // The prompt stops taking keys at exactly this many characters.
 constexpr std::size_t teleportEntryLimit = 5;
@@ -168,7 +167,8 @@ bool stairwayLeadsDown(std::int32_t x, std::int32_t y, std::int32_t mapNumber) {
 
 void runStairway() {
     stairwayDown = stairwayLeadsDown(player.x, player.y, player.mapNumber);
-    const PlaceVisit visit = enterPlace(stairwayDown ? stairwayDownPicture : stairwayUpPicture);
+    const PlaceVisit visit =
+        enterPlace(stairwayDown ? LocationPicture::stairwayDown : LocationPicture::stairwayUp);
     if (!askYesNo(beginLocationFrame, drawStairwayQuestion)) {
         leavePlace(visit);
         return;

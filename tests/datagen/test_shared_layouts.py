@@ -10,12 +10,20 @@ import game_source
 DATAGEN = pathlib.Path(__file__).resolve().parents[2] / "tools" / "datagen"
 sys.path.insert(0, str(DATAGEN))
 
+import gen_00_saves as saves  # noqa: E402
+import gen_20_maps as maps  # noqa: E402
+import gen_30_textures as textures  # noqa: E402
+import gen_31_backgrounds as backgrounds  # noqa: E402
 import gen_37_encounters as sheet  # noqa: E402
+import gen_38_weapons as weapons  # noqa: E402
 import gen_39_monsters as monsters  # noqa: E402
+import gen_42_lyrics as lyrics  # noqa: E402
 
 MONSTER_TABLE = "src/encounters/monster_tables.cpp"
 MONSTER_HEADER = "src/encounters/monster_tables.h"
 PICTURES = "src/shell/pictures.cpp"
+MAZE_VIEW = "src/world/maze_view_rules.h"
+MAP_DATA = "src/world/map_data.h"
 
 
 class SharedLayouts(unittest.TestCase):
@@ -44,6 +52,23 @@ class SharedLayouts(unittest.TestCase):
         )
         for name, generated in pairs:
             self.assertEqual(game_source.constant(PICTURES, name), generated, name)
+
+    def test_the_counts_the_game_and_the_generators_share(self):
+        pairs = (
+            (MAZE_VIEW, "wallTextureCount", textures.TEXTURE_COUNT),
+            (MAZE_VIEW, "wallTextureCount", maps.TEXTURE_NUMBERS),
+            (MAZE_VIEW, "backgroundCount", backgrounds.BACKGROUND_COUNT),
+            ("src/encounters/weapon_tables.h", "weaponTableSize", weapons.WEAPON_COUNT),
+            (MAP_DATA, "textureSetCount", maps.TEXTURE_SETS),
+            (MAP_DATA, "mapCellCapacity", maps.CELL_CAPACITY),
+            ("src/world/save_slot_list.h", "saveSlotCount", saves.SLOT_COUNT),
+            # The lyric model's frames: the frame limit, and the sleep of
+            # each frame while a delay runs.
+            ("src/shell/window.h", "framesPerSecond", lyrics.FRAMES_PER_SECOND),
+            ("src/shell/song_lyrics.cpp", "sleepStep", lyrics.SLEEP_STEP),
+        )
+        for path, name, generated in pairs:
+            self.assertEqual(game_source.constant(path, name), generated, name)
 
     def test_a_name_the_source_no_longer_has_fails_rather_than_passes(self):
         with self.assertRaisesRegex(AssertionError, "no constant sheetFrameDepth"):

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 
 #include "trade/smithy_rules.h"
 #include "trade/trade.h"
@@ -63,6 +64,11 @@ TEST(SmithRules, PricesTruncateTheSinglePrecisionProductAndFloorsUseItUnrounded)
     EXPECT_EQ(smithWarePrice(INT_MAX, 2.4f).listPrice, INT_MAX);
     EXPECT_EQ(smithWarePrice(INT_MAX, 2.4f).floorPrice, INT_MAX);
     EXPECT_EQ(smithWarePrice(INT_MIN, 2.4f).listPrice, INT_MIN);
+    // A factor that is no number prices nothing; an infinite one the most.
+    EXPECT_EQ(smithWarePrice(129, std::nanf("")).listPrice, 0);
+    EXPECT_EQ(smithWarePrice(129, std::nanf("")).floorPrice, 0);
+    EXPECT_EQ(smithWarePrice(129, HUGE_VALF).floorPrice, INT_MAX);
+    EXPECT_EQ(smithWarePrice(0, HUGE_VALF).listPrice, 0); // 0 x infinity is NaN
 }
 
 TEST(SmithRules, ListPricesEndAtColumn32) {

@@ -37,11 +37,14 @@ FIRST_SET = ("trolls", "goblins", "death", "armor", "dwarfdance", "harrowgale", 
              "moments", "TheNightstalker", "goodGuild", "evilGuild")
 SECOND_SET = FIRST_SET + ("LetInTheLight",)
 
-# The frame model: time spent in a frame before and after the lyric step,
-# and the shortest frame (the 60-frames-a-second limit), in milliseconds.
+# The frame model, in milliseconds: the game's sleep in each frame of a
+# running delay, the time spent in a frame before and after the lyric step,
+# and the shortest frame (the window's frame limit).
+SLEEP_STEP = 100
+FRAMES_PER_SECOND = 60
 WORK_BEFORE = 3.0
 WORK_AFTER = 3.0
-SHORTEST_FRAME = 1000.0 / 60.0
+SHORTEST_FRAME = 1000.0 / FRAMES_PER_SECOND
 
 
 class Engine:
@@ -67,8 +70,8 @@ class Engine:
             return taken
         stepping = True
         if self.delay_left > 0:
-            spent += 100.0
-            self.delay_left -= 100
+            spent += SLEEP_STEP
+            self.delay_left -= SLEEP_STEP
             if self.delay_left > 0:
                 stepping = False
             else:
@@ -181,7 +184,7 @@ class Words:
         base, sung = self.colours
         rows = [base]
         state = Engine(rows)
-        step_ms = 100.0 + WORK_BEFORE + WORK_AFTER
+        step_ms = SLEEP_STEP + WORK_BEFORE + WORK_AFTER
 
         def wait_then(target_ms, before, after):
             """Appends before, the delay rows and after, the delay chosen so
@@ -194,7 +197,7 @@ class Words:
                 delays = []
                 left = steps
                 while left > 0:
-                    delays.append(str(min(left, LONGEST_DELAY_STEPS) * 100))
+                    delays.append(str(min(left, LONGEST_DELAY_STEPS) * SLEEP_STEP))
                     left -= LONGEST_DELAY_STEPS
                 trial = rows + before + delays + after
                 when, at = run_to_row(state, trial, len(trial) - len(after) + text_at)
