@@ -110,17 +110,20 @@ class PlaceTable(unittest.TestCase):
         codes = gen.read_place_codes()
         # Rows of each shape: places, the inn and oracle's two rows, the
         # kings' halls on their cells, and the ranges other checks act on.
-        for code in (0, 3, 16, 7, 48, 144, 240, 304, 128, 159, 174, 192, 255, 1000, 1002):
+        # The entrances and the rathskeller give their handler an argument.
+        for code in (0, 3, 4, 16, 7, 29, 48, 144, 240, 301, 304, 128, 159, 174, 192, 255, 1000, 1002):
             self.assertIn(code, codes)
         for code in (1, 160, 173, 176, 256, 305, 1003):
             self.assertNotIn(code, codes)
 
     def test_a_row_the_reader_cannot_follow_stops_it(self):
         start = line_of(TABLE, r"const PlaceRow placeTable\[\] = \{$")
-        bank = line_of(TABLE, r'\s*place\(\s*80, "runBank"')
+        bank = line_of(TABLE, r"\s*place\(\s*80, PLACE_HANDLER\(runBank\)")
         end = next(i for i in range(start, len(TABLE)) if TABLE[i] == "};")
         cases = {
-            "a row over two lines": (with_line(TABLE, bank, '    place(80, "runBank",'), bank),
+            "a row over two lines": (with_line(TABLE, bank, "    place(80, PLACE_HANDLER(runBank),"), bank),
+            "a handler's name typed beside it":
+                (with_line(TABLE, bank, '    place(80, "runBank", runBank, cityOnly),'), bank),
             "a row in braces": (with_line(TABLE, bank, '    {80, "runBank", runBank, true},'), bank),
             "two rows on a line": (with_line(TABLE, bank, TABLE[bank] + " " + TABLE[bank].strip()),
                                    bank),

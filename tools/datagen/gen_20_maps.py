@@ -54,11 +54,13 @@ BLOCKING_WALLS = (13, 14, 37)
 
 # The place table's rows, one a line, between its first line and "};".
 _TABLE_START = "const PlaceRow placeTable[] = {"
+_HANDLER = r"PLACE_HANDLER\(\w+\)|PLACE_HANDLER_WITH\(\w+,\s*\w+\)"
 _ROW_SHAPES = (
-    # place(code, "name", handler, opens)
-    re.compile(r'place\(\s*(\d+),\s*"[^"]*",\s*\w+,\s*\w+\)'),
-    # placeOnCell(code, "name", handler, map, x, y)
-    re.compile(r'placeOnCell\(\s*(\d+),\s*"[^"]*",\s*\w+,\s*\d+,\s*\d+,\s*\d+\)'),
+    # place(code, PLACE_HANDLER(handler), opens)
+    # place(code, PLACE_HANDLER_WITH(handler, argument), opens)
+    re.compile(r"place\(\s*(\d+),\s*(?:%s),\s*\w+\)" % _HANDLER),
+    # placeOnCell(code, PLACE_HANDLER(handler), map, x, y)
+    re.compile(r"placeOnCell\(\s*(\d+),\s*(?:%s),\s*\d+,\s*\d+,\s*\d+\)" % _HANDLER),
     # otherCheck(first, last, "name")
     re.compile(r'otherCheck\(\s*(\d+),\s*(\d+),\s*"[^"]*"\)'),
 )
