@@ -496,6 +496,44 @@ TEST_F(MapData, FixedPlacesStandOnTheirCells) {
     EXPECT_EQ(codeAt({1, 49, 3}), 0);
 }
 
+// A row of the table of places whose code no cell carries is a place no
+// player can find (a cell drawn off its square, a code mistyped in the
+// legend): each row's codes stand on the maps of the scenarios it opens in,
+// a hall on its own cell.
+TEST_F(MapData, EveryRowOfThePlaceTableStandsOnItsScenariosMaps) {
+    const auto coded = codedCells();
+    const struct {
+        PlaceOpens opens;
+        std::vector<std::int32_t> maps;
+        const char* name;
+    } scenarioMaps[] = {{PlaceOpens::inTheCity, {0}, "the City's map"},
+                        {PlaceOpens::inTheDungeon, {1, 2, 3}, "the Dungeon's maps"},
+                        {PlaceOpens::anywhere, {0, 1, 2, 3}, "any map"}};
+    for (const PlaceRow& row : placeRows()) {
+        // Every map is mostly plain cells, which codedCells leaves out.
+        if (row.lastCode == 0) {
+            continue;
+        }
+        const auto& scenario = *std::find_if(std::begin(scenarioMaps), std::end(scenarioMaps),
+                                             [&](const auto& s) { return s.opens == row.opens; });
+        bool standing = false;
+        for (auto it = coded.lower_bound(row.code); it != coded.end() && it->first <= row.lastCode;
+             ++it) {
+            const Position& at = it->second;
+            const bool onItsMaps = std::find(scenario.maps.begin(), scenario.maps.end(), at.map) !=
+                                   scenario.maps.end();
+            const bool onItsCell =
+                row.map < 0 || (at.map == row.map && at.x == row.x && at.y == row.y);
+            standing = standing || (onItsMaps && onItsCell);
+        }
+        EXPECT_TRUE(standing) << "the row of code " << row.code << " (" << row.handler.name
+                              << ") stands on no cell of " << scenario.name
+                              << (row.map < 0
+                                      ? ""
+                                      : ", its own cell " + describe({row.map, row.x, row.y}));
+    }
+}
+
 TEST_F(MapData, MarkedBuildingsHoldTheirPlace) {
     for (const Building& building : markedBuildings()) {
         loadMap(building.map);
