@@ -8,14 +8,16 @@
 
 namespace {
 
-void (*handlerHook)(const char*) = nullptr;
+void (*handlerHook)(const PlaceHandler&) = nullptr;
 
-void runHandler(const PlaceRow& row) {
+void runHandler(const PlaceHandler& handler) {
     if (handlerHook != nullptr) {
-        handlerHook(row.name);
-        return;
+        handlerHook(handler);
+    } else if (handler.run != nullptr) {
+        handler.run();
+    } else if (handler.runWith != nullptr) {
+        handler.runWith(handler.argument);
     }
-    row.handler();
 }
 
 // The code comes from the previous frame's lookup; a player who has moved
@@ -27,25 +29,13 @@ bool stillOnPlaceCell() {
     return cellAt(cellIndex(player.x, player.y)).locationCode == player.locationCode;
 }
 
-bool opensInScenario(PlaceOpens opens) {
-    switch (opens) {
-    case PlaceOpens::anywhere:
-        return true;
-    case PlaceOpens::inTheCity:
-        return player.scenario == Scenario::city;
-    case PlaceOpens::inTheDungeon:
-        return player.scenario == Scenario::dungeon;
-    }
-    return false;
-}
-
 bool onRowsCell(const PlaceRow& row) {
     return row.map < 0 || (player.x == row.x && player.y == row.y && player.mapNumber == row.map);
 }
 
 } // namespace
 
-void setPlaceHandlerHookForTests(void (*hook)(const char*)) {
+void setPlaceHandlerHookForTests(void (*hook)(const PlaceHandler&)) {
     handlerHook = hook;
 }
 
@@ -55,9 +45,9 @@ void setPlaceHandlerHookForTests(void (*hook)(const char*)) {
 void dispatchLocation() {
     const std::int32_t code = player.locationCode;
     for (const PlaceRow& row : placeRows()) {
-        if (row.kind == PlaceKind::dispatched && row.code == code && opensInScenario(row.opens) &&
-            onRowsCell(row) && stillOnPlaceCell()) {
-            runHandler(row);
+        if (row.kind == PlaceKind::dispatched && row.code == code &&
+            placeOpensIn(row.opens, player.scenario) && onRowsCell(row) && stillOnPlaceCell()) {
+            runHandler(row.handler);
         }
     }
 }

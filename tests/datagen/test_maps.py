@@ -46,19 +46,33 @@ def with_line(lines, index, text, insert=False):
 SPARE_CHARACTERS = "\\?%&$^~`;:'\"<>|"
 
 
-def unused(kind):
-    """A character that no legend line of that kind gives in the City."""
-    given = {line.split()[1] for line in CITY if re.match(kind + r" \S ", line)}
-    free = [char for char in SPARE_CHARACTERS if char not in given]
+def given(kind):
+    """The characters the City's legend lines of that kind give."""
+    return {line.split()[1] for line in CITY if re.match(kind + r" \S ", line)}
+
+
+def unused(kinds, also=""):
+    """A character that no legend line of those kinds gives in the City."""
+    free = [char for char in SPARE_CHARACTERS + also if not any(char in given(kind) for kind in kinds)]
     if not free:
-        raise AssertionError("the City's %s legend gives every one of %r" % (kind, SPARE_CHARACTERS))
+        raise AssertionError("the City's legend gives every one of %r" % SPARE_CHARACTERS)
     return free[0]
 
 
-STRAY_CELL = unused("cell")
+STRAY_CELL = unused(["cell"])
 # A code the place table has no row for, whichever codes new places take.
 UNKNOWN_CODE = next(code for code in range(1, 1000) if code not in gen.read_place_codes())
-STRAY_WALL = unused("wall")
+# On a wall, a cell's character is refused as such; ".", the plain cell, is
+# no legend's character.
+STRAY_WALL = unused(["wall", "cell"], also=".")
+# A cell's character that draws no wall, and the grid line of cell (32, 33):
+# HACKING's well, drawn a line up and a column left when its "line 2y+1,
+# column 2x+1" are counted from 1, as an editor counts, lands on a corner.
+CELL_ONLY = sorted(given("cell") - given("wall") - {"+"})[0]
+WELL_ROW = line_of(CITY, r"grid$") + 1 + 2 * 33 + 1
+WELL_COLUMN = 2 * 32 + 1
+OFF_ITS_CELL = ("stands on %s, not on a cell (line and column counted from 1, as an editor counts"
+                " them; cell (x, y) is at column 2x+2 of the line 2y+2 after 'grid')")
 
 
 def stray(lines, index, column, char):
@@ -83,6 +97,12 @@ MAP_FAULTS = {
     "a code no place row knows":
         (with_line(CITY, CROOKED_LANE, "cell 7 code %d place 9" % UNKNOWN_CODE), CROOKED_LANE,
          "code %d has no row in the place table (src/game/place_tables.cpp)" % UNKNOWN_CODE),
+    "a cell's character on a corner":
+        (stray(CITY, WELL_ROW - 1, WELL_COLUMN - 1, CELL_ONLY), WELL_ROW - 1,
+         "cell %r at column %d " % (CELL_ONLY, WELL_COLUMN) + OFF_ITS_CELL % "a corner where walls meet"),
+    "a cell's character on a wall":
+        (stray(CITY, WELL_ROW - 1, WELL_COLUMN, CELL_ONLY), WELL_ROW - 1,
+         "cell %r at column %d " % (CELL_ONLY, WELL_COLUMN + 1) + OFF_ITS_CELL % "a wall"),
     "a legend line for the plain cell":
         (with_line(CITY, CROOKED_LANE, "cell . code 0 place 9"), CROOKED_LANE,
          "'.' is the plain cell: its place comes from 'plain place N'"),
@@ -110,17 +130,20 @@ class PlaceTable(unittest.TestCase):
         codes = gen.read_place_codes()
         # Rows of each shape: places, the inn and oracle's two rows, the
         # kings' halls on their cells, and the ranges other checks act on.
-        for code in (0, 3, 16, 7, 48, 144, 240, 304, 128, 159, 174, 192, 255, 1000, 1002):
+        # The entrances and the rathskeller give their handler an argument.
+        for code in (0, 3, 4, 16, 7, 29, 48, 144, 240, 301, 304, 128, 159, 174, 192, 255, 1000, 1002):
             self.assertIn(code, codes)
         for code in (1, 160, 173, 176, 256, 305, 1003):
             self.assertNotIn(code, codes)
 
     def test_a_row_the_reader_cannot_follow_stops_it(self):
         start = line_of(TABLE, r"const PlaceRow placeTable\[\] = \{$")
-        bank = line_of(TABLE, r'\s*place\(\s*80, "runBank"')
+        bank = line_of(TABLE, r"\s*place\(\s*80, PLACE_HANDLER\(runBank\)")
         end = next(i for i in range(start, len(TABLE)) if TABLE[i] == "};")
         cases = {
-            "a row over two lines": (with_line(TABLE, bank, '    place(80, "runBank",'), bank),
+            "a row over two lines": (with_line(TABLE, bank, "    place(80, PLACE_HANDLER(runBank),"), bank),
+            "a handler's name typed beside it":
+                (with_line(TABLE, bank, '    place(80, "runBank", runBank, cityOnly),'), bank),
             "a row in braces": (with_line(TABLE, bank, '    {80, "runBank", runBank, true},'), bank),
             "two rows on a line": (with_line(TABLE, bank, TABLE[bank] + " " + TABLE[bank].strip()),
                                    bank),
@@ -153,7 +176,7 @@ def tree_with_city(root, lines):
 class MakeData(unittest.TestCase):
     def test_a_planted_fault_stops_it_naming_the_line(self):
         faults = ("a cell character given twice", "a grid cell without a legend line",
-                  "a code no place row knows")
+                  "a code no place row knows", "a cell's character on a corner")
         with tempfile.TemporaryDirectory() as tmp:
             runs = []
             # Side by side: each run makes the fonts and the logo before the maps.

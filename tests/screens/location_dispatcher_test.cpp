@@ -4,12 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "game/location_dispatcher.h"
 #include "game/place_tables.h"
+#include "guilds/guilds.h"
+#include "lodging/lodging.h"
 #include "support/maze_walk_fixture.h"
+#include "trade/trade.h"
+#include "world/scenario_entrance.h"
+#include "world/stairs_and_pads.h"
+
+// Failures name the handler, and its argument where it takes one.
+void PrintTo(const PlaceHandler& handler, std::ostream* out) {
+    *out << (handler.name != nullptr ? handler.name : "nothing");
+    if (handler.runWith != nullptr) {
+        *out << "(" << handler.argument << ")";
+    }
+}
 
 using maze_walk::framesShowing;
 using maze_walk::MazeWalkTest;
@@ -17,13 +31,15 @@ using maze_walk::shownFrames;
 
 namespace {
 
-std::vector<std::string>& handlersRun() {
-    static std::vector<std::string> names;
-    return names;
+using Handlers = std::vector<PlaceHandler>;
+
+Handlers& handlersRun() {
+    static Handlers handlers;
+    return handlers;
 }
 
-void recordHandler(const char* name) {
-    handlersRun().emplace_back(name);
+void recordHandler(const PlaceHandler& handler) {
+    handlersRun().push_back(handler);
 }
 
 const char* scenarioName(std::int32_t scenario) {
@@ -33,6 +49,72 @@ const char* scenarioName(std::int32_t scenario) {
 }
 
 const std::int32_t allScenarios[] = {Scenario::city, Scenario::dungeon, Scenario::arena};
+
+// What a code opens on any of its cells in the City, the Dungeon and the
+// Arena, as the game's rules name it; a code that is not here opens nothing
+// anywhere (but the kings' halls, below). A new place's row needs its line.
+struct Opening {
+    std::int32_t code;
+    Handlers city, dungeon, arena;
+
+    const Handlers& in(std::int32_t scenario) const {
+        return scenario == Scenario::city ? city : scenario == Scenario::dungeon ? dungeon : arena;
+    }
+};
+
+Opening anywhere(std::int32_t code, const PlaceHandler& handler) {
+    return {code, {handler}, {handler}, {handler}};
+}
+Opening inTheCity(std::int32_t code, const PlaceHandler& handler) {
+    return {code, {handler}, {}, {}};
+}
+
+const std::vector<Opening>& openings() {
+    static const std::vector<Opening> rows = {
+        anywhere(3, PLACE_HANDLER(runFountain)),
+        anywhere(35, PLACE_HANDLER(runFountain)),
+        anywhere(4, PLACE_HANDLER_WITH(showScenarioEntrance, wildernessEntranceCode)),
+        anywhere(300, PLACE_HANDLER_WITH(showScenarioEntrance, wildernessEntranceCode)),
+        anywhere(5, PLACE_HANDLER(runStairway)),
+        anywhere(10, PLACE_HANDLER(runChapel)),
+        anywhere(12, PLACE_HANDLER(runGuild)),
+        anywhere(13, PLACE_HANDLER(runCityStore)),
+        anywhere(15, PLACE_HANDLER(runHovel)),
+        {16, {PLACE_HANDLER(runInn)}, {PLACE_HANDLER(runOracle)}, {}},
+        anywhere(19, PLACE_HANDLER(runRiverCrossing)),
+        anywhere(28, PLACE_HANDLER(runLift)),
+        anywhere(29, PLACE_HANDLER_WITH(visitRathskeller, 29)),
+        inTheCity(48, PLACE_HANDLER(runTavern)),
+        inTheCity(80, PLACE_HANDLER(runBank)),
+        anywhere(87, PLACE_HANDLER(runCrypt)),
+        inTheCity(112, PLACE_HANDLER(runClothingShop)),
+        inTheCity(144, PLACE_HANDLER(runSmithy)),
+        inTheCity(208, PLACE_HANDLER(runHealer)),
+        inTheCity(240, PLACE_HANDLER(runGuild)),
+        anywhere(301, PLACE_HANDLER_WITH(showScenarioEntrance, palaceEntranceCode)),
+        anywhere(302, PLACE_HANDLER(runArenaSouthGate)),
+        anywhere(303, PLACE_HANDLER(runArenaNorthGate)),
+        anywhere(304, PLACE_HANDLER(runArenaWestGate)),
+    };
+    return rows;
+}
+
+const Opening* openingOf(std::int32_t code) {
+    const auto& rows = openings();
+    const auto found = std::find_if(rows.begin(), rows.end(),
+                                    [&](const Opening& opening) { return opening.code == code; });
+    return found == rows.end() ? nullptr : &*found;
+}
+
+// Code 7 opens a king's hall on its own cell alone, in any scenario.
+constexpr std::int32_t kingsHall = 7;
+const struct {
+    std::int32_t map, x, y;
+    PlaceHandler handler;
+} kingsHalls[] = {
+    {1, 2, 14, PLACE_HANDLER(runGoblinKing)},
+    {1, 56, 57, PLACE_HANDLER(runTrollKing)},
+};
 
 // A 64 x 64 open map; the player stands on (x, y) of map n, whose code the
 // previous frame's lookup found, having come from the cell to the west.
@@ -55,9 +137,8 @@ class DispatcherTest : public MazeWalkTest {
         player.locationCode = code;
     }
 
-    static std::vector<std::string> dispatchOn(std::int32_t code, std::int32_t scenario,
-                                               std::int32_t x = 10, std::int32_t y = 10,
-                                               std::int32_t mapNumber = 0) {
+    static Handlers dispatchOn(std::int32_t code, std::int32_t scenario, std::int32_t x = 10,
+                               std::int32_t y = 10, std::int32_t mapNumber = 0) {
         standOnPlace(code, scenario, x, y, mapNumber);
         handlersRun().clear();
         dispatchLocation();
@@ -66,90 +147,74 @@ class DispatcherTest : public MazeWalkTest {
     }
 };
 
-using Names = std::vector<std::string>;
-
-bool opensIn(const PlaceRow& row, std::int32_t scenario) {
-    switch (row.opens) {
-    case PlaceOpens::anywhere:
-        return true;
-    case PlaceOpens::inTheCity:
-        return scenario == Scenario::city;
-    case PlaceOpens::inTheDungeon:
-        return scenario == Scenario::dungeon;
+// Every code the rules name, on a cell of its own in each scenario, opens
+// the handler they name and nothing else: a City establishment in the City
+// alone, the inn in the City and the oracle in the Dungeon.
+TEST_F(DispatcherTest, EachCodeOpensTheHandlerTheRulesNameWhereTheyNameIt) {
+    for (const Opening& opening : openings()) {
+        for (std::int32_t scenario : allScenarios) {
+            SCOPED_TRACE(std::to_string(opening.code) + " in the " + scenarioName(scenario));
+            EXPECT_EQ(dispatchOn(opening.code, scenario), opening.in(scenario));
+        }
     }
-    return false;
 }
 
-bool someRowOpens(std::int32_t code, std::int32_t scenario) {
-    return std::any_of(placeRows().begin(), placeRows().end(), [&](const PlaceRow& row) {
-        return row.kind == PlaceKind::dispatched && row.code == code && opensIn(row, scenario);
-    });
-}
-
-// Each row of the place table, on its cell in each scenario: its handler
-// opens where the row says and nowhere else, and a code that no row opens in
-// a scenario (a City establishment in the Dungeon or the Arena, the inn and
-// the oracle's code in the Arena, the codes other checks act on) opens
-// nothing there.
-TEST_F(DispatcherTest, EachPlaceGoesToItsHandlerAndTheCityOnlyOnesOpenInTheCityAlone) {
+// Each row of the table, on its cell in each scenario: the row is one the
+// rules name, and its handler runs exactly where the table's own opening
+// rule says; a code that other checks act on opens nothing.
+TEST_F(DispatcherTest, EveryRowOpensItsHandlerWhereItsRuleSaysAndIsOneTheRulesName) {
     int dispatched = 0;
     for (const PlaceRow& row : placeRows()) {
         if (row.kind == PlaceKind::otherCheck) {
             for (std::int32_t code = row.code; code <= row.lastCode; ++code) {
                 for (std::int32_t scenario : allScenarios) {
-                    if (!someRowOpens(code, scenario)) {
+                    if (openingOf(code) == nullptr) {
                         SCOPED_TRACE(std::to_string(code) + " in the " + scenarioName(scenario));
-                        EXPECT_EQ(dispatchOn(code, scenario), Names{});
+                        EXPECT_EQ(dispatchOn(code, scenario), Handlers{});
                     }
                 }
             }
             continue;
         }
         ++dispatched;
+        SCOPED_TRACE(std::to_string(row.code) + " " + row.handler.name);
+        if (row.map < 0) {
+            EXPECT_NE(openingOf(row.code), nullptr) << "a row whose code the rules do not name";
+        } else {
+            EXPECT_EQ(row.code, kingsHall);
+            EXPECT_TRUE(std::any_of(std::begin(kingsHalls), std::end(kingsHalls),
+                                    [&](const auto& hall) {
+                                        return hall.map == row.map && hall.x == row.x &&
+                                               hall.y == row.y && hall.handler == row.handler;
+                                    }))
+                << "a hall on a cell the rules do not name";
+        }
         const std::int32_t x = row.map < 0 ? 10 : row.x;
         const std::int32_t y = row.map < 0 ? 10 : row.y;
         const std::int32_t map = row.map < 0 ? 0 : row.map;
         for (std::int32_t scenario : allScenarios) {
-            SCOPED_TRACE(std::to_string(row.code) + " " + row.name + " in the " +
-                         scenarioName(scenario));
-            const Names ran = dispatchOn(row.code, scenario, x, y, map);
-            if (opensIn(row, scenario)) {
-                EXPECT_EQ(ran, Names{row.name});
-            } else {
-                EXPECT_EQ(std::count(ran.begin(), ran.end(), row.name), 0);
-                if (!someRowOpens(row.code, scenario)) {
-                    EXPECT_EQ(ran, Names{});
-                }
-            }
+            SCOPED_TRACE(std::string("in the ") + scenarioName(scenario));
+            const Handlers ran = dispatchOn(row.code, scenario, x, y, map);
+            EXPECT_EQ(std::count(ran.begin(), ran.end(), row.handler),
+                      placeOpensIn(row.opens, scenario) ? 1 : 0);
         }
     }
     EXPECT_GT(dispatched, 0);
 }
 
-TEST_F(DispatcherTest, CodeSixteenIsTheInnInTheCityTheOracleInTheDungeonAndNothingInTheArena) {
-    EXPECT_EQ(dispatchOn(16, Scenario::city), Names{"runInn"});
-    EXPECT_EQ(dispatchOn(16, Scenario::dungeon), Names{"runOracle"});
-    EXPECT_EQ(dispatchOn(16, Scenario::arena), Names{});
-}
-
 TEST_F(DispatcherTest, CodeSevenOpensAKingsHallOnlyOnItsOwnCell) {
-    struct Case {
-        std::int32_t x, y, mapNumber;
-        Names expected;
-    };
-    const Case cases[] = {
-        {2, 14, 1, {"runGoblinKing"}},
-        {56, 57, 1, {"runTrollKing"}},
-        {2, 14, 0, {}},
-        {56, 57, 2, {}},
-        {3, 14, 1, {}},
-        {56, 56, 1, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y) + " on map " +
-                     std::to_string(c.mapNumber));
-        EXPECT_EQ(dispatchOn(7, Scenario::dungeon, c.x, c.y, c.mapNumber), c.expected);
+    for (const auto& hall : kingsHalls) {
+        for (std::int32_t scenario : allScenarios) {
+            SCOPED_TRACE(std::string(hall.handler.name) + " in the " + scenarioName(scenario));
+            EXPECT_EQ(dispatchOn(kingsHall, scenario, hall.x, hall.y, hall.map),
+                      Handlers{hall.handler});
+            EXPECT_EQ(dispatchOn(kingsHall, scenario, hall.x, hall.y, hall.map - 1), Handlers{});
+            EXPECT_EQ(dispatchOn(kingsHall, scenario, hall.x, hall.y, hall.map + 1), Handlers{});
+            EXPECT_EQ(dispatchOn(kingsHall, scenario, hall.x + 1, hall.y, hall.map), Handlers{});
+            EXPECT_EQ(dispatchOn(kingsHall, scenario, hall.x, hall.y - 1, hall.map), Handlers{});
+        }
     }
+    EXPECT_EQ(dispatchOn(kingsHall, Scenario::dungeon), Handlers{});
 }
 
 TEST_F(DispatcherTest, CodesThatOtherChecksUseOpenNothingHere) {
@@ -173,7 +238,7 @@ TEST_F(DispatcherTest, CodesThatOtherChecksUseOpenNothingHere) {
                 continue;
             }
             SCOPED_TRACE(std::to_string(code) + " in the " + scenarioName(scenario));
-            EXPECT_EQ(dispatchOn(code, scenario), Names{});
+            EXPECT_EQ(dispatchOn(code, scenario), Handlers{});
             EXPECT_EQ(player.x, 10);
         }
     }
@@ -185,17 +250,17 @@ TEST_F(DispatcherTest, APlaceOpensOnlyWhileThePlayerStillStandsOnItsCell) {
     standOnPlace(80, Scenario::city);
     player.x = 11;
     dispatchLocation();
-    EXPECT_EQ(handlersRun(), Names{});
+    EXPECT_EQ(handlersRun(), Handlers{});
 
     standOnPlace(80, Scenario::city);
     player.x = 64;
     dispatchLocation();
-    EXPECT_EQ(handlersRun(), Names{});
+    EXPECT_EQ(handlersRun(), Handlers{});
 
     standOnPlace(7, Scenario::dungeon, 2, 14, 1);
     player.y = 15;
     dispatchLocation();
-    EXPECT_EQ(handlersRun(), Names{});
+    EXPECT_EQ(handlersRun(), Handlers{});
 }
 
 // The real handlers, not the hook: a place whose cell or place id matches

@@ -16,6 +16,7 @@
 #include "game/location_dispatcher.h"
 #include "game/place_tables.h"
 #include "guilds/guild_tables.h"
+#include "guilds/guilds.h"
 #include "lodging/inn_tables.h"
 #include "lodging/lodging.h"
 #include "trade/trade.h"
@@ -119,9 +120,10 @@ bool blocks(std::int32_t wall) {
     return wall == 13 || wall == 14 || wall == 37;
 }
 
-std::string handlerSeen;
-void noteHandler(const char* name) {
-    handlerSeen = name;
+// The handler the dispatcher last picked; a handler of no name where none.
+PlaceHandler handlerSeen;
+void noteHandler(const PlaceHandler& handler) {
+    handlerSeen = handler;
 }
 
 class MapData : public ::testing::Test {
@@ -258,14 +260,14 @@ class WorldWalk {
                code <= lastTeleportPadCode;
     }
 
-    // The handler that the dispatcher would run here, "" for none.
-    std::string placeHandler(const State& s, std::int32_t code) {
+    // The handler that the dispatcher would run here; one of no name for none.
+    PlaceHandler placeHandler(const State& s, std::int32_t code) {
         player.mapNumber = s.at.map;
         player.x = s.at.x;
         player.y = s.at.y;
         player.scenario = s.scenario;
         player.locationCode = code;
-        handlerSeen.clear();
+        handlerSeen = PlaceHandler{};
         setPlaceHandlerHookForTests(noteHandler);
         dispatchLocation();
         return handlerSeen;
@@ -285,9 +287,9 @@ class WorldWalk {
             faults.push_back("the landing " + describe(s.at) + " is itself a pad");
             return false;
         }
-        const std::string handler = placeHandler(s, code);
-        if (!handler.empty()) {
-            faults.push_back("the landing " + describe(s.at) + " opens " + handler);
+        const PlaceHandler handler = placeHandler(s, code);
+        if (handler.name != nullptr) {
+            faults.push_back("the landing " + describe(s.at) + " opens " + handler.name);
             return false;
         }
         return true;
@@ -302,19 +304,19 @@ class WorldWalk {
             followPad(s, code);
             return;
         }
-        const std::string handler = placeHandler(s, code);
+        const PlaceHandler handler = placeHandler(s, code);
         const std::int32_t map = s.at.map;
-        if (handler.empty()) {
+        if (handler.name == nullptr) {
             queue(s, false);
-        } else if (handler == "runStairway") {
+        } else if (handler == PLACE_HANDLER(runStairway)) {
             takeStairLink(s);
-        } else if (handler == "runArenaNorthGate") {
+        } else if (handler == PLACE_HANDLER(runArenaNorthGate)) {
             queue(State{{map, 16, 3}, Scenario::arena}, true);
             queue(State{{map, 16, 1}, Scenario::city}, true);
-        } else if (handler == "runRiverCrossing") {
+        } else if (handler == PLACE_HANDLER(runRiverCrossing)) {
             queue(State{{map, 28, 20}, s.scenario}, true);
             queue(State{{map, 11, 30}, s.scenario}, true);
-        } else if (handler == "runCrypt") {
+        } else if (handler == PLACE_HANDLER(runCrypt)) {
             queue(State{{map, 14, 28}, s.scenario}, true);
         }
         // Every other place steps the walker back to where it came from.
@@ -492,6 +494,44 @@ TEST_F(MapData, FixedPlacesStandOnTheirCells) {
     // The new characters start on plain cells.
     EXPECT_EQ(codeAt({0, 35, 36}), 0);
     EXPECT_EQ(codeAt({1, 49, 3}), 0);
+}
+
+// A row of the table of places whose code no cell carries is a place no
+// player can find (a cell drawn off its square, a code mistyped in the
+// legend): each row's codes stand on the maps of the scenarios it opens in,
+// a hall on its own cell.
+TEST_F(MapData, EveryRowOfThePlaceTableStandsOnItsScenariosMaps) {
+    const auto coded = codedCells();
+    const struct {
+        PlaceOpens opens;
+        std::vector<std::int32_t> maps;
+        const char* name;
+    } scenarioMaps[] = {{PlaceOpens::inTheCity, {0}, "the City's map"},
+                        {PlaceOpens::inTheDungeon, {1, 2, 3}, "the Dungeon's maps"},
+                        {PlaceOpens::anywhere, {0, 1, 2, 3}, "any map"}};
+    for (const PlaceRow& row : placeRows()) {
+        // Every map is mostly plain cells, which codedCells leaves out.
+        if (row.lastCode == 0) {
+            continue;
+        }
+        const auto& scenario = *std::find_if(std::begin(scenarioMaps), std::end(scenarioMaps),
+                                             [&](const auto& s) { return s.opens == row.opens; });
+        bool standing = false;
+        for (auto it = coded.lower_bound(row.code); it != coded.end() && it->first <= row.lastCode;
+             ++it) {
+            const Position& at = it->second;
+            const bool onItsMaps = std::find(scenario.maps.begin(), scenario.maps.end(), at.map) !=
+                                   scenario.maps.end();
+            const bool onItsCell =
+                row.map < 0 || (at.map == row.map && at.x == row.x && at.y == row.y);
+            standing = standing || (onItsMaps && onItsCell);
+        }
+        EXPECT_TRUE(standing) << "the row of code " << row.code << " (" << row.handler.name
+                              << ") stands on no cell of " << scenario.name
+                              << (row.map < 0
+                                      ? ""
+                                      : ", its own cell " + describe({row.map, row.x, row.y}));
+    }
 }
 
 TEST_F(MapData, MarkedBuildingsHoldTheirPlace) {

@@ -15,11 +15,14 @@ Each map is one source file, maps/*.map, read by read_map_source():
                               optionally "floor N" and "ceiling N"
     plain place 0             place id of cells drawn blank or "."
 
-    grid                      2 * rows + 1 lines of 2 * columns + 1 characters:
-    +-+-+                     cell (x, y) sits at line 2y+1, column 2x+1; its
-    |S  |                     north wall at line 2y, column 2x+1, its west wall
-    +-+-+                     at line 2y+1, column 2x; corners are ignored
-    end
+    grid                      2 * rows + 1 lines of 2 * columns + 1 characters,
+    +-+-+                     counted from 0 after "grid": cell (x, y) sits at
+    |S  |                     line 2y+1, column 2x+1; its north wall at line
+    +-+-+                     2y, column 2x+1, its west wall at line 2y+1,
+    end                       column 2x; corners are ignored, but a cell's
+                              character there ("+" aside, which draws them),
+                              or on a wall that no wall character draws, is
+                              refused
 
     descriptions              "place-id text" lines: what the status line says
     0 in the City streets     after "You are "
@@ -54,11 +57,13 @@ BLOCKING_WALLS = (13, 14, 37)
 
 # The place table's rows, one a line, between its first line and "};".
 _TABLE_START = "const PlaceRow placeTable[] = {"
+_HANDLER = r"PLACE_HANDLER\(\w+\)|PLACE_HANDLER_WITH\(\w+,\s*\w+\)"
 _ROW_SHAPES = (
-    # place(code, "name", handler, opens)
-    re.compile(r'place\(\s*(\d+),\s*"[^"]*",\s*\w+,\s*\w+\)'),
-    # placeOnCell(code, "name", handler, map, x, y)
-    re.compile(r'placeOnCell\(\s*(\d+),\s*"[^"]*",\s*\w+,\s*\d+,\s*\d+,\s*\d+\)'),
+    # place(code, PLACE_HANDLER(handler), opens)
+    # place(code, PLACE_HANDLER_WITH(handler, argument), opens)
+    re.compile(r"place\(\s*(\d+),\s*(?:%s),\s*\w+\)" % _HANDLER),
+    # placeOnCell(code, PLACE_HANDLER(handler), map, x, y)
+    re.compile(r"placeOnCell\(\s*(\d+),\s*(?:%s),\s*\d+,\s*\d+,\s*\d+\)" % _HANDLER),
     # otherCheck(first, last, "name")
     re.compile(r'otherCheck\(\s*(\d+),\s*(\d+),\s*"[^"]*"\)'),
 )
@@ -271,6 +276,20 @@ def build_cells(source):
         if len(text) > 2 * width + 1:
             _fault(path, number, "grid line longer than %d characters" % (2 * width + 1))
         rows.append((number, text.ljust(2 * width + 1)))
+
+    # A cell's character off its square (a cell counted from 1, as an editor
+    # counts, lands on a corner) would be read as a wall, or not at all. "+"
+    # draws the corners, and the City's legend gives it a cell too.
+    for row, (number, text) in enumerate(rows):
+        for column, char in enumerate(text):
+            corner = row % 2 == 0 and column % 2 == 0
+            if row % 2 and column % 2 or char not in source.cells:
+                continue
+            if corner and char != "+" or not corner and char not in source.walls:
+                _fault(path, number, "cell %r at column %d stands on %s, not on a cell (line and column"
+                       " counted from 1, as an editor counts them; cell (x, y) is at column 2x+2 of"
+                       " the line 2y+2 after 'grid')"
+                       % (char, column + 1, "a corner where walls meet" if corner else "a wall"))
 
     def wall_at(row, column, border):
         number, text = rows[row]
