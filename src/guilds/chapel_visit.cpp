@@ -6,7 +6,6 @@
 #include "shell/audio.h"
 #include "shell/game_frames.h"
 #include "shell/place_kit.h"
-#include "world/enter_place.h"
 
 namespace {
 

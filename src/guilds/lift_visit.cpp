@@ -5,7 +5,6 @@
 
 #include "shell/game_frames.h"
 #include "shell/place_kit.h"
-#include "world/enter_place.h"
 
 namespace {
 

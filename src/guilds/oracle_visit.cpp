@@ -13,7 +13,6 @@
 #include "items/object_buffer.h"
 #include "shell/game_frames.h"
 #include "shell/place_kit.h"
-#include "world/enter_place.h"
 #include "world/player_record.h"
 
 namespace {

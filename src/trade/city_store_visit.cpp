@@ -19,7 +19,6 @@
 #include "trade/haggling.h"
 #include "trade/trade.h"
 #include "world/building_cells.h"
-#include "world/enter_place.h"
 #include "world/player_record.h"
 
 namespace {
