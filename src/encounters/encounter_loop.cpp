@@ -1,11 +1,12 @@
 // The encounter's screen loop and its six menus. The menus draw inside the
 // loop's own frame and act on the key the previous frame read.
+#include "encounters/encounter_loop.h"
+
 #include <cstdint>
 #include <string>
 
 #include "encounters/combat.h"
 #include "encounters/encounter_group.h"
-#include "encounters/encounter_loop.h"
 #include "encounters/encounter_screens.h"
 #include "encounters/encounter_state.h"
 #include "encounters/encounter_turns.h"

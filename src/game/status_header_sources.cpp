@@ -5,6 +5,7 @@
 #include "encounters/message_queue.h"
 #include "items/carried_weight.h"
 #include "items/item_screens.h"
+#include "world/current_map.h"
 #include "world/maze_view_rules.h"
 
 namespace {
@@ -23,5 +24,5 @@ bool encounterRunning() {
 
 } // namespace
 
-const StatusHeaderSources statusHeaderSources = {noteObjectsHere, computeCarriedWeight,
-                                                 floorAndCeiling, encounterRunning};
+const StatusHeaderSources statusHeaderSources = {
+    noteObjectsHere, computeCarriedWeight, floorAndCeiling, encounterRunning, locationDescription};

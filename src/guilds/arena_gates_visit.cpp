@@ -7,7 +7,6 @@
 #include "shell/game_frames.h"
 #include "shell/location_pictures.h"
 #include "shell/place_kit.h"
-#include "world/enter_place.h"
 #include "world/game_types.h"
 #include "world/player_record.h"
 

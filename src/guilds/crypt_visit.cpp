@@ -10,7 +10,6 @@
 #include "shell/place_kit.h"
 #include "shell/prompts.h"
 #include "world/building_cells.h"
-#include "world/enter_place.h"
 #include "world/player_record.h"
 
 void runCrypt() {

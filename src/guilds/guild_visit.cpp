@@ -20,7 +20,6 @@
 #include "shell/song_frame.h"
 #include "shell/text_console.h"
 #include "world/building_cells.h"
-#include "world/enter_place.h"
 #include "world/game_types.h"
 #include "world/player_record.h"
 

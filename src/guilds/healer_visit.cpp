@@ -15,7 +15,6 @@
 #include "shell/prompts.h"
 #include "shell/text_console.h"
 #include "world/building_cells.h"
-#include "world/enter_place.h"
 #include "world/player_record.h"
 
 namespace {

@@ -4,7 +4,6 @@
 #include "shell/game_frames.h"
 #include "shell/location_pictures.h"
 #include "shell/place_kit.h"
-#include "world/enter_place.h"
 
 namespace {
 

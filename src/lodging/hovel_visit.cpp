@@ -19,7 +19,6 @@
 #include "shell/window.h"
 #include "world/building_cells.h"
 #include "world/clock.h"
-#include "world/enter_place.h"
 #include "world/movement.h"
 #include "world/player_record.h"
 

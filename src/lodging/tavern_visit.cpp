@@ -21,7 +21,6 @@
 #include "shell/text_console.h"
 #include "trade/job_screens.h"
 #include "world/building_cells.h"
-#include "world/enter_place.h"
 #include "world/player_record.h"
 
 namespace {

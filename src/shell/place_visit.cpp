@@ -1,7 +1,9 @@
-// Entering and leaving a place: its song and the step back out.
+// Entering and leaving a place: its picture, its song and the step back out.
 #include "shell/place_visit.h"
 
 #include "shell/audio.h"
+#include "shell/location_pictures.h"
+#include "shell/place_visit_services.h"
 #include "shell/song_lyrics.h"
 #include "world/player_record.h"
 
@@ -23,6 +25,22 @@ void stopSong(const PlaceVisit& visit) {
 }
 
 } // namespace
+
+PlaceVisit enterPlace(std::int32_t picture, const std::vector<PlaceCell>& seenCells,
+                      const PlaceSong* song) {
+    PlaceVisit visit;
+    player.screenMode = ScreenMode::location;
+    if (picture != keepPicture) {
+        loadLocationPicture(picture);
+    }
+    for (const PlaceCell& cell : seenCells) {
+        placeVisitServices.markCellSeen(player.mapNumber, cell.x, cell.y);
+    }
+    if (song != nullptr) {
+        startPlaceSong(visit, *song);
+    }
+    return visit;
+}
 
 bool startPlaceSong(PlaceVisit& visit, const PlaceSong& song) {
     // A missing file leaves the place silent; the stream reports it once.

@@ -1,8 +1,9 @@
-// Entering and leaving a place: its song and the step back out.
+// Entering and leaving a place: its picture, its song and the step back out.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct PlaceCell {
     std::int32_t x;
@@ -23,8 +24,11 @@ struct PlaceVisit {
 // A picture number outside 1 to 25: the picture shown stays.
 constexpr std::int32_t keepPicture = 0;
 
-// enterPlace, which marks the building seen on the automap, is the world's
-// (world/enter_place.h).
+// The kit's first step: location screen mode, the place's picture, its
+// building's cells seen on the current map's automap, and its song when one
+// is given.
+PlaceVisit enterPlace(std::int32_t picture, const std::vector<PlaceCell>& seenCells = {},
+                      const PlaceSong* song = nullptr);
 // Starts a song later in the visit (after a first frame, say), its lyrics
 // from their start; leaving stops it. False when the music file could not be
 // opened (the place stays silent).

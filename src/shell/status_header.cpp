@@ -9,7 +9,6 @@
 #include "shell/settings.h"
 #include "shell/text_console.h"
 #include "shell/window.h"
-#include "world/current_map.h"
 #include "world/player_record.h"
 
 namespace {
@@ -89,7 +88,7 @@ void drawHeaderLines() {
         drawUpperText(2, 5, player.messageLine);
     }
     if (player.alive) {
-        drawUpperText(2, 4, "You are " + locationDescription(player.placeId));
+        drawUpperText(2, 4, "You are " + statusHeaderSources.placeDescription(player.placeId));
     } else {
         drawUpperText(12, 4, "$ Where are you? $");
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // The hub fills it in (src/game/status_header_sources.cpp).
 struct StatusHeaderSources {
@@ -14,6 +15,9 @@ struct StatusHeaderSources {
     // Whether an encounter is running: its header line takes row 5, in the
     // maze mode too (the fixed squares and the lairs keep that mode).
     bool (*encounterRunning)();
+    // Where the player is: the current map's description of a place, ""
+    // for one outside its table.
+    const std::string& (*placeDescription)(std::int32_t placeId);
 };
 
 extern const StatusHeaderSources statusHeaderSources;

@@ -15,7 +15,6 @@
 #include "trade/job_screens.h"
 #include "trade/jobs.h"
 #include "trade/trade.h"
-#include "world/enter_place.h"
 #include "world/player_record.h"
 
 namespace {

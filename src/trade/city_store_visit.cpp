@@ -20,7 +20,6 @@
 #include "trade/haggling.h"
 #include "trade/trade.h"
 #include "world/building_cells.h"
-#include "world/enter_place.h"
 #include "world/player_record.h"
 
 namespace {

@@ -18,7 +18,6 @@
 #include "trade/haggle_screens.h"
 #include "trade/haggling.h"
 #include "trade/trade.h"
-#include "world/enter_place.h"
 #include "world/player_record.h"
 
 namespace {

@@ -14,7 +14,6 @@
 #include "trade/haggling.h"
 #include "trade/smith_tables.h"
 #include "trade/smithy_rules.h"
-#include "world/enter_place.h"
 #include "world/player_record.h"
 
 namespace {

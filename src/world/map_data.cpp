@@ -1,5 +1,7 @@
 // The current map's four files: cells, place descriptions, zone rectangles
 // and square messages.
+#include "world/map_data.h"
+
 #include <algorithm>
 #include <iostream>
 #include <optional>
@@ -7,7 +9,6 @@
 
 #include "shell/file_reading.h"
 #include "shell/value_reading.h"
-#include "world/map_data.h"
 #include "world/map_list.h"
 #include "world/map_text_format.h"
 #include "world/player_record.h"

@@ -5,7 +5,6 @@
 #include "shell/place_kit.h"
 #include "shell/status_header.h"
 #include "shell/window.h"
-#include "world/enter_place.h"
 
 void showScenarioEntrance(std::int32_t entrance) {
     const std::string place = entrance == palaceEntranceCode ? "the Palace" : "the Wilderness";

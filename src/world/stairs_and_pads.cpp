@@ -11,7 +11,6 @@
 #include "shell/value_reading.h"
 #include "shell/window.h"
 #include "world/current_map.h"
-#include "world/enter_place.h"
 #include "world/map_data.h"
 #include "world/player_record.h"
 

@@ -26,7 +26,6 @@
 #include "support/scripted_events.h"
 #include "support/test_window.h"
 #include "world/automap.h"
-#include "world/enter_place.h"
 #include "world/movement.h"
 #include "world/player_record.h"
 #include "world/work_hours_screens.h"

@@ -10,6 +10,7 @@ import unittest
 from script_loader import ROOT, load_script
 
 SCRIPT = ROOT / "tools" / "check-includes"
+SCREEN_TEST_RULE = "the screen tests run on the null backend and use the seam's types"
 
 
 class CheckIncludesTest(unittest.TestCase):
@@ -43,9 +44,79 @@ class CheckIncludesTest(unittest.TestCase):
         path = self.work / "src" / name
         path.write_text(line + "\n" + path.read_text())
 
+    def append(self, name, line):
+        """Adds a line at the end of a file, after its own header."""
+        path = self.work / "src" / name
+        path.write_text(path.read_text() + line + "\n")
+
     def test_the_tree_passes(self):
-        result = self.run_script()
+        # The whole tree, tests and tools among it, as ./check runs it.
+        result = subprocess.run([str(SCRIPT)], capture_output=True, text=True)
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+    def test_each_planted_slip_is_refused_with_its_line(self):
+        # Each (file below the root, planted first line, the line the check
+        # prints): a layer crossed in every form of include, a media header
+        # in either form, SFML's namespace opened, the null backend reaching
+        # past the seam, and a source whose first include is not its own.
+        self.copy_outside_src("tests/support")
+        media = "only a platform backend (src/platform/sfml) uses SFML, OpenGL, OpenAL or X11"
+        above = "shell may not include game, a layer above it"
+        cases = [
+            ("src/shell/coins.cpp", "#include <game/main_menu.h>",
+             f"src/shell/coins.cpp:1: #include <game/main_menu.h>: {above}"),
+            ("src/shell/coins.cpp", '#include "../game/main_menu.h"',
+             f'src/shell/coins.cpp:1: #include "../game/main_menu.h": {above}'),
+            ("src/shell/coins.cpp", '#include "./../../src/game/main_menu.h"',
+             f'src/shell/coins.cpp:1: #include "./../../src/game/main_menu.h": {above}'),
+            ("src/world/clock.cpp", "#include <platform/sfml/sfml_window.h>",
+             "src/world/clock.cpp:1: #include <platform/sfml/sfml_window.h>: "
+             "only the files of src/platform/sfml/ include its headers"),
+            ("src/trade/bank_rules.cpp", '#include "SFML/System/Vector2.hpp"',
+             f'src/trade/bank_rules.cpp:1: #include "SFML/System/Vector2.hpp": {media}'),
+            ("src/trade/bank_rules.cpp", "#include <X11/Xlib.h>",
+             f"src/trade/bank_rules.cpp:1: #include <X11/Xlib.h>: {media}"),
+            ("src/trade/bank_rules.cpp", '#include "AL/al.h"',
+             f'src/trade/bank_rules.cpp:1: #include "AL/al.h": {media}'),
+            ("src/trade/bank_rules.cpp", "using namespace sf;",
+             f"src/trade/bank_rules.cpp:1: uses namespace sf: {media}"),
+            ("src/trade/bank_rules.cpp", "namespace media = ::sf;",
+             f"src/trade/bank_rules.cpp:1: uses namespace media = ::sf: {media}"),
+            ("tests/support/null_backend/sound.cpp", '#include "shell/audio.h"',
+             "tests/support/null_backend/sound.cpp:1: #include shell/audio.h: the null backend includes "
+             "only the platform's seam, its own files, the standard library and its decoding libraries"),
+            ("tests/support/null_backend/sound.cpp", "#include <png.h>",
+             "tests/support/null_backend/sound.cpp:1: #include png.h: the null backend includes "
+             "only the platform's seam, its own files, the standard library and its decoding libraries"),
+            ("tests/support/null_backend/sound.cpp", "#include <X11/Xlib.h>",
+             f"tests/support/null_backend/sound.cpp:1: #include X11/Xlib.h: {SCREEN_TEST_RULE}"),
+            ("src/trade/bank_rules.cpp", '#include "trade/bank_tables.h"',
+             'src/trade/bank_rules.cpp:1: #include "trade/bank_tables.h": '
+             "a source includes its own header first: trade/bank_rules.h"),
+            ("tests/support/screen_text.cpp", "#include <string>",
+             "tests/support/screen_text.cpp:1: #include string: "
+             "a source includes its own header first: support/screen_text.h"),
+        ]
+        for name, line, shown in cases:
+            with self.subTest(name=name, line=line):
+                path = self.work / name
+                kept = path.read_text()
+                path.write_text(line + "\n" + kept)
+                result = self.run_script()
+                path.write_text(kept)
+                self.assertEqual(result.returncode, 1, result.stdout)
+                self.assertIn(shown, result.stdout.splitlines(), result.stdout)
+
+    def test_the_null_backends_own_files_the_seam_and_its_libraries_pass(self):
+        self.copy_outside_src("tests/support")
+        folder = self.work / "tests/support/null_backend"
+        (folder / "planted.h").write_text("#pragma once\n")
+        (folder / "planted.cpp").write_text("\n".join([
+            '#include "support/null_backend/planted.h"', "#include <cstdint>", "#include <stdlib.h>",
+            '#include "platform/media_files.h"', "#include <stb/stb_image.h>", '#include "stb_vorbis.c"',
+            '#include "planted.h"', '#include "../null_backend/planted.h"', ""]))
+        result = self.run_script()
+        self.assertEqual(result.returncode, 0, result.stdout)
 
     def test_a_planted_include_fails_naming_file_and_include(self):
         cases = [
@@ -54,8 +125,8 @@ class CheckIncludesTest(unittest.TestCase):
             ("world/automap.cpp", '#include "items/object_buffer.h"', "world may not include items"),
             ("trade/bank_visit.cpp", '#include "game/save_file.h"', "trade may not include game"),
             ("trade/jobs.cpp", '#include "lodging/lodging.h"', "trade may not include lodging"),
-            ("trade/bank_rules.cpp", "#include <SFML/Audio/Music.hpp>", "SFML or OpenGL"),
-            ("world/clock.cpp", "#include <GL/glu.h>", "SFML or OpenGL"),
+            ("trade/bank_rules.cpp", "#include <SFML/Audio/Music.hpp>", "uses SFML, OpenGL, OpenAL or X11"),
+            ("world/clock.cpp", "#include <GL/glu.h>", "uses SFML, OpenGL, OpenAL or X11"),
             # The platform lies below the shell and knows nothing of the game.
             ("platform/window_size.cpp", '#include "shell/coins.h"',
              "platform may not include shell, a layer above it"),
@@ -153,11 +224,15 @@ class CheckIncludesTest(unittest.TestCase):
                       result.stdout)
 
     def test_records_and_the_hub_reading_below_pass(self):
-        self.plant("shell/counts.cpp", '#include "world/player_record.h"')
-        self.plant("game/game_start.cpp", '#include "trade/jobs.h"')
-        self.plant("guilds/chapel_visit.cpp", '#include "items/object_buffer.h"')
-        self.plant("shell/coins.cpp", '#include "platform/picture.h"')
-        self.plant("world/automap.cpp", '#include "platform/frame_clock.h"')
+        self.append("shell/counts.cpp", '#include "world/player_record.h"')
+        self.append("game/game_start.cpp", '#include "trade/jobs.h"')
+        self.append("guilds/chapel_visit.cpp", '#include "items/object_buffer.h"')
+        self.append("shell/coins.cpp", '#include "platform/picture.h"')
+        self.append("world/automap.cpp", '#include "platform/frame_clock.h"')
+        # Relative and angle-bracketed forms of the same.
+        self.append("shell/prompts.cpp", '#include "../world/player_record.h"')
+        self.append("game/info_screens.cpp", "#include <trade/jobs.h>")
+        self.append("guilds/ferry_visit.cpp", '#include "ferry_rules.h"')
         result = self.run_script()
         self.assertEqual(result.returncode, 0, result.stdout)
 
@@ -248,7 +323,7 @@ class CheckIncludesTest(unittest.TestCase):
             ("world/clock.cpp", '#include "platform/other/other_window.h"',
              "only the files of src/platform/other/ include its headers"),
             ("world/clock.cpp", "static sf::Clock planted;",
-             "only a platform backend (src/platform/sfml, src/platform/other) uses SFML or OpenGL"),
+             "only a platform backend (src/platform/sfml, src/platform/other) uses SFML, OpenGL, OpenAL or X11"),
         ]:
             with self.subTest(name=name, line=line):
                 path = self.work / "src" / name

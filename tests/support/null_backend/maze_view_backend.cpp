@@ -1,10 +1,11 @@
 // The maze view without OpenGL: nothing is drawn, but the background is
 // still asked for once a view where the real view draws it, and the wall
 // textures are counted, so the tests see what the game holds and frees.
+#include "platform/maze_view_backend.h"
+
 #include <set>
 
 #include "platform/backend_drawing.h"
-#include "platform/maze_view_backend.h"
 
 namespace {
 
