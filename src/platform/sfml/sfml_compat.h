@@ -20,6 +20,8 @@
 #if SFML_VERSION_MAJOR >= 3
 #include <SFML/Audio/PlaybackDevice.hpp>
 #include <SFML/Audio/SoundChannel.hpp>
+#else
+#include <AL/alc.h>
 #endif
 
 namespace sfml_compat {
@@ -189,17 +191,34 @@ inline bool loadSamples(sf::SoundBuffer& buffer, const std::int16_t* samples, st
 #endif
 }
 
+// Whether the machine has a device to play on. SFML 3 plays through
+// miniaudio, which falls back to a device of its own that plays into nothing
+// when the machine has none: that one is no sound device for the player.
+// SFML 2 plays through OpenAL: the device and a context on it must open.
+inline bool playbackDeviceOpens() {
 #if SFML_VERSION_MAJOR >= 3
-// miniaudio falls back to a device of its own that plays into nothing when
-// the machine has none; that one is no sound device for the player.
-inline bool playbackDeviceListed() {
     for (const std::string& name : sf::PlaybackDevice::getAvailableDevices()) {
         if (name != "NULL Playback Device") {
             return true;
         }
     }
     return false;
-}
+#else
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (device == nullptr) {
+        return false;
+    }
+    ALCcontext* context = alcCreateContext(device, nullptr);
+    const bool usable = context != nullptr;
+    if (context != nullptr) {
+        alcDestroyContext(context);
+    }
+    alcCloseDevice(device);
+    return usable;
 #endif
+}
+
+// Only OpenAL (SFML 2) has a driver that writes what is played to a file.
+constexpr bool playbackRecordsToAFile = SFML_VERSION_MAJOR < 3;
 
 } // namespace sfml_compat

@@ -1,40 +1,15 @@
 #include "platform/sfml/sound_device.h"
 
-#include <SFML/Config.hpp>
 #include <cstdio>
 #include <fcntl.h>
 #include <ostream>
 #include <unistd.h>
 
 #include "platform/platform_errors.h"
+#include "platform/sfml/sfml_compat.h"
 #include "platform/sfml/sfml_errors.h"
 
-#if SFML_VERSION_MAJOR >= 3
-#include "platform/sfml/sfml_compat.h"
-#else
-#include <AL/alc.h>
-#endif
-
 namespace {
-
-bool deviceOpens() {
-#if SFML_VERSION_MAJOR >= 3
-    return sfml_compat::playbackDeviceListed();
-#else
-    // SFML 2 plays through OpenAL: the device and a context on it must open.
-    ALCdevice* device = alcOpenDevice(nullptr);
-    if (device == nullptr) {
-        return false;
-    }
-    ALCcontext* context = alcCreateContext(device, nullptr);
-    const bool usable = context != nullptr;
-    if (context != nullptr) {
-        alcDestroyContext(context);
-    }
-    alcCloseDevice(device);
-    return usable;
-#endif
-}
 
 // The libraries beneath the audio (ALSA's, OpenAL's) write straight to
 // standard error while they look for a device and find none: the look is
@@ -74,7 +49,7 @@ bool probe() {
     {
         const QuietStandardError quiet;
         const LibraryReportsWithheld withheld;
-        usable = deviceOpens();
+        usable = sfml_compat::playbackDeviceOpens();
     }
     if (!usable) {
         platformErrors() << "Error: no sound device could be opened, so the game plays silently"
@@ -95,5 +70,5 @@ bool soundDeviceAsked() {
 }
 
 bool playbackCanBeRecordedToAFile() {
-    return SFML_VERSION_MAJOR < 3;
+    return sfml_compat::playbackRecordsToAFile;
 }
