@@ -1,15 +1,13 @@
 #include "platform/frame_recording.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
-#include "platform/backend_drawing.h"
-#include "platform/maze_view_backend.h"
+#include "platform/drawing_calls.h"
 #include "platform/picture.h"
-#include "platform/window_backend.h"
 
 namespace {
 
@@ -18,19 +16,11 @@ namespace {
 static_assert(sizeof(PixelRect) == 16 && sizeof(Point2) == 8 && sizeof(Colour) == 4);
 static_assert(sizeof(SpriteVertex) == 20);
 
+// Each call's record starts with its kind.
 enum class Call : std::uint8_t {
-    clearColour,
-    clearColourAndDepth,
-    saveStates,
-    restoreStates,
-    sprite,
-    triangles,
-    panel,
-    clearMaze,
-    beginMaze,
-    mazeQuad,
-    seeThroughQuad,
-    finishMaze,
+#define QVZ_CALL_KIND(name, parameters, arguments) name,
+    QVZ_DRAWING_CALLS(QVZ_CALL_KIND)
+#undef QVZ_CALL_KIND
 };
 
 using Corners = float[4][5];
@@ -56,33 +46,6 @@ Record& record() {
     return *held;
 }
 
-void putBytes(const void* data, std::size_t size) {
-    std::vector<std::uint8_t>& calls = record().calls;
-    const std::size_t at = calls.size();
-    calls.resize(at + size);
-    std::memcpy(calls.data() + at, data, size);
-}
-
-template <typename T> void put(const T& value) {
-    static_assert(std::is_trivially_copyable_v<T>);
-    putBytes(&value, sizeof(T));
-}
-
-struct Reader {
-    std::size_t at;
-
-    template <typename T> T get() {
-        T value;
-        std::memcpy(&value, record().calls.data() + at, sizeof(T));
-        at += sizeof(T);
-        return value;
-    }
-    void getCorners(Corners& corners) {
-        std::memcpy(corners, record().calls.data() + at, sizeof(Corners));
-        at += sizeof(Corners);
-    }
-};
-
 void drawOut(std::size_t from, std::size_t to);
 
 // The part of the record the view being drawn out takes its background from.
@@ -93,10 +56,52 @@ void drawRecordedBackground() {
     drawOut(backgroundFrom, backgroundTo);
 }
 
-void drawOutSprite(Reader& in) {
-    const auto* picture = in.get<const Picture*>();
-    Sprite sprite;
-    if (picture != nullptr) {
+// --- each type of parameter, into the record and out of it ----------------
+
+void putBytes(const void* data, std::size_t size) {
+    std::vector<std::uint8_t>& calls = record().calls;
+    const std::size_t at = calls.size();
+    calls.resize(at + size);
+    std::memcpy(calls.data() + at, data, size);
+}
+
+struct Reader {
+    std::size_t at;
+
+    void getBytes(void* data, std::size_t size) {
+        std::memcpy(data, record().calls.data() + at, size);
+        at += size;
+    }
+    template <typename T> T get() {
+        T value;
+        getBytes(&value, sizeof(T));
+        return value;
+    }
+};
+
+// A value of no other type below is its bytes.
+template <typename T> void put(const T& value) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    putBytes(&value, sizeof(T));
+}
+
+template <typename T> void take(Reader& in, T& value) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    in.getBytes(&value, sizeof(T));
+}
+
+// A sprite is its picture (by address) and how it places it.
+void put(const Sprite& sprite) {
+    put(sprite.getTexture());
+    put(sprite.getTextureRect());
+    put(sprite.getPosition());
+    put(sprite.getScale());
+    put(sprite.getColour());
+}
+
+void take(Reader& in, Sprite& sprite) {
+    sprite = Sprite();
+    if (const auto* picture = in.get<const Picture*>(); picture != nullptr) {
         sprite.setTexture(*picture);
     }
     sprite.setTextureRect(in.get<PixelRect>());
@@ -105,102 +110,155 @@ void drawOutSprite(Reader& in) {
     const auto scale = in.get<Point2>();
     sprite.setScale(scale.x, scale.y);
     sprite.setColour(in.get<Colour>());
-    backend::drawSprite(sprite);
 }
 
-void drawOutTriangles(Reader& in) {
-    const auto* picture = in.get<const Picture*>();
-    std::vector<SpriteVertex> vertices(in.get<std::uint64_t>());
-    std::memcpy(vertices.data(), record().calls.data() + in.at,
-                vertices.size() * sizeof(SpriteVertex));
-    in.at += vertices.size() * sizeof(SpriteVertex);
-    backend::drawTriangles(vertices, *picture);
+// Vertices are their count and their bytes.
+void put(const std::vector<SpriteVertex>& vertices) {
+    put(static_cast<std::uint64_t>(vertices.size()));
+    putBytes(vertices.data(), vertices.size() * sizeof(SpriteVertex));
 }
 
-void drawOutPanel(Reader& in) {
-    const auto left = in.get<float>();
-    const auto top = in.get<float>();
-    const auto width = in.get<float>();
-    const auto height = in.get<float>();
-    const auto fill = in.get<Colour>();
-    const auto outline = in.get<Colour>();
-    backend::drawPanel(left, top, width, height, fill, outline, in.get<float>());
+void take(Reader& in, std::vector<SpriteVertex>& vertices) {
+    vertices.resize(in.get<std::uint64_t>());
+    in.getBytes(vertices.data(), vertices.size() * sizeof(SpriteVertex));
 }
 
-void drawOutMazeBegin(Reader& in) {
-    const auto fog = in.get<MazeFog>();
-    const auto* names = in.get<const std::uint32_t*>();
-    const auto count = in.get<std::int32_t>();
-    in.at += (names != nullptr ? static_cast<std::size_t>(std::max(count, 0)) : 0) *
-             sizeof(std::uint32_t);
-    const auto background = in.get<BackgroundDrawer>();
+// A picture is its address (what it holds changes only where the backend
+// notes it), read back as a reference to it.
+struct PictureRef {
+    const Picture* picture = nullptr;
+    operator const Picture&() const { return *picture; }
+};
+
+void put(const Picture& picture) {
+    put(&picture);
+}
+
+void take(Reader& in, PictureRef& picture) {
+    picture.picture = in.get<const Picture*>();
+}
+
+// A quad's corners are their bytes, read back into a value of their own.
+struct HeldCorners {
+    Corners corners;
+    operator const Corners&() const { return corners; }
+};
+
+void take(Reader& in, HeldCorners& held) {
+    take(in, held.corners);
+}
+
+// A textures' array is recorded with its count, which the next parameter
+// gives: the pointer, the count and the names it points to. It is drawn out
+// with the pointer it was given.
+void putTextureNames(const std::uint32_t* names, std::int32_t count) {
+    put(names);
+    put(count);
+    if (names != nullptr && count > 0) {
+        putBytes(names, static_cast<std::size_t>(count) * sizeof(std::uint32_t));
+    }
+}
+
+void takeTextureNames(Reader& in, const std::uint32_t*& names, std::int32_t& count) {
+    take(in, names);
+    take(in, count);
+    if (names != nullptr && count > 0) {
+        in.at += static_cast<std::size_t>(count) * sizeof(std::uint32_t);
+    }
+}
+
+// A maze view's background is drawn here, once, into the record, after its
+// length: the view draws it out from there when its quads leave room for it.
+void put(BackgroundDrawer drawBackground) {
+    putBytes(&drawBackground, sizeof drawBackground);
+    Record& r = record();
+    const std::size_t lengthAt = r.calls.size();
+    put(std::uint64_t{0});
+    if (drawBackground != nullptr) {
+        ++r.backgroundDepth;
+        drawBackground();
+        --r.backgroundDepth;
+    }
+    const std::uint64_t length = r.calls.size() - lengthAt - sizeof(std::uint64_t);
+    std::memcpy(r.calls.data() + lengthAt, &length, sizeof length);
+}
+
+void take(Reader& in, BackgroundDrawer& drawBackground) {
+    const auto recorded = in.get<BackgroundDrawer>();
     const auto length = in.get<std::uint64_t>();
     backgroundFrom = in.at;
     backgroundTo = in.at + length;
     in.at = backgroundTo;
-    backend::beginMazeQuads(fog, names, count,
-                            background != nullptr ? drawRecordedBackground : nullptr);
+    drawBackground = recorded != nullptr ? drawRecordedBackground : nullptr;
 }
 
-void drawOutQuad(Reader& in, bool seeThrough) {
-    const auto texture = in.get<std::int32_t>();
-    Corners corners;
-    in.getCorners(corners);
-    if (seeThrough) {
-        backend::drawSeeThroughQuad(texture, corners);
-    } else {
-        backend::queueMazeQuad(texture, corners);
+// --- a call's parameters, in their order ----------------------------------
+
+template <typename P> using Plain = std::remove_cv_t<std::remove_reference_t<P>>;
+
+// What a parameter is read back into before the backend's call takes it: a
+// picture a reference to it, a quad's corners a value of their own, any other
+// the value of its type.
+template <typename P>
+using Held = std::conditional_t<
+    std::is_same_v<P, const Picture&>, PictureRef,
+    std::conditional_t<std::is_same_v<P, const Corners&>, HeldCorners, Plain<P>>>;
+
+template <std::size_t i, typename Tuple> using Parameter = Plain<std::tuple_element_t<i, Tuple>>;
+
+template <std::size_t i, typename Tuple> constexpr bool startsTextureNames() {
+    if constexpr (std::is_same_v<Parameter<i, Tuple>, const std::uint32_t*>) {
+        static_assert(i + 1 < std::tuple_size_v<Tuple> &&
+                          std::is_same_v<Parameter<i + 1, Tuple>, std::int32_t>,
+                      "a textures' array is followed by its count");
+        return true;
     }
+    return false;
+}
+
+template <std::size_t i = 0, typename Tuple> void putArguments(const Tuple& arguments) {
+    if constexpr (i < std::tuple_size_v<Tuple>) {
+        if constexpr (startsTextureNames<i, Tuple>()) {
+            putTextureNames(std::get<i>(arguments), std::get<i + 1>(arguments));
+            putArguments<i + 2>(arguments);
+        } else {
+            put(std::get<i>(arguments));
+            putArguments<i + 1>(arguments);
+        }
+    }
+}
+
+template <std::size_t i = 0, typename Tuple> void takeArguments(Reader& in, Tuple& arguments) {
+    if constexpr (i < std::tuple_size_v<Tuple>) {
+        if constexpr (startsTextureNames<i, Tuple>()) {
+            takeTextureNames(in, std::get<i>(arguments), std::get<i + 1>(arguments));
+            takeArguments<i + 2>(in, arguments);
+        } else {
+            take(in, std::get<i>(arguments));
+            takeArguments<i + 1>(in, arguments);
+        }
+    }
+}
+
+// Reads a call's arguments back from the record and makes the backend's call.
+template <typename... P> void drawOutCall(void (*call)(P...), Reader& in) {
+    std::tuple<Held<P>...> arguments;
+    takeArguments(in, arguments);
+    std::apply(call, arguments);
 }
 
 void drawOut(std::size_t from, std::size_t to) {
     Reader in{from};
     while (in.at < to) {
         switch (in.get<Call>()) {
-        case Call::clearColour:
-            backend::clearWindowColour();
-            break;
-        case Call::clearColourAndDepth:
-            backend::clearWindowColourAndDepth();
-            break;
-        case Call::saveStates:
-            backend::saveWindowStates();
-            break;
-        case Call::restoreStates:
-            backend::restoreWindowStates();
-            break;
-        case Call::sprite:
-            drawOutSprite(in);
-            break;
-        case Call::triangles:
-            drawOutTriangles(in);
-            break;
-        case Call::panel:
-            drawOutPanel(in);
-            break;
-        case Call::clearMaze:
-            backend::clearMazeFrame();
-            break;
-        case Call::beginMaze:
-            drawOutMazeBegin(in);
-            break;
-        case Call::mazeQuad:
-            drawOutQuad(in, false);
-            break;
-        case Call::seeThroughQuad:
-            drawOutQuad(in, true);
-            break;
-        case Call::finishMaze:
-            backend::finishMazeQuads();
-            break;
+#define QVZ_DRAW_OUT_CALL(name, parameters, arguments)                                             \
+    case Call::name:                                                                               \
+        drawOutCall(backend::name, in);                                                            \
+        break;
+            QVZ_DRAWING_CALLS(QVZ_DRAW_OUT_CALL)
+#undef QVZ_DRAW_OUT_CALL
         }
     }
-}
-
-void putQuad(Call call, std::int32_t texture, const Corners& corners) {
-    put(call);
-    put(texture);
-    put(corners);
 }
 
 } // namespace
@@ -246,105 +304,10 @@ void notePictureGone() {
 
 // --- the seam's drawing calls, recorded ---------------------------------
 
-void clearWindowColour() {
-    put(Call::clearColour);
-}
-
-void clearWindowColourAndDepth() {
-    put(Call::clearColourAndDepth);
-}
-
-void saveWindowStates() {
-    put(Call::saveStates);
-}
-
-void restoreWindowStates() {
-    put(Call::restoreStates);
-}
-
-void drawSprite(const Sprite& sprite) {
-    put(Call::sprite);
-    put(sprite.getTexture());
-    put(sprite.getTextureRect());
-    put(sprite.getPosition());
-    put(sprite.getScale());
-    put(sprite.getColour());
-}
-
-void drawTriangles(const std::vector<SpriteVertex>& vertices, const Picture& picture) {
-    put(Call::triangles);
-    put(&picture);
-    put(static_cast<std::uint64_t>(vertices.size()));
-    putBytes(vertices.data(), vertices.size() * sizeof(SpriteVertex));
-}
-
-void drawPanel(float left, float top, float width, float height, Colour fill, Colour outline,
-               float outlineThickness) {
-    put(Call::panel);
-    put(left);
-    put(top);
-    put(width);
-    put(height);
-    put(fill);
-    put(outline);
-    put(outlineThickness);
-}
-
-void clearMazeFrame() {
-    put(Call::clearMaze);
-}
-
-// The background is drawn here, once, into the record: the view draws it
-// out from there when its quads leave room for it.
-void beginMazeQuads(MazeFog fog, const std::uint32_t* textureNames, std::int32_t textureCount,
-                    void (*drawBackground)()) {
-    put(Call::beginMaze);
-    put(fog);
-    put(textureNames);
-    put(textureCount);
-    if (textureNames != nullptr && textureCount > 0) {
-        putBytes(textureNames, static_cast<std::size_t>(textureCount) * sizeof(std::uint32_t));
+#define QVZ_RECORD_CALL(name, parameters, arguments)                                               \
+    void name parameters {                                                                         \
+        put(Call::name);                                                                           \
+        putArguments(std::forward_as_tuple arguments);                                             \
     }
-    put(drawBackground);
-    Record& r = record();
-    const std::size_t lengthAt = r.calls.size();
-    put(std::uint64_t{0});
-    if (drawBackground != nullptr) {
-        ++r.backgroundDepth;
-        drawBackground();
-        --r.backgroundDepth;
-    }
-    const std::uint64_t length = r.calls.size() - lengthAt - sizeof(std::uint64_t);
-    std::memcpy(r.calls.data() + lengthAt, &length, sizeof length);
-}
-
-void queueMazeQuad(std::int32_t texture, const float (&corners)[4][5]) {
-    putQuad(Call::mazeQuad, texture, corners);
-}
-
-void drawSeeThroughQuad(std::int32_t texture, const float (&corners)[4][5]) {
-    putQuad(Call::seeThroughQuad, texture, corners);
-}
-
-void finishMazeQuads() {
-    put(Call::finishMaze);
-}
-
-// --- what the frames draw with ------------------------------------------
-
-void setUp3dView(std::int32_t viewportLeft, std::int32_t viewportBottom, std::int32_t viewportWidth,
-                 std::int32_t viewportHeight, double aspect, float eyeDistance) {
-    noteDrawingInputsChange();
-    backend::setUp3dView(viewportLeft, viewportBottom, viewportWidth, viewportHeight, aspect,
-                         eyeDistance);
-}
-
-std::uint32_t makeWallTexture(const Image* picture) {
-    noteDrawingInputsChange();
-    return backend::makeWallTexture(picture);
-}
-
-void freeWallTexture(std::uint32_t texture) {
-    noteDrawingInputsChange();
-    backend::freeWallTexture(texture);
-}
+QVZ_DRAWING_CALLS(QVZ_RECORD_CALL)
+#undef QVZ_RECORD_CALL

@@ -1,12 +1,16 @@
 // Pictures the window draws, in the game's own terms: an image in memory, a
 // picture held by the platform behind it, a sprite that places part of a
-// picture, and the drawers. The platform backend (platform/sfml) defines the
-// picture's members and the drawers; the screen tests link a null one.
+// picture, and the drawers (drawSprite, drawTriangles, drawPanel: with the
+// seam's other drawing calls in platform/drawing_calls.h). The platform
+// backend (platform/sfml) defines the picture's members and the drawers; the
+// screen tests link a null one.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "platform/drawing_calls.h"
 
 struct Colour {
     std::uint8_t r = 0;
@@ -141,11 +145,3 @@ struct SpriteVertex {
     Colour colour;
     Point2 texel;
 };
-
-// The drawers draw into the open frame. A sprite without a picture draws
-// nothing.
-void drawSprite(const Sprite& sprite);
-void drawTriangles(const std::vector<SpriteVertex>& vertices, const Picture& picture);
-// A filled rectangle with an outline drawn outside it.
-void drawPanel(float left, float top, float width, float height, Colour fill, Colour outline,
-               float outlineThickness);

@@ -1,11 +1,13 @@
 // The window as the platform gives it: opening it, its events, clearing and
-// showing a frame. The backend (platform/sfml) defines these; the screen tests
-// link a null one that opens nothing.
+// showing a frame (its clears and 2D states with the seam's other drawing
+// calls in platform/drawing_calls.h). The backend (platform/sfml) defines
+// these; the screen tests link a null one that opens nothing.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "platform/drawing_calls.h"
 #include "platform/window_event.h"
 #include "platform/window_size.h"
 
@@ -47,17 +49,13 @@ WindowSize openWindowSize();
 GraphicsSettings windowGraphicsSettings();
 // The fixed 3D state and the maze's projection: a 45-degree perspective of
 // the given aspect, the eye moved back by eyeDistance, drawn into the
-// viewport (its bottom counted from the window's bottom edge).
+// viewport (its bottom counted from the window's bottom edge). It is not a
+// drawing call of the record: it changes what every later call draws with,
+// so a backend first draws out what was recorded (noteDrawingInputsChange).
 void setUp3dView(std::int32_t viewportLeft, std::int32_t viewportBottom, std::int32_t viewportWidth,
                  std::int32_t viewportHeight, double aspect, float eyeDistance);
 // 0 switches the limit off.
 void setWindowFrameLimit(std::int32_t framesPerSecond);
-void clearWindowColour();
-void clearWindowColourAndDepth();
-// The 2D drawing of a frame keeps the 3D state apart: saved before, restored
-// after.
-void saveWindowStates();
-void restoreWindowStates();
 void displayWindow();
 // One event from the window's queue; false when it is empty.
 bool pollWindowEvent(WindowEvent& event);

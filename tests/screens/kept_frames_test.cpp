@@ -83,6 +83,9 @@ Image greyImage() {
     return image;
 }
 
+// A wall texture the table's cases make and free.
+std::uint32_t caseTexture = 0;
+
 struct Scene {
     float spriteX = 10.0f;
     Colour tint{255, 255, 255};
@@ -119,6 +122,8 @@ TEST_F(KeptFrames, AFrameRepeatsOnlyWhenEveryCallAndEverythingItDrawsWithRepeats
         {"the picture loaded again, the same", [] { testPicture().loadFromImage(greyImage()); }, 1},
         {"the picture smoothed", [] { testPicture().setSmooth(true); }, 1},
         {"the 3D view set up again", [] { initOpenGlView(); }, 1},
+        {"a wall texture made", [] { caseTexture = makeWallTexture(nullptr); }, 1},
+        {"that wall texture freed", [] { freeWallTexture(caseTexture); }, 1},
         {"the window's picture lost", [] { noteWindowPictureMayBeLost(); }, 1},
     };
     for (const Case& c : cases) {

@@ -1,7 +1,6 @@
 // The window, its events and its frames through SFML, with the OpenGL calls
 // that set up the 3D view and read the graphics' limits.
 #include "platform/window_backend.h"
-#include "platform/backend_drawing.h"
 
 #include <GL/glu.h>
 #include <SFML/OpenGL.hpp>
@@ -9,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/frame_recording.h"
 #include "platform/sfml/display_probe.h"
 #include "platform/sfml/sfml_compat.h"
 #include "platform/sfml/sfml_keys.h"
@@ -111,9 +111,9 @@ GraphicsSettings windowGraphicsSettings() {
             static_cast<std::int32_t>(granted.minorVersion)};
 }
 
-void backend::setUp3dView(std::int32_t viewportLeft, std::int32_t viewportBottom,
-                          std::int32_t viewportWidth, std::int32_t viewportHeight, double aspect,
-                          float eyeDistance) {
+void setUp3dView(std::int32_t viewportLeft, std::int32_t viewportBottom, std::int32_t viewportWidth,
+                 std::int32_t viewportHeight, double aspect, float eyeDistance) {
+    noteDrawingInputsChange();
     glEnable(GL_TEXTURE_2D);
     glShadeModel(GL_SMOOTH);
     glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
@@ -131,23 +131,6 @@ void backend::setUp3dView(std::int32_t viewportLeft, std::int32_t viewportBottom
 
 void setWindowFrameLimit(std::int32_t framesPerSecond) {
     gameWindow().setFramerateLimit(static_cast<unsigned>(std::max(framesPerSecond, 0)));
-}
-
-void backend::clearWindowColour() {
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-}
-
-void backend::clearWindowColourAndDepth() {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-}
-
-void backend::saveWindowStates() {
-    gameWindow().pushGLStates();
-}
-
-void backend::restoreWindowStates() {
-    gameWindow().popGLStates();
 }
 
 void displayWindow() {

@@ -3,7 +3,6 @@
 // mini-map's tiles) are what the real window would give. Files are decoded
 // by the backend's own PNG reader. Drawing draws nothing.
 #include "platform/picture.h"
-#include "platform/backend_drawing.h"
 #include "platform/frame_recording.h"
 
 #include <map>
@@ -92,9 +91,3 @@ Image Picture::copyToImage() const {
     const HeldPicture* held = find(id);
     return held == nullptr ? Image() : held->image;
 }
-
-void backend::drawSprite(const Sprite&) {}
-
-void backend::drawTriangles(const std::vector<SpriteVertex>&, const Picture&) {}
-
-void backend::drawPanel(float, float, float, float, Colour, Colour, float) {}

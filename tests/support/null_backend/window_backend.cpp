@@ -2,7 +2,8 @@
 // its queue is always empty (the tests script their events in
 // support/scripted_window_events.cpp).
 #include "platform/window_backend.h"
-#include "platform/backend_drawing.h"
+
+#include "platform/frame_recording.h"
 
 namespace {
 WindowSize openedSize{0, 0};
@@ -44,12 +45,11 @@ GraphicsSettings windowGraphicsSettings() {
     return GraphicsSettings{0, 0, 0, 1, 1};
 }
 
-void backend::setUp3dView(std::int32_t, std::int32_t, std::int32_t, std::int32_t, double, float) {}
+void setUp3dView(std::int32_t, std::int32_t, std::int32_t, std::int32_t, double, float) {
+    noteDrawingInputsChange();
+}
+
 void setWindowFrameLimit(std::int32_t) {}
-void backend::clearWindowColour() {}
-void backend::clearWindowColourAndDepth() {}
-void backend::saveWindowStates() {}
-void backend::restoreWindowStates() {}
 void displayWindow() {}
 
 bool pollWindowEvent(WindowEvent&) {
