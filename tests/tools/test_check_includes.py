@@ -141,6 +141,9 @@ class CheckIncludesTest(unittest.TestCase):
             ("game/game_loop.cpp", "static void planted() { glClear(0); }", "uses glClear"),
             ("shell/text_console.cpp", "static int planted = GL_TEXTURE_2D;", "uses GL_TEXTURE_2D"),
             ("guilds/chapel_visit.cpp", "static GLuint planted = 0;", "uses GLuint"),
+            # The backends' drawing namesakes draw past the frame record.
+            ("shell/window.cpp", "static void planted() { backend::clearWindowColour(); }",
+             "uses backend::"),
             ("world/name_entry_screens.cpp", '#include "platform/sfml/sfml_window.h"',
              "only the files of src/platform/sfml/ include its headers"),
             ("platform/picture.h", '#include "platform/sfml/sfml_images.h"',
@@ -190,6 +193,8 @@ class CheckIncludesTest(unittest.TestCase):
             ("tests/support/null_backend/window_backend.cpp", "static sf::Clock planted;", "uses sf::"),
             ("tests/support/null_backend/sound.cpp", '#include "platform/sfml/sound_device.h"',
              "#include platform/sfml/sound_device.h"),
+            ("tests/screens/kept_frames_test.cpp", "static void planted() { backend::clearWindowColour(); }",
+             "uses backend::"),
         ])
 
     def test_a_pixel_test_or_the_bench_that_reaches_past_the_seam_fails(self):
