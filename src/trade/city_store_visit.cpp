@@ -185,6 +185,8 @@ void showApparelShortPurse() {
     showStoreMessage(checkFundsText);
 }
 
+} // namespace
+
 const SellerRecord gearSeller = {PriceCoin::silver,
                                  beginLocationFrame,
                                  " silvers. Agreed?",
@@ -198,6 +200,8 @@ const SellerRecord gearSeller = {PriceCoin::silver,
                                  showGearPurchase,
                                  showGearShortPurse,
                                  showCoinsInSilver};
+
+namespace {
 
 SellerRecord makeApparelSeller() {
     SellerRecord seller = gearSeller;
