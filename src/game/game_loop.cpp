@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "encounters/encounters.h"
+#include "game/death_screens.h"
 #include "game/info_screens.h"
 #include "game/location_dispatcher.h"
 #include "game/options_menu.h"

@@ -1,4 +1,4 @@
-// The options, quit, pause and death screens of the maze.
+// The options, quit and pause screens of the maze.
 #include "game/options_menu.h"
 
 #include "game/game_loop.h"
@@ -7,19 +7,11 @@
 #include "shell/fixed_screens.h"
 #include "shell/game_frames.h"
 #include "shell/place_kit.h"
-#include "shell/song_lyrics.h"
-#include "shell/status_header.h"
 #include "shell/window.h"
 #include "world/maze_frame.h"
 #include "world/player_record.h"
 
 namespace {
-
-// Starting the song again restarts its words too.
-void playDeathSong() {
-    loadLyricScript("death.txt");
-    playDeathMusic(player.musicSetB);
-}
 
 bool backToMaze() {
     player.screenMode = ScreenMode::maze;
@@ -46,27 +38,6 @@ const PlaceMenu optionsMenu = {beginFrame,
                                 {"Q", 0, 0, "", "", askToQuit}},
                                drawOptionsScreen};
 
-// A bare page with the header and the death song's words.
-void beginDeathFrame() {
-    songClock.restart();
-    beginFrame();
-    drawStatusHeader();
-    updateSongLyrics();
-}
-
-bool restartDeathSong() {
-    playDeathSong();
-    return true;
-}
-
-const PlaceMenu deathMenu = {beginDeathFrame,
-                             TextArea::lower,
-                             {{"", centredColumn, 3, "You're DEAD.", "", nullptr},
-                              {"", centredColumn, 8, "(Press SPACE to continue)", "", nullptr},
-                              {"F1", 0, 0, "", "", restartDeathSong},
-                              {"SPACE", 0, 0, "", "", nullptr}},
-                             nullptr};
-
 } // namespace
 
 void runOptionsMenu() {
@@ -85,13 +56,4 @@ void confirmQuit() {
 
 void showPauseScreen() {
     showUntilSpace(beginMazeFrame, 1, "(Paused)@@@@@(Press SPACE to continue)");
-}
-
-void runDeathScreen() {
-    player.fixedEncounter = false;
-    player.miniMapShown = false;
-    player.screenMode = ScreenMode::death;
-    playDeathSong();
-    runMenu(deathMenu);
-    stopDeathMusic();
 }

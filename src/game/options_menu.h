@@ -1,7 +1,6 @@
-// The maze's options, quit, pause and death screens.
+// The maze's options, quit and pause screens.
 #pragma once
 
 void runOptionsMenu();
 void confirmQuit();
 void showPauseScreen();
-void runDeathScreen();

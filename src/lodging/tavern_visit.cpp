@@ -7,7 +7,7 @@
 
 #include "lodging/lodging.h"
 #include "lodging/lodging_jobs.h"
-#include "lodging/tavern_admission.h"
+#include "lodging/tavern_admission_screens.h"
 #include "lodging/tavern_rules.h"
 #include "lodging/tavern_visit_rules.h"
 #include "shell/coins.h"

@@ -183,6 +183,8 @@ void showApparelShortPurse() {
     showStoreMessage(checkFundsText);
 }
 
+} // namespace
+
 const SellerRecord gearSeller = {PriceCoin::silver,
                                  beginLocationFrame,
                                  " silvers. Agreed?",
@@ -196,6 +198,8 @@ const SellerRecord gearSeller = {PriceCoin::silver,
                                  showGearPurchase,
                                  showGearShortPurse,
                                  showCoinsInSilver};
+
+namespace {
 
 SellerRecord makeApparelSeller() {
     SellerRecord seller = gearSeller;

@@ -3,17 +3,21 @@
 // keys.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "shell/pictures.h"
 #include "shell/screen_record.h"
 #include "support/maze_walk_fixture.h"
 #include "support/picture_test_support.h"
+#include "support/rules/source_folder.h"
 #include "world/map_list.h"
 #include "world/stairs_and_pads.h"
 
@@ -158,55 +162,87 @@ class StairsAndPadsTest : public MazeWalkTest {
 fs::path StairsAndPadsTest::folder;
 
 TEST_F(StairsAndPadsTest, EveryStairLinkLeadsWhereItsRowSays) {
-    struct Link {
-        std::int32_t x, y, mapNumber;
-        std::int32_t toX, toY, facing, toMap, scenario;
-        std::int32_t size; // 0: the size stays
-    };
-    const Link links[] = {
-        {50, 3, 0, 49, 3, Facing::west, 1, Scenario::dungeon, 0},
-        {59, 62, 0, 59, 61, Facing::north, 1, Scenario::dungeon, 0},
-        {50, 3, 1, 49, 3, Facing::west, 0, Scenario::city, 0},
-        {59, 62, 1, 59, 63, Facing::south, 0, Scenario::city, 0},
-        {16, 17, 1, 0, 0, Facing::north, 2, Scenario::dungeon, 32},
-        {16, 48, 1, 1, 31, Facing::east, 2, Scenario::dungeon, 32},
-        {48, 48, 1, 30, 31, Facing::west, 2, Scenario::dungeon, 32},
-        {49, 17, 1, 30, 0, Facing::west, 2, Scenario::dungeon, 32},
-        {0, 1, 2, 16, 16, Facing::north, 1, Scenario::dungeon, 64},
-        {0, 31, 2, 17, 48, Facing::east, 1, Scenario::dungeon, 64},
-        {31, 0, 2, 48, 17, Facing::west, 1, Scenario::dungeon, 64},
-        {31, 31, 2, 47, 48, Facing::west, 1, Scenario::dungeon, 64},
-        {17, 12, 2, 9, 3, Facing::west, 3, Scenario::dungeon, 32},
-        {10, 3, 3, 16, 12, Facing::west, 2, Scenario::dungeon, 32},
-        {6, 15, 3, 14, 22, Facing::north, 2, Scenario::dungeon, 32},
-    };
-    for (const Link& link : links) {
-        SCOPED_TRACE(std::to_string(link.x) + "," + std::to_string(link.y) + " on map " +
-                     std::to_string(link.mapNumber));
+    for (const StairLinkRecord& link : stairLinks) {
+        SCOPED_TRACE(std::to_string(link.fromX) + "," + std::to_string(link.fromY) + " on map " +
+                     std::to_string(link.fromMap));
         forgetLoadedMap();
-        player.x = link.x;
-        player.y = link.y;
-        player.mapNumber = link.mapNumber;
+        player.x = link.fromX;
+        player.y = link.fromY;
+        player.mapNumber = link.fromMap;
         player.scenario = Scenario::arena;
         player.facing = Facing::south;
         player.cellOffset = 0.4f;
         // An odd size shows that the links between the City and level 1
         // keep it and take nothing from the map list.
-        player.mapWidth = link.size == 0 ? 64 : (link.mapNumber < 2 ? 64 : 32);
-        player.mapHeight = link.size == 0 ? 63 : player.mapWidth;
+        player.mapWidth = link.mapSize == 0 ? 64 : (link.fromMap < 2 ? 64 : 32);
+        player.mapHeight = link.mapSize == 0 ? 63 : player.mapWidth;
         takeStairs();
         EXPECT_EQ(player.x, link.toX);
         EXPECT_EQ(player.y, link.toY);
         EXPECT_EQ(player.facing, link.facing);
-        EXPECT_EQ(player.mapNumber, link.toMap);
+        EXPECT_EQ(player.mapNumber, link.mapNumber);
         EXPECT_EQ(player.scenario, link.scenario);
         EXPECT_FLOAT_EQ(player.cellOffset, 1.0f);
-        EXPECT_EQ(player.mapWidth, link.size == 0 ? 64 : link.size);
-        EXPECT_EQ(player.mapHeight, link.size == 0 ? 63 : link.size);
+        EXPECT_EQ(player.mapWidth, link.mapSize == 0 ? 64 : link.mapSize);
+        EXPECT_EQ(player.mapHeight, link.mapSize == 0 ? 63 : link.mapSize);
         EXPECT_EQ(player.previousX, link.toX) << "no cell of the old map to go back to";
         EXPECT_EQ(player.previousY, link.toY);
-        EXPECT_EQ(loadedMap(), link.toMap) << "the new map's four files";
+        EXPECT_EQ(loadedMap(), link.mapNumber) << "the new map's four files";
     }
+}
+
+// A stairway lands the player beside the stairway that leads back, facing
+// away from it, and that one lands them beside the first: a link whose cell
+// or facing slipped has no way back. The stairs from level 3 at (6,15) are
+// the one way down with no way up. Each link goes to the City when it goes
+// to map 0, else to the Dungeon, and takes its map's size from the game's
+// map list, except between the City and level 1, which share theirs.
+TEST(StairLinks, EveryLinkButOneHasAWayBack) {
+    // The map list as the game reads it, put back afterwards.
+    struct KeptMaps {
+        MapRecord saved[mapTableSize];
+        KeptMaps() { std::copy(std::begin(mapTable), std::end(mapTable), std::begin(saved)); }
+        ~KeptMaps() { std::copy(std::begin(saved), std::end(saved), std::begin(mapTable)); }
+    } kept;
+    std::ifstream list(sourceFolder() + "/data/map/maps.txt");
+    ASSERT_TRUE(readMapList(list));
+    const auto behind = [](std::int32_t x, std::int32_t y, std::int32_t facing) {
+        std::int32_t backX = 0;
+        std::int32_t backY = 0;
+        maze_walk::neighbour(x, y, maze_walk::opposite(facing), backX, backY);
+        return std::make_pair(backX, backY);
+    };
+    int oneWay = 0;
+    for (const StairLinkRecord& link : stairLinks) {
+        SCOPED_TRACE(std::to_string(link.fromX) + "," + std::to_string(link.fromY) + " on map " +
+                     std::to_string(link.fromMap));
+        EXPECT_EQ(link.scenario, link.mapNumber == 0 ? Scenario::city : Scenario::dungeon);
+        const MapRecord& from = mapTable[link.fromMap];
+        const MapRecord& to = mapTable[link.mapNumber];
+        if (link.mapSize == 0) {
+            EXPECT_EQ(std::min(link.fromMap, link.mapNumber), 0) << "only the City and level 1";
+            EXPECT_EQ(std::max(link.fromMap, link.mapNumber), 1) << "only the City and level 1";
+            EXPECT_EQ(std::make_pair(from.width, from.height), std::make_pair(to.width, to.height));
+        } else {
+            EXPECT_EQ(std::make_pair(link.mapSize, link.mapSize),
+                      std::make_pair(to.width, to.height));
+        }
+        const auto back = std::find_if(
+            std::begin(stairLinks), std::end(stairLinks), [&](const StairLinkRecord& other) {
+                return other.fromMap == link.mapNumber && other.mapNumber == link.fromMap &&
+                       std::make_pair(other.fromX, other.fromY) ==
+                           behind(link.toX, link.toY, link.facing) &&
+                       behind(other.toX, other.toY, other.facing) ==
+                           std::make_pair(link.fromX, link.fromY);
+            });
+        if (back == std::end(stairLinks)) {
+            ++oneWay;
+            EXPECT_EQ(std::make_tuple(link.fromX, link.fromY, link.fromMap),
+                      std::make_tuple(6, 15, 3))
+                << "no way back";
+        }
+    }
+    EXPECT_EQ(oneWay, 1);
 }
 
 TEST_F(StairsAndPadsTest, NoLinkStartsAnywhereElse) {

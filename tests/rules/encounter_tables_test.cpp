@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "encounters/combat.h"
+#include "support/rules/encounter_situation.h"
 #include "world/game_types.h"
 #include "world/player_record.h"
 
@@ -115,38 +116,34 @@ TEST(EncounterTables, TheCityNeverMeetsTheTrollKing) {
 
 TEST(EncounterTables, KindBySituation) {
     struct Case {
-        const char* name;
-        std::int32_t scenario;
-        std::int32_t daylightPhase;
-        std::int32_t zone;
-        std::int32_t mapNumber;
+        EncounterSituation at;
         std::int32_t r;
         std::int32_t kind;
         bool missed;
     };
     const Case cases[] = {
-        {"city by day", Scenario::city, 0, 0, 1, 0, 7, false},
-        {"city at dawn rolls the day table", Scenario::city, 4, 0, 1, 0, 7, false},
-        {"city by night", Scenario::city, 1, 0, 1, 0, 37, false},
-        {"city day roll no row takes", Scenario::city, 0, 0, 1, 255, 0, false},
-        {"city night roll no row takes", Scenario::city, 1, 0, 1, 250, 0, false},
-        {"dungeon", Scenario::dungeon, 0, 15, 1, 0, 1, false},
-        {"dungeon zone 16", Scenario::dungeon, 0, 16, 1, 0, 7, false},
-        {"dungeon zone 17", Scenario::dungeon, 1, 17, 2, 30, 1, false},
-        {"dungeon zone 18", Scenario::dungeon, 0, 18, 1, 0, 1, false},
-        {"dungeon roll no row takes: kind 1", Scenario::dungeon, 0, 3, 1, 255, 1, true},
-        {"zone roll no row takes: kind 1", Scenario::dungeon, 0, 16, 3, 255, 1, true},
-        {"fourth level", Scenario::dungeon, 0, 3, 4, 0, 19, false},
-        {"fourth level zone", Scenario::dungeon, 0, 16, 4, 100, 19, false},
-        {"fourth level missed", Scenario::dungeon, 0, 3, 4, 255, 19, true},
-        {"the fourth City map is no Dungeon level", Scenario::city, 0, 0, 4, 0, 7, false},
-        {"arena", Scenario::arena, 0, 0, 1, 0, 0, false},
-        {"arena ignores the roll", Scenario::arena, 1, 16, 4, 255, 0, false},
+        {{"city by day", Scenario::city, 0, 0, 1}, 0, 7, false},
+        {{"city at dawn rolls the day table", Scenario::city, 4, 0, 1}, 0, 7, false},
+        {{"city by night", Scenario::city, 1, 0, 1}, 0, 37, false},
+        {{"city day roll no row takes", Scenario::city, 0, 0, 1}, 255, 0, false},
+        {{"city night roll no row takes", Scenario::city, 1, 0, 1}, 250, 0, false},
+        {{"dungeon", Scenario::dungeon, 0, 15, 1}, 0, 1, false},
+        {{"dungeon zone 16", Scenario::dungeon, 0, 16, 1}, 0, 7, false},
+        {{"dungeon zone 17", Scenario::dungeon, 1, 17, 2}, 30, 1, false},
+        {{"dungeon zone 18", Scenario::dungeon, 0, 18, 1}, 0, 1, false},
+        {{"dungeon roll no row takes: kind 1", Scenario::dungeon, 0, 3, 1}, 255, 1, true},
+        {{"zone roll no row takes: kind 1", Scenario::dungeon, 0, 16, 3}, 255, 1, true},
+        {{"fourth level", Scenario::dungeon, 0, 3, 4}, 0, 19, false},
+        {{"fourth level zone", Scenario::dungeon, 0, 16, 4}, 100, 19, false},
+        {{"fourth level missed", Scenario::dungeon, 0, 3, 4}, 255, 19, true},
+        {{"the fourth City map is no Dungeon level", Scenario::city, 0, 0, 4}, 0, 7, false},
+        {{"arena", Scenario::arena, 0, 0, 1}, 0, 0, false},
+        {{"arena ignores the roll", Scenario::arena, 1, 16, 4}, 255, 0, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.at.name);
         const RandomEncounterKind met =
-            randomEncounterKind(c.scenario, c.daylightPhase, c.zone, c.mapNumber, c.r);
+            randomEncounterKind(c.at.scenario, c.at.daylightPhase, c.at.zone, c.at.mapNumber, c.r);
         EXPECT_EQ(met.kind, c.kind);
         EXPECT_EQ(met.dungeonRollMissed, c.missed);
     }

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "shell/screen_record.h"
 #include "shell/window.h"
 #include "support/frame_capture.h"
 #include "support/no_waits.h"
@@ -66,20 +66,10 @@ TEST_F(BankVisit, MainMenuShowsItsEntriesAndTheCoinsInCopper) {
     EXPECT_EQ(trimmed(menu[8]), " 0) Leave");
     EXPECT_EQ(words(menu[9]), "Your coins in copper 507");
 
-    // The hot keys stand in blue where the Part puts them.
-    std::vector<std::pair<std::int32_t, std::int32_t>> blue;
-    for (const ScreenTextEntry& entry : screenRecord()) {
-        if (entry.area != TextArea::lower || entry.colour != Colour(40, 96, 244)) {
-            continue;
-        }
-        for (std::size_t i = 0; i < entry.text.size(); ++i) {
-            if (entry.text[i] != ' ') {
-                blue.emplace_back(entry.column + static_cast<std::int32_t>(i), entry.row);
-            }
-        }
-    }
-    EXPECT_EQ(blue, (std::vector<std::pair<std::int32_t, std::int32_t>>{
-                        {2, 2}, {14, 2}, {2, 3}, {23, 3}, {2, 4}, {2, 5}, {2, 6}, {2, 7}, {2, 8}}));
+    // The hot keys stand in blue where the menu puts them.
+    EXPECT_EQ(blueCells(),
+              (std::vector<std::pair<std::int32_t, std::int32_t>>{
+                  {2, 2}, {14, 2}, {2, 3}, {23, 3}, {2, 4}, {2, 5}, {2, 6}, {2, 7}, {2, 8}}));
 }
 
 TEST_F(BankVisit, OpenDepositWithdrawAndCloseMoveTheCoppers) {

@@ -68,10 +68,7 @@ bool anyFrameShows(const std::string& text) {
 class EncounterLoop : public maze_walk::MazeWalkTest {
   protected:
     void SetUp() override {
-        MazeWalkTest::SetUp();
-        emptyHanded();
-        shown().clear();
-        setFramePresentedHook(captureFrame);
+        setUpEmptyHandedKeeping(shown(), captureFrame);
         player.screenMode = ScreenMode::encounter;
         player.hitPoints = 100;
         player.skill = 500; // every blow of the player's lands

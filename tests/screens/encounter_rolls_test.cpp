@@ -15,6 +15,7 @@
 #include "shell/audio_streams.h"
 #include "shell/random.h"
 #include "support/maze_walk_fixture.h"
+#include "support/rules/encounter_situation.h"
 #include "support/scripted_events.h"
 #include "world/game_types.h"
 #include "world/player_record.h"
@@ -154,19 +155,12 @@ TEST_F(EncounterRolls, NoneWhileTheLastEncounterSoundPlays) {
 }
 
 TEST_F(EncounterRolls, TheKindComesFromTheSituationsTable) {
-    struct Case {
-        const char* name;
-        std::int32_t scenario;
-        std::int32_t daylightPhase;
-        std::int32_t zone;
-        std::int32_t mapNumber;
-    };
-    const Case cases[] = {{"city by day", Scenario::city, 0, 0, 1},
-                          {"city by night", Scenario::city, 1, 0, 1},
-                          {"dungeon zone 16", Scenario::dungeon, 0, 16, 2},
-                          {"dungeon", Scenario::dungeon, 1, 5, 3},
-                          {"fourth level", Scenario::dungeon, 0, 5, 4}};
-    for (const Case& c : cases) {
+    const EncounterSituation cases[] = {{"city by day", Scenario::city, 0, 0, 1},
+                                        {"city by night", Scenario::city, 1, 0, 1},
+                                        {"dungeon zone 16", Scenario::dungeon, 0, 16, 2},
+                                        {"dungeon", Scenario::dungeon, 1, 5, 3},
+                                        {"fourth level", Scenario::dungeon, 0, 5, 4}};
+    for (const EncounterSituation& c : cases) {
         for (unsigned seed : {1u, 2u, 3u, 77u}) {
             SCOPED_TRACE(testing::Message() << c.name << ", seed " << seed);
             player.scenario = c.scenario;

@@ -50,12 +50,7 @@ void captureFrame() {
 
 class GetAndDropScreens : public maze_walk::MazeWalkTest {
   protected:
-    void SetUp() override {
-        MazeWalkTest::SetUp();
-        emptyHanded();
-        shown().clear();
-        setFramePresentedHook(captureFrame);
-    }
+    void SetUp() override { setUpEmptyHandedKeeping(shown(), captureFrame); }
 
     // A row lying at (x, y) of a map, appended after the rows in use.
     static std::int32_t lay(std::int32_t type, std::int32_t kind, std::int32_t extra,

@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "items/object_buffer.h"
-#include "shell/game_frames.h"
-#include "shell/place_kit.h"
 #include "shell/prompts.h"
 #include "shell/screen_record.h"
 #include "shell/window.h"
@@ -18,6 +16,7 @@
 #include "support/rules/purse.h"
 #include "support/scripted_events.h"
 #include "support/test_window.h"
+#include "trade/city_store_visit.h"
 #include "trade/haggle_screens.h"
 #include "trade/haggling.h"
 #include "world/player_record.h"
@@ -28,31 +27,26 @@ namespace {
 std::vector<CapturedFrame>& frames = capturedFrames();
 std::vector<std::string> calls;
 
+// The store's battle-gear seller, its screens noted as they are shown.
 void showPurchase() {
     calls.push_back("purchase");
-    showUntilAnyKey(beginLocationFrame, 1, "It will serve you well!");
+    gearSeller.showPurchase();
 }
 void showShortPurse() {
     calls.push_back("short");
-    showUntilAnyKey(beginLocationFrame, 1, "Thine eyes are bigger than thy purse!");
+    gearSeller.showShortPurse();
 }
 void addItem() {
     calls.push_back("added");
 }
 
-const SellerRecord silverSeller = {PriceCoin::silver,
-                                   beginLocationFrame,
-                                   " silvers. Agreed?",
-                                   " silvers!",
-                                   " ) Select other battle gear",
-                                   " ) Buy something else",
-                                   "How many silvers do you offer?",
-                                   PromptKind::storeOffer,
-                                   false,
-                                   "I'll take it!",
-                                   showPurchase,
-                                   showShortPurse,
-                                   showCoinsInSilver};
+SellerRecord notedGearSeller() {
+    SellerRecord seller = gearSeller;
+    seller.showPurchase = showPurchase;
+    seller.showShortPurse = showShortPurse;
+    return seller;
+}
+const SellerRecord silverSeller = notedGearSeller();
 
 SellerRecord copperSmith() {
     SellerRecord smith = silverSeller;

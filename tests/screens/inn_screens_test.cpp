@@ -12,7 +12,6 @@
 #include "lodging/inn_tables.h"
 #include "lodging/lodging.h"
 #include "lodging/lodging_jobs.h"
-#include "shell/screen_record.h"
 #include "shell/window.h"
 #include "support/frame_capture.h"
 #include "support/place_screen_fixture.h"
@@ -34,22 +33,6 @@ std::vector<std::int32_t> waits;
 
 void logWait(std::int32_t milliseconds) {
     waits.push_back(milliseconds);
-}
-
-// The blue cells of the last frame drawn, as (column, row) of the lower area.
-std::vector<std::pair<std::int32_t, std::int32_t>> blueCells() {
-    std::vector<std::pair<std::int32_t, std::int32_t>> blue;
-    for (const ScreenTextEntry& entry : screenRecord()) {
-        if (entry.area != TextArea::lower || entry.colour != Colour(40, 96, 244)) {
-            continue;
-        }
-        for (std::size_t i = 0; i < entry.text.size(); ++i) {
-            if (entry.text[i] != ' ') {
-                blue.emplace_back(entry.column + static_cast<std::int32_t>(i), entry.row);
-            }
-        }
-    }
-    return blue;
 }
 
 constexpr std::int32_t greenBoar = 0;

@@ -8,7 +8,7 @@
 
 #include "encounters/encounter_loop.h"
 #include "encounters/monster_tables.h"
-#include "game/options_menu.h"
+#include "game/death_screens.h"
 #include "platform/platform_errors.h"
 #include "shell/audio_streams.h"
 #include "shell/song_lyrics.h"

@@ -18,8 +18,8 @@
 #include "support/frame_capture.h"
 #include "support/rules/scratch_saves.h"
 #include "support/rules/temporary_files.h"
+#include "support/save_screen_fixture.h"
 #include "support/scripted_events.h"
-#include "support/test_window.h"
 #include "world/player_record.h"
 #include "world/safe_write.h"
 
@@ -29,20 +29,17 @@ namespace {
 
 // A save made in a scratch folder of its own holding data/saves, with every
 // frame's lower rows kept.
-class SaveFailures : public ScratchSavesTest {
+class SaveFailures : public SaveScreenTest {
   protected:
     void SetUp() override {
-        useTestWindow(0);
-        ScratchSavesTest::SetUp();
-        writeText(saveSlotListPath, tenSlotNames);
-        loadSaveSlotNames();
+        SaveScreenTest::SetUp();
         createNewCharacter(Scenario::city);
         player.name = "Wendelin";
         setFramePresentedHook(captureLowerRows);
     }
     void TearDown() override {
         setFramePresentedHook(nullptr);
-        ScratchSavesTest::TearDown();
+        SaveScreenTest::TearDown();
         loadSaveSlotNames();
     }
 

@@ -22,8 +22,8 @@
 #include "shell/window.h"
 #include "support/rules/scratch_saves.h"
 #include "support/rules/temporary_files.h"
+#include "support/save_screen_fixture.h"
 #include "support/scripted_events.h"
-#include "support/test_window.h"
 #include "trade/trade.h"
 #include "world/automap.h"
 #include "world/player_record.h"
@@ -35,16 +35,13 @@ namespace {
 
 // Each test runs in a scratch folder of its own holding data/saves, so that
 // the saves of the repository are never touched.
-class SaveFolder : public ScratchSavesTest {
+class SaveFolder : public SaveScreenTest {
   protected:
     void SetUp() override {
-        useTestWindow(0);
-        ScratchSavesTest::SetUp();
-        writeText(saveSlotListPath, tenSlotNames);
-        loadSaveSlotNames();
+        SaveScreenTest::SetUp();
         setFramePresentedHook(nullptr);
     }
-    void TearDown() override { ScratchSavesTest::TearDown(); }
+    void TearDown() override { SaveScreenTest::TearDown(); }
 
     static std::vector<std::string> readLines(const std::string& path) {
         std::ifstream in(path);

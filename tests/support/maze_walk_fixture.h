@@ -140,6 +140,17 @@ class MazeWalkTest : public ::testing::Test {
         loadCellView(cellIndex(x, y));
     }
 
+    // The start of a test that keeps what each frame showed in a record of
+    // its own: nothing carried, the record emptied, and `keep` run at every
+    // frame's end.
+    template <typename Frame>
+    void setUpEmptyHandedKeeping(std::vector<Frame>& record, void (*keep)()) {
+        MazeWalkTest::SetUp();
+        emptyHanded();
+        record.clear();
+        setFramePresentedHook(keep);
+    }
+
     // Nothing carried, worn or counted: not even the new character's robe.
     static void emptyHanded() {
         player.objectCount = 0;

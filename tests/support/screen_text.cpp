@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "shell/screen_record.h"
+
 std::string words(const std::string& row) {
     return trimmed(fromFirstWord(row));
 }
@@ -59,4 +61,19 @@ std::vector<std::string> amountKeys(const std::string& digits, const std::string
     }
     keys.push_back(end);
     return keys;
+}
+
+std::vector<std::pair<std::int32_t, std::int32_t>> blueCells() {
+    std::vector<std::pair<std::int32_t, std::int32_t>> blue;
+    for (const ScreenTextEntry& entry : screenRecord()) {
+        if (entry.area != TextArea::lower || entry.colour != Colour(40, 96, 244)) {
+            continue;
+        }
+        for (std::size_t i = 0; i < entry.text.size(); ++i) {
+            if (entry.text[i] != ' ') {
+                blue.emplace_back(entry.column + static_cast<std::int32_t>(i), entry.row);
+            }
+        }
+    }
+    return blue;
 }

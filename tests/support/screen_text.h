@@ -1,10 +1,11 @@
-// Reading the captured frames (support/frame_capture.h) in screen tests, and
-// building key scripts from parts.
+// Reading the captured frames (support/frame_capture.h) and the screen
+// record in screen tests, and building key scripts from parts.
 #pragma once
 
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/frame_capture.h"
@@ -27,6 +28,10 @@ bool frameShows(const CapturedFrame& frame, std::int32_t row, std::int32_t colum
 int framesShowing(const std::string& text, RowMatch how = RowMatch::wholeRow);
 const CapturedFrame* firstFrameShowing(const std::string& text, RowMatch how = RowMatch::wholeRow);
 bool anyFrameSays(const std::string& text);
+
+// The cells of the lower text area that the last frame drew in the highlight
+// colour, as (column, row): a menu's hot keys.
+std::vector<std::pair<std::int32_t, std::int32_t>> blueCells();
 
 // The keys of the parts, one after the other.
 std::vector<std::string> join(std::initializer_list<std::vector<std::string>> parts);

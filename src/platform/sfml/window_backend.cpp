@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "platform/frame_recording.h"
-#include "platform/sfml/display_probe.h"
+#include "platform/sfml/display_connection.h"
 #include "platform/sfml/sfml_compat.h"
 #include "platform/sfml/sfml_keys.h"
 #include "platform/sfml/sfml_window.h"

@@ -1,6 +1,6 @@
 // The screens at a tavern's door: the members' clubs' dues and the closed
 // screen.
-#include "lodging/tavern_admission.h"
+#include "lodging/tavern_admission_screens.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // The game's own connection to the X display, and the display's errors while
-// the window comes up. Xlib's names stay in display_probe.cpp.
+// the window comes up. Xlib's names stay in display_connection.cpp.
 #pragma once
 
 #include <cstdint>

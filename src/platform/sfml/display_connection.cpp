@@ -1,6 +1,6 @@
 // The X display, asked of Xlib and GLX themselves: SFML aborts the program
 // when it cannot reach the display, and crashes on one without OpenGL.
-#include "platform/sfml/display_probe.h"
+#include "platform/sfml/display_connection.h"
 
 #include <GL/glx.h>
 #include <X11/Xlib.h>

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "lodging/lodging.h"
-#include "lodging/tavern_admission.h"
+#include "lodging/tavern_admission_screens.h"
 #include "lodging/tavern_rules.h"
 #include "shell/game_frames.h"
 #include "shell/window.h"

@@ -1,0 +1,49 @@
+// The death screen: the death song with its words, until SPACE.
+#include "game/death_screens.h"
+
+#include "shell/audio.h"
+#include "shell/place_kit.h"
+#include "shell/song_lyrics.h"
+#include "shell/status_header.h"
+#include "shell/window.h"
+#include "world/player_record.h"
+
+namespace {
+
+// Starting the song again restarts its words too.
+void playDeathSong() {
+    loadLyricScript("death.txt");
+    playDeathMusic(player.musicSetB);
+}
+
+// A bare page with the header and the death song's words.
+void beginDeathFrame() {
+    songClock.restart();
+    beginFrame();
+    drawStatusHeader();
+    updateSongLyrics();
+}
+
+bool restartDeathSong() {
+    playDeathSong();
+    return true;
+}
+
+const PlaceMenu deathMenu = {beginDeathFrame,
+                             TextArea::lower,
+                             {{"", centredColumn, 3, "You're DEAD.", "", nullptr},
+                              {"", centredColumn, 8, "(Press SPACE to continue)", "", nullptr},
+                              {"F1", 0, 0, "", "", restartDeathSong},
+                              {"SPACE", 0, 0, "", "", nullptr}},
+                             nullptr};
+
+} // namespace
+
+void runDeathScreen() {
+    player.fixedEncounter = false;
+    player.miniMapShown = false;
+    player.screenMode = ScreenMode::death;
+    playDeathSong();
+    runMenu(deathMenu);
+    stopDeathMusic();
+}

@@ -1,0 +1,4 @@
+// The death screen that ends a game.
+#pragma once
+
+void runDeathScreen();
