@@ -2,7 +2,7 @@
 // handle, so sizes, failed loads and read-backs (the font's glyph ink, the
 // mini-map's tiles) are what the real window would give. Files are decoded
 // by stb_image, as SFML decodes them, so both backends read a file alike.
-// Drawing draws nothing.
+// Their drawing is in drawing_calls.cpp.
 #include "platform/picture.h"
 #include "platform/frame_recording.h"
 
