@@ -97,15 +97,7 @@ class CheckIncludesTest(unittest.TestCase):
              "tests/support/screen_text.cpp:1: #include string: "
              "a source includes its own header first: support/screen_text.h"),
         ]
-        for name, line, shown in cases:
-            with self.subTest(name=name, line=line):
-                path = self.work / name
-                kept = path.read_text()
-                path.write_text(line + "\n" + kept)
-                result = self.run_script()
-                path.write_text(kept)
-                self.assertEqual(result.returncode, 1, result.stdout)
-                self.assertIn(shown, result.stdout.splitlines(), result.stdout)
+        self.assert_each_plant_below_the_root_fails(cases, whole_line=True)
 
     def test_the_null_backends_own_files_the_seam_and_its_libraries_pass(self):
         self.copy_outside_src("tests/support")
@@ -163,9 +155,10 @@ class CheckIncludesTest(unittest.TestCase):
         for folder in folders:
             shutil.copytree(ROOT / folder, self.work / folder)
 
-    def assert_each_plant_outside_src_fails(self, cases):
+    def assert_each_plant_below_the_root_fails(self, cases, whole_line=False):
         """Plants each (file below the root, line, what is shown) alone; the
-        script must fail naming the file's first line and what it shows."""
+        script must fail naming the file's first line and what it shows, or,
+        with whole_line, printing exactly the line shown."""
         for name, line, shown in cases:
             with self.subTest(name=name, line=line):
                 path = self.work / name
@@ -174,14 +167,17 @@ class CheckIncludesTest(unittest.TestCase):
                 result = self.run_script()
                 path.write_text(kept)
                 self.assertEqual(result.returncode, 1, result.stdout)
-                self.assertIn(f"{name}:1: {shown}", result.stdout)
+                if whole_line:
+                    self.assertIn(shown, result.stdout.splitlines(), result.stdout)
+                else:
+                    self.assertIn(f"{name}:1: {shown}", result.stdout)
 
     def test_a_screen_test_that_reaches_past_the_seam_fails(self):
         self.copy_outside_src("tests/screens", "tests/support")
         exempt = self.work / "tests/support/real_window/library_reports.cpp"
         exempt.write_text("static sf::Clock planted;\n" + exempt.read_text())
         self.assertEqual(self.run_script().returncode, 0)
-        self.assert_each_plant_outside_src_fails([
+        self.assert_each_plant_below_the_root_fails([
             ("tests/screens/bank_screens_test.cpp", "static const sf::Color planted;", "uses sf::"),
             ("tests/support/screen_text.cpp", "#include <SFML/Window/Event.hpp>", "#include SFML"),
             # The screen tests link no backend, not even a header of game types.
@@ -206,7 +202,7 @@ class CheckIncludesTest(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stdout)
         # A backend header that includes one speaking SFML speaks it too.
         (self.work / "src/platform/sfml/planted.h").write_text('#include "platform/sfml/sfml_window.h"\n')
-        self.assert_each_plant_outside_src_fails([
+        self.assert_each_plant_below_the_root_fails([
             ("tests/pixels/mini_map_test.cpp", "static void planted() { glClearColor(0, 0, 0, 1); }",
              "uses glClearColor"),
             ("tests/pixels/frame_states_test.cpp", "static int planted = GL_ATTRIB_STACK_DEPTH;",
