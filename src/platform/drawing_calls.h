@@ -21,6 +21,9 @@ struct SpriteVertex;
 
 enum class MazeFog { on, off, unchanged };
 
+// A maze quad's corners: s, t, x, y, z of each.
+using MazeQuadCorners = float[4][5];
+
 // One line a call: its name, its parameters, and the parameters' names as
 // the call passes them on.
 #define QVZ_DRAWING_CALLS(CALL)                                                                    \
@@ -53,8 +56,9 @@ enum class MazeFog { on, off, unchanged };
          (MazeFog fog, const std::uint32_t* textureNames, std::int32_t textureCount,               \
           void (*drawBackground)()),                                                               \
          (fog, textureNames, textureCount, drawBackground))                                        \
-    CALL(queueMazeQuad, (std::int32_t texture, const float(&corners)[4][5]), (texture, corners))   \
-    CALL(drawSeeThroughQuad, (std::int32_t texture, const float(&corners)[4][5]),                  \
+    CALL(queueMazeQuad, (std::int32_t texture, const MazeQuadCorners& corners),                    \
+         (texture, corners))                                                                       \
+    CALL(drawSeeThroughQuad, (std::int32_t texture, const MazeQuadCorners& corners),               \
          (texture, corners))                                                                       \
     CALL(finishMazeQuads, (), ())
 

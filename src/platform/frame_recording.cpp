@@ -23,7 +23,6 @@ enum class Call : std::uint8_t {
 #undef QVZ_CALL_KIND
 };
 
-using Corners = float[4][5];
 using BackgroundDrawer = void (*)();
 
 // Never destroyed: pictures destroyed at exit still tell the record.
@@ -140,8 +139,8 @@ void take(Reader& in, PictureRef& picture) {
 
 // A quad's corners are their bytes, read back into a value of their own.
 struct HeldCorners {
-    Corners corners;
-    operator const Corners&() const { return corners; }
+    MazeQuadCorners corners;
+    operator const MazeQuadCorners&() const { return corners; }
 };
 
 void take(Reader& in, HeldCorners& held) {
@@ -202,7 +201,7 @@ template <typename P> using Plain = std::remove_cv_t<std::remove_reference_t<P>>
 template <typename P>
 using Held = std::conditional_t<
     std::is_same_v<P, const Picture&>, PictureRef,
-    std::conditional_t<std::is_same_v<P, const Corners&>, HeldCorners, Plain<P>>>;
+    std::conditional_t<std::is_same_v<P, const MazeQuadCorners&>, HeldCorners, Plain<P>>>;
 
 template <std::size_t i, typename Tuple> using Parameter = Plain<std::tuple_element_t<i, Tuple>>;
 

@@ -112,7 +112,7 @@ bool isTextureNumber(std::int32_t number) {
     return number >= 0 && number < viewTextureCount;
 }
 
-void emitCorners(const float (&corners)[4][5]) {
+void emitCorners(const MazeQuadCorners& corners) {
     for (const float* c : corners) {
         glTexCoord2f(c[0], c[1]);
         glVertex3f(c[2], c[3], c[4]);
@@ -201,7 +201,7 @@ void backend::beginMazeQuads(MazeFog fog, const std::uint32_t* textureNames,
     backgroundDue = true;
 }
 
-void backend::queueMazeQuad(std::int32_t texture, const float (&corners)[4][5]) {
+void backend::queueMazeQuad(std::int32_t texture, const MazeQuadCorners& corners) {
     if (!isTextureNumber(texture)) {
         return;
     }
@@ -214,7 +214,7 @@ void backend::queueMazeQuad(std::int32_t texture, const float (&corners)[4][5]) 
     }
 }
 
-void backend::drawSeeThroughQuad(std::int32_t texture, const float (&corners)[4][5]) {
+void backend::drawSeeThroughQuad(std::int32_t texture, const MazeQuadCorners& corners) {
     if (!isTextureNumber(texture)) {
         return;
     }

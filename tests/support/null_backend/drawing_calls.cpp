@@ -40,9 +40,9 @@ void backend::beginMazeQuads(MazeFog, const std::uint32_t*, std::int32_t,
     backgroundDue = true;
 }
 
-void backend::queueMazeQuad(std::int32_t, const float (&)[4][5]) {}
+void backend::queueMazeQuad(std::int32_t, const MazeQuadCorners&) {}
 
-void backend::drawSeeThroughQuad(std::int32_t, const float (&)[4][5]) {
+void backend::drawSeeThroughQuad(std::int32_t, const MazeQuadCorners&) {
     drawBackgroundIfDue();
 }
 
