@@ -173,7 +173,9 @@ void runPass(bool& hammerStarted) {
         player.alive = false;
     }
     dispatchLocation();
-    player.messageLine = " ";
+    // One blank, written as a count: GCC 12 warns falsely (-Wrestrict) on a
+    // one-letter literal assigned to a string inlined this deep.
+    player.messageLine.assign(1, ' ');
     lookUpPlayerCell();
     if (player.scenario == Scenario::dungeon) {
         checkFixedEncounters();

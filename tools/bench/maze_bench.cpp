@@ -140,7 +140,7 @@ void prepareCell() {
     player.locationCode = cellAt(cell).locationCode;
     player.placeId = cellAt(cell).placeId;
     updateZone();
-    player.messageLine = " ";
+    player.messageLine.assign(1, ' '); // as the game loop does
 }
 
 void emptyFrame() {
