@@ -18,6 +18,7 @@ import gen_37_encounters as sheet  # noqa: E402
 import gen_38_weapons as weapons  # noqa: E402
 import gen_39_monsters as monsters  # noqa: E402
 import gen_42_lyrics as lyrics  # noqa: E402
+import gen_43_song_font as song_font  # noqa: E402
 
 MONSTER_TABLE = "src/encounters/monster_tables.cpp"
 MONSTER_HEADER = "src/encounters/monster_tables.h"
@@ -66,6 +67,9 @@ class SharedLayouts(unittest.TestCase):
             # each frame while a delay runs.
             ("src/shell/window.h", "framesPerSecond", lyrics.FRAMES_PER_SECOND),
             ("src/shell/song_lyrics.cpp", "sleepStep", lyrics.SLEEP_STEP),
+            # The song font's cells, as drawn and as cut.
+            ("src/shell/song_font.cpp", "cellWidth", song_font.CELL_WIDTH),
+            ("src/shell/song_font.cpp", "cellHeight", song_font.CELL_HEIGHT),
         )
         for path, name, generated in pairs:
             self.assertEqual(game_source.constant(path, name), generated, name)
