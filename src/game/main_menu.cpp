@@ -25,19 +25,9 @@ namespace {
 
 // The load screen: a slot digit loads that slot, ESC leaves, nothing else acts.
 void runLoadMenu() {
-    std::int32_t slot = -1;
-    while (slot < 0) {
-        beginFrame();
-        drawSaveSlotList();
-        drawUpperText(12, 0, "Load a character");
-        presentFrame();
-        const std::string key = readKeyName();
-        if (key == "ESC") {
-            return;
-        }
-        if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') {
-            slot = key[0] - '0';
-        }
+    const std::int32_t slot = chooseSlot("Load a character");
+    if (slot < 0) {
+        return;
     }
     if (loadCharacter(slot)) {
         startGame();

@@ -15,12 +15,21 @@
 
 namespace {
 
-// The slot menu: a digit picks that slot, "ESC" gives -1.
-std::int32_t chooseSaveSlot() {
+// On the save menu's bare page, so that a failed save never looks like one
+// that worked.
+void showSaveProblem(const std::string& text) {
+    showUntilSpace(beginFrame, 3, text, pressSpaceFooter);
+}
+
+} // namespace
+
+std::int32_t chooseSlot(const char* title) {
+    // Another copy of the game may have saved since this one last looked.
+    nameSlotsFromTheirSaves(-1);
     for (;;) {
         beginFrame();
         drawSaveSlotList();
-        drawUpperText(12, 0, "Save a character");
+        drawUpperText(12, 0, title);
         presentFrame();
         const std::string key = readKeyName();
         if (key == "ESC") {
@@ -32,14 +41,6 @@ std::int32_t chooseSaveSlot() {
     }
 }
 
-// On the save menu's bare page, so that a failed save never looks like one
-// that worked.
-void showSaveProblem(const std::string& text) {
-    showUntilSpace(beginFrame, 3, text, pressSpaceFooter);
-}
-
-} // namespace
-
 void drawSaveSlotList() {
     for (std::int32_t slot = 0; slot < saveSlotCount; ++slot) {
         drawUpperText(1, 3 + 2 * slot, "(" + formatInt(slot) + ")");
@@ -50,7 +51,7 @@ void drawSaveSlotList() {
 
 void saveCharacter() {
     player.screenMode = ScreenMode::fullScreen;
-    const std::int32_t slot = chooseSaveSlot();
+    const std::int32_t slot = chooseSlot("Save a character");
     if (slot >= 0) {
         removeStaleSaveTemporaries();
         fillSaveBuffer();

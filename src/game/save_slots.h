@@ -10,6 +10,10 @@
 #include "game/slot_list_repair.h"
 #include "world/save_slot_list.h"
 
+// The slot menu under its title (the save menu's and the load menu's): each
+// slot named by what the saves folder holds as it opens, then a digit picks
+// that slot and "ESC" gives -1; no other key acts.
+std::int32_t chooseSlot(const char* title);
 // The slot labels and names on the upper text area, inside the caller's frame.
 void drawSaveSlotList();
 // The save menu, then the save into the chosen slot ("ESC" saves nothing).

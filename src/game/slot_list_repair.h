@@ -1,7 +1,7 @@
-// The slot list mended from the save files: at start, for a save killed
+// The slot names mended from the save files: at start, for a save killed
 // between writing its file and the list, which leaves the list naming the
-// character before; at every save, for another copy of the game saving
-// beside this one.
+// character before; as the save or load menu opens (the names alone) and at
+// every save, for another copy of the game saving beside this one.
 #pragma once
 
 #include <cstdint>

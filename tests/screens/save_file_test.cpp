@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "game/main_menu.h"
 #include "game/new_character.h"
 #include "game/save_file.h"
 #include "game/save_slots.h"
@@ -20,6 +22,7 @@
 #include "lodging/lodging.h"
 #include "shell/screen_record.h"
 #include "shell/window.h"
+#include "support/frame_capture.h"
 #include "support/rules/scratch_saves.h"
 #include "support/rules/temporary_files.h"
 #include "support/save_screen_fixture.h"
@@ -528,6 +531,68 @@ TEST_F(SaveFolder, ASaveNamesTheSlotsAnotherCopySavedMeanwhile) {
                   "Anna\nBert\nCora\nDirk\n" + c.slot4 + "\nFinn\nGret\nWendelin\nIlse\nJorn\n")
             << c.what;
     }
+}
+
+TEST_F(SaveFolder, EachSlotMenuNamesWhatTheFolderHoldsAsItOpens) {
+    // Another copy of the game saves "Yvonne" into slot 8 after this one
+    // read the list: her file, then (or not yet) her list line.
+    makeTravelledCharacter();
+    player.name = "Yvonne";
+    fillSaveBuffer();
+    const std::string yvonnesSave = saveFileText();
+    player.name = "Wendelin";
+    const std::string listNamingYvonne =
+        "Anna\nBert\nCora\nDirk\nEmma\nFinn\nGret\nHugo\nYvonne\nJorn\n";
+    const struct {
+        const char* what;
+        std::string save8;
+        std::string list;
+        std::string shown;
+    } folders[] = {
+        {"her file and her list line", yvonnesSave, listNamingYvonne, "(8) Yvonne"},
+        {"her file, her list line not yet", yvonnesSave, tenSlotNames, "(8) Yvonne"},
+        // Only a whole save names a slot; the name read before stays.
+        {"a damaged file", yvonnesSave.substr(0, yvonnesSave.size() / 2), tenSlotNames, "(8) Ilse"},
+    };
+    const struct {
+        const char* title;
+        std::function<void()> open; // opens the menu and leaves it with ESC
+    } menus[] = {
+        {"Save a character",
+         [] {
+             scriptKeys({"ESC"});
+             saveCharacter();
+         }},
+        {"Load a character",
+         [] {
+             mainMenuRunning = true;
+             scriptKeys({"3", "ESC", "0"});
+             runMainMenu();
+         }},
+    };
+    setFramePresentedHook(captureUpperRows);
+    for (const auto& menu : menus) {
+        for (const auto& folder : folders) {
+            SCOPED_TRACE(std::string(menu.title) + ", " + folder.what);
+            writeText(saveSlotListPath, tenSlotNames);
+            loadSaveSlotNames();
+            writeText(saveFilePath(8), folder.save8);
+            writeText(saveSlotListPath, folder.list);
+            capturedFrames().clear();
+            menu.open();
+            EXPECT_TRUE(scriptFinished());
+            const auto shown = std::find_if(
+                capturedFrames().begin(), capturedFrames().end(), [&](const CapturedFrame& rows) {
+                    return trimmed(rows[0]) == std::string(11, ' ') + menu.title;
+                });
+            ASSERT_NE(shown, capturedFrames().end());
+            EXPECT_EQ(trimmed((*shown)[19]), folder.shown);
+            EXPECT_EQ(trimmed((*shown)[17]), "(7) Hugo");
+            // Reading is all a menu does: the list is written at a save.
+            EXPECT_EQ(readText(saveSlotListPath), folder.list);
+        }
+    }
+    setFramePresentedHook(nullptr);
 }
 
 TEST_F(SaveFolder, AFailedSaveLeavesTheOldFileAndTheSlotName) {
