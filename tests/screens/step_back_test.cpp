@@ -1,7 +1,8 @@
 // The step back off a cell, out of a place or in flight from a once-only
 // square, after a step or a jump (stairs, a pad, the teleport prompt, a new
-// start, a load): it stays on the current map and off the cell it leaves, on
-// the real levels and against a small map of walls.
+// start, a load): it stays on the current map, never crosses a wall, and
+// takes a cell that opens nothing where one is open, on the real levels and
+// against a small map of walls and codes.
 #include <gtest/gtest.h>
 
 #include <chrono>
