@@ -15,6 +15,7 @@
 
 void resetEncountersForNewCharacter() {
     std::fill(std::begin(player.fixedEncounterDone), std::end(player.fixedEncounterDone), false);
+    forgetHeldSquare();
 }
 
 void startEncounters() {
@@ -39,4 +40,5 @@ void resetEncountersForTests() {
     resetEncounterGroupForTests();
     clearMessageQueue();
     resetCombatForTests();
+    forgetHeldSquare();
 }

@@ -6,6 +6,7 @@
 
 #include "encounters/combat.h"
 #include "encounters/encounter_loop.h"
+#include "encounters/encounter_state.h"
 #include "encounters/encounter_tables.h"
 #include "encounters/transaction_screens.h"
 #include "items/get_and_drop_screens.h"
@@ -66,9 +67,9 @@ void runLairFight(const KingsLair& lair) {
     startEncounter(lair.hordeKind, lair.hordeCount);
 }
 
-void runFixedSquare(std::int32_t code, const FixedEncounterRecord& square) {
+void runFixedSquare(std::int32_t code, const FixedEncounterRecord& square, bool held) {
     const std::int32_t index = code - firstFixedEncounterCode;
-    if (player.fixedEncounterDone[index]) {
+    if (player.fixedEncounterDone[index] || held) {
         return;
     }
     player.fixedEncounter = true;
@@ -82,15 +83,18 @@ void setEncounterRunnerForTests(EncounterRunner runner, void (*dropTreasure)()) 
     encounterRunnerHook = runner;
     treasureDropHook = dropTreasure;
     onLairLastPass = false;
+    forgetHeldSquare();
 }
 
 void checkFixedEncounters() {
+    // Every pass asks, so that a step off the held square frees it.
+    const bool held = standsOnHeldSquare();
     const std::int32_t code = player.locationCode;
     const KingsLair* lair = kingsLairAt(code);
     if (lair != nullptr) {
         runLairFight(*lair);
     } else if (const FixedEncounterRecord* square = fixedEncounterAt(code)) {
-        runFixedSquare(code, *square);
+        runFixedSquare(code, *square, held);
     }
     onLairLastPass = lair != nullptr;
 }

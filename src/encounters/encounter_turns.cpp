@@ -103,9 +103,16 @@ void finishEncounter() {
     if (player.fixedEncounter) {
         // Off the square as out of a place, or the next pass meets it again;
         // at the encounter's own offset.
+        const std::int32_t squareX = player.x;
+        const std::int32_t squareY = player.y;
         stepBackOffThisCell();
         player.cellOffset = 1.0f;
         player.fixedEncounter = false;
+        if (player.x == squareX && player.y == squareY) {
+            holdSquareUntilSteppedOff(); // walled in: no way off it
+        }
+        // The square is no way back: a place entered from here returns here.
+        keepWayBackHere();
     }
     player.screenMode = ScreenMode::maze;
 }

@@ -32,6 +32,17 @@ struct MapCell {
     std::int32_t locationCode;
 };
 
+// The location code of a plain cell, the one code that opens nothing: every
+// other code a map carries opens a place, a stairway, a pad, a message or an
+// encounter, in some scenario. The map generator writes the same number.
+constexpr std::int32_t plainCellCode = 0;
+
+// Whether stepping onto the cell opens something, as the step back off a
+// place or a once-only square and the map generator both judge it.
+inline bool opensSomething(const MapCell& cell) {
+    return cell.locationCode != plainCellCode;
+}
+
 struct ZoneRecord {
     std::int32_t top;    // first row inside
     std::int32_t right;  // first column outside on the east

@@ -38,14 +38,10 @@ std::int32_t sideToward(const Cell& from, const Cell& to) {
     return to.y < from.y ? cell.northWall : cell.southWall;
 }
 
-// Seen from either cell; the place's cell may lie off the map (the edge's
-// Wilderness entrance), and then only the neighbour's side counts.
+// A wall on either cell's side stands between them.
 Passage passageBetween(const Cell& place, const Cell& neighbour) {
-    const Passage fromNeighbour = passageOf(sideToward(neighbour, place));
-    if (!isInsideMap(place.x, place.y)) {
-        return fromNeighbour;
-    }
-    return std::min(fromNeighbour, passageOf(sideToward(place, neighbour)));
+    return std::max(passageOf(sideToward(neighbour, place)),
+                    passageOf(sideToward(place, neighbour)));
 }
 
 bool areNeighbours(const Cell& a, const Cell& b) {
@@ -69,41 +65,56 @@ constexpr std::int32_t neighbourOrder[5][4] = {
     {Facing::north, Facing::east, Facing::west, Facing::south},
 };
 
-// The remembered cell when it lies beside the place on this map with no wall
-// between (a locked door counts: the player may have opened it). After a jump
-// it is the place's own cell or one of another map, so the player goes to
-// the most open neighbour instead, the one behind first: never off the map
-// and never back onto the place or the once-only square, which would open
-// it again.
+// How good a neighbour is to step back onto, best first: one that opens
+// nothing before one that opens something (a place, the stairs, another
+// once-only square would open at once), then the easier passage.
+struct Choice {
+    bool opensSomething;
+    Passage passage;
+    bool operator<(const Choice& other) const {
+        return opensSomething != other.opensSomething ? !opensSomething : passage < other.passage;
+    }
+};
+
+// The remembered cell first, then the others behind first; none across a
+// wall, off the map or the place itself. With no side open the player stays
+// (the caller's flight ends there). A place off the map (the edge's
+// Wilderness entrance) leads back onto the map's nearest cell.
 Cell stepBackCell(const Cell& place, const Cell& remembered, std::int32_t facing) {
     if (currentMapCellCount() == 0) {
         return remembered; // no map to hold it to
     }
-    if (isInsideMap(remembered.x, remembered.y) && areNeighbours(place, remembered) &&
-        passageBetween(place, remembered) != Passage::wall) {
-        return remembered;
+    if (!isInsideMap(place.x, place.y)) {
+        return {std::clamp(place.x, 0, player.mapWidth - 1),
+                std::clamp(place.y, 0, player.mapHeight - 1)};
     }
     const auto& order =
         neighbourOrder[facing >= Facing::west && facing <= Facing::south ? facing : 0];
+    Cell tried[5] = {remembered};
+    for (int n = 0; n < 4; ++n) {
+        tried[n + 1] = besideIn(place, order[n]);
+    }
     bool found = false;
     Cell best = place;
-    Passage bestPassage = Passage::wall;
-    for (std::int32_t way : order) {
-        const Cell next = besideIn(place, way);
-        if (!isInsideMap(next.x, next.y)) {
+    Choice bestChoice{};
+    for (const Cell& next : tried) {
+        if (!isInsideMap(next.x, next.y) || !areNeighbours(place, next)) {
             continue;
         }
-        const Passage passage = passageBetween(place, next);
-        if (!found || passage < bestPassage) {
+        Passage passage = passageBetween(place, next);
+        if (passage == Passage::wall) {
+            continue;
+        }
+        // The player came through the remembered cell's door: it is open.
+        if (next.x == remembered.x && next.y == remembered.y) {
+            passage = Passage::open;
+        }
+        const Choice choice{opensSomething(cellAt(cellIndex(next.x, next.y))), passage};
+        if (!found || choice < bestChoice) {
             found = true;
             best = next;
-            bestPassage = passage;
+            bestChoice = choice;
         }
-    }
-    if (!found) {
-        // A place far off the map: the map's nearest cell.
-        best = {std::clamp(place.x, 0, player.mapWidth - 1),
-                std::clamp(place.y, 0, player.mapHeight - 1)};
     }
     return best;
 }

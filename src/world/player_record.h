@@ -200,9 +200,11 @@ extern PlayerRecord player;
 
 // Off the cell the player stands on, back to the one they came from; where
 // that is no open neighbour (a jump, stairs, a start or a load set the player
-// down here), onto the most open neighbour, the one behind first. Never off
-// the map and never onto the cell left. The one way back out of a place and
-// out of a once-only square's encounter.
+// down here) or it opens something, onto another open neighbour, the one
+// behind first, one that opens nothing before one that does. Never across a
+// wall, off the map or onto the cell left: with no side open the player
+// stays. The one way back out of a place and out of a once-only square's
+// encounter.
 void stepBackOffThisCell();
 // Puts the player back on the cell the place was entered from.
 void stepBackFromLocation();

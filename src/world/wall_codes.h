@@ -2,10 +2,16 @@
 // back out of a place.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
+
+// The walls nobody walks through; the map generator's borders take the same.
+inline constexpr std::int32_t solidWallCodes[] = {13, 14, 37};
 
 inline bool isSolidWall(std::int32_t code) {
-    return code == 13 || code == 14 || code == 37;
+    return std::find(std::begin(solidWallCodes), std::end(solidWallCodes), code) !=
+           std::end(solidWallCodes);
 }
 inline bool isLockedDoor(std::int32_t code) {
     return code >= 8 && code <= 10;

@@ -19,6 +19,7 @@ import common  # noqa: E402
 import gen_20_maps as gen  # noqa: E402
 
 CITY = (DATAGEN / "maps" / "city.map").read_text(encoding="utf-8").split("\n")
+LEVEL_ONE = (DATAGEN / "maps" / "level1.map").read_text(encoding="utf-8").split("\n")
 TABLE = gen.PLACE_TABLE.read_text(encoding="utf-8").split("\n")
 
 
@@ -109,6 +110,57 @@ MAP_FAULTS = {
 }
 
 
+
+
+def first_square(lines):
+    """The grid index and column of level 1's first once-only square with a
+    cell east of it, and its character and code."""
+    squares = {}
+    for line in lines:
+        found = re.match(r"cell (\S) code (\d+) ", line)
+        if found and int(found.group(2)) in gen.ONCE_ONLY_CODES:
+            squares[found.group(1)] = int(found.group(2))
+    grid = line_of(lines, r"grid$") + 1
+    for row in range(1, len(lines) - grid, 2):
+        text = lines[grid + row]
+        for column in range(1, len(text) - 2, 2):
+            if text[column] in squares:
+                return grid + row, column, text[column], squares[text[column]]
+    raise AssertionError("level 1 has no once-only square")
+
+
+SQUARE_ROW, SQUARE_COLUMN, SQUARE, SQUARE_CODE = first_square(LEVEL_ONE)
+
+
+def walled_in(lines, open_east=False):
+    """The square with solid walls on every side, the east one aside if asked."""
+    out = stray(lines, SQUARE_ROW - 1, SQUARE_COLUMN, "-")
+    out = stray(out, SQUARE_ROW + 1, SQUARE_COLUMN, "-")
+    out = stray(out, SQUARE_ROW, SQUARE_COLUMN - 1, "|")
+    return stray(out, SQUARE_ROW, SQUARE_COLUMN + 1, " " if open_east else "|")
+
+
+NO_WAY_OFF = ("once-only square %r (code %d) at column %d has no open neighbour that opens nothing"
+              " (code 0) for a player who runs from its fight to step back onto"
+              % (SQUARE, SQUARE_CODE, SQUARE_COLUMN + 1))
+
+# The same for a Dungeon level's source.
+LEVEL_ONE_FAULTS = {
+    "a once-only square walled in": (walled_in(LEVEL_ONE), SQUARE_ROW, NO_WAY_OFF),
+    "a once-only square open only to another":
+        (stray(walled_in(LEVEL_ONE, open_east=True), SQUARE_ROW, SQUARE_COLUMN + 2, SQUARE),
+         SQUARE_ROW, NO_WAY_OFF),
+}
+
+
+def every_fault():
+    """Each fault with the map file it is planted in."""
+    for what, fault in MAP_FAULTS.items():
+        yield what, "city.map", fault
+    for what, fault in LEVEL_ONE_FAULTS.items():
+        yield what, "level1.map", fault
+
+
 class MapFaults(unittest.TestCase):
     def test_the_real_maps_pass(self):
         for path in sorted((DATAGEN / "maps").glob("*.map")):
@@ -116,9 +168,9 @@ class MapFaults(unittest.TestCase):
                 gen.build_cells(gen.read_map_source(path))
 
     def test_each_fault_names_the_file_and_line(self):
-        for what, (lines, index, message) in MAP_FAULTS.items():
+        for what, name, (lines, index, message) in every_fault():
             with self.subTest(what), tempfile.TemporaryDirectory() as tmp:
-                path = pathlib.Path(tmp) / "city.map"
+                path = pathlib.Path(tmp) / name
                 path.write_text("\n".join(lines), encoding="utf-8")
                 with self.assertRaises(common.DataError) as raised:
                     gen.build_cells(gen.read_map_source(path))
@@ -161,30 +213,32 @@ class PlaceTable(unittest.TestCase):
                                 str(raised.exception))
 
 
-def tree_with_city(root, lines):
-    """What make-data reads, copied under root, with the City's map replaced."""
+def tree_with_map(root, name, lines):
+    """What make-data reads, copied under root, with one map replaced."""
     (root / "tools").mkdir(parents=True)
     shutil.copy2(ROOT / "tools" / "make-data", root / "tools")
     shutil.copytree(DATAGEN, root / "tools" / "datagen", ignore=shutil.ignore_patterns("__pycache__"))
     (root / "src" / "game").mkdir(parents=True)
     shutil.copy2(gen.PLACE_TABLE, root / "src" / "game")
-    city = root / "tools" / "datagen" / "maps" / "city.map"
-    city.write_text("\n".join(lines), encoding="utf-8")
-    return city
+    planted = root / "tools" / "datagen" / "maps" / name
+    planted.write_text("\n".join(lines), encoding="utf-8")
+    return planted
 
 
 class MakeData(unittest.TestCase):
     def test_a_planted_fault_stops_it_naming_the_line(self):
         faults = ("a cell character given twice", "a grid cell without a legend line",
-                  "a code no place row knows", "a cell's character on a corner")
+                  "a code no place row knows", "a cell's character on a corner",
+                  "a once-only square walled in")
+        planted = {what: (name, fault) for what, name, fault in every_fault()}
         with tempfile.TemporaryDirectory() as tmp:
             runs = []
             # Side by side: each run makes the fonts and the logo before the maps.
             for n, what in enumerate(faults):
-                lines, index, message = MAP_FAULTS[what]
+                name, (lines, index, message) = planted[what]
                 root = pathlib.Path(tmp).resolve() / str(n)
-                city = tree_with_city(root, lines)
-                expected = "Error: %s:%d: %s\n" % (city, index + 1, message)
+                path = tree_with_map(root, name, lines)
+                expected = "Error: %s:%d: %s\n" % (path, index + 1, message)
                 process = subprocess.Popen([str(root / "tools" / "make-data")], cwd=root,
                                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
                                            text=True)

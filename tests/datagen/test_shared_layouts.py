@@ -74,6 +74,17 @@ class SharedLayouts(unittest.TestCase):
         for path, name, generated in pairs:
             self.assertEqual(game_source.constant(path, name), generated, name)
 
+    def test_the_map_generator_judges_a_way_off_a_square_as_the_game_steps_back(self):
+        # What a cell opens, what walls block, and which codes are once-only
+        # squares: the generator refuses a square the step back cannot leave.
+        self.assertEqual(game_source.constant(MAP_DATA, "plainCellCode"), maps.PLAIN_CODE)
+        self.assertEqual(game_source.numbers("src/world/wall_codes.h", "solidWallCodes"),
+                         list(maps.BLOCKING_WALLS))
+        encounters = "src/encounters/encounter_tables.h"
+        self.assertEqual(range(game_source.constant(encounters, "firstFixedEncounterCode"),
+                               game_source.constant(encounters, "lastFixedEncounterCode") + 1),
+                         maps.ONCE_ONLY_CODES)
+
     def test_a_name_the_source_no_longer_has_fails_rather_than_passes(self):
         with self.assertRaisesRegex(AssertionError, "no constant sheetFrameDepth"):
             game_source.constant(PICTURES, "sheetFrameDepth")

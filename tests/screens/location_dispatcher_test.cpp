@@ -244,6 +244,20 @@ TEST_F(DispatcherTest, CodesThatOtherChecksUseOpenNothingHere) {
     }
 }
 
+// The code the step back and the map generator take for a cell that opens
+// nothing is the table's one row of nothing, and no place or check shares it.
+TEST_F(DispatcherTest, ThePlainCellCodeIsTheTablesOneRowThatOpensNothing) {
+    std::vector<const PlaceRow*> plain;
+    for (const PlaceRow& row : placeRows()) {
+        if (plainCellCode >= row.code && plainCellCode <= row.lastCode) {
+            plain.push_back(&row);
+        }
+    }
+    ASSERT_EQ(plain.size(), 1u);
+    EXPECT_EQ(plain[0]->kind, PlaceKind::otherCheck);
+    EXPECT_EQ(plain[0]->code, plain[0]->lastCode);
+}
+
 TEST_F(DispatcherTest, APlaceOpensOnlyWhileThePlayerStillStandsOnItsCell) {
     // The code is the previous frame's; since then the player has moved on
     // (a teleport, a pad, the step back of another place) or off the map.

@@ -1,7 +1,8 @@
 // The step back off a cell, out of a place or in flight from a once-only
 // square, after a step or a jump (stairs, a pad, the teleport prompt, a new
-// start, a load): it stays on the current map and off the cell it leaves, on
-// the real levels and against a small map of walls.
+// start, a load): it stays on the current map, never crosses a wall, and
+// takes a cell that opens nothing where one is open, on the real levels and
+// against a small map of walls and codes.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "encounters/encounter_loop.h"
 #include "encounters/encounter_rolls.h"
 #include "encounters/encounter_tables.h"
 #include "encounters/monster_tables.h"
@@ -95,14 +97,17 @@ TEST_F(StepBackTest, LeavingTheOracleAfterTheStairsAndATeleportStaysBesideIt) {
 }
 
 // Where the step back puts a player who stands on a place at (2, 2) of a
-// 5 x 5 map, by the remembered cell and the walls around the place.
+// 5 x 5 map, by the remembered cell, the walls around the place and what the
+// cells beside it open.
 TEST_F(StepBackTest, TheRememberedCellOrTheMostOpenNeighbourBehindFirst) {
-    const std::int32_t o = 0; // an open side
+    const std::int32_t o = 0; // an open side, a plain cell
+    const std::int32_t pad = firstTeleportPadCode;
     const struct {
         const char* what;
         std::int32_t placeX, placeY, facing, previousX, previousY;
         std::int32_t walls[4]; // north, east, south, west of the place
         std::int32_t x, y;
+        std::int32_t codes[4] = {o, o, o, o}; // of the cells north, east, south, west
     } cases[] = {
         {"the cell walked from, not the one behind", 2, 2, Facing::east, 2, 1, {o, o, o, o}, 2, 1},
         {"through a door the player opened", 2, 2, Facing::north, 1, 2, {o, o, o, 9}, 1, 2},
@@ -113,7 +118,47 @@ TEST_F(StepBackTest, TheRememberedCellOrTheMostOpenNeighbourBehindFirst) {
         {"a cell two away", 2, 2, Facing::south, 2, 0, {o, o, o, o}, 2, 1},
         {"a neighbour across a wall", 2, 2, Facing::south, 3, 2, {o, 13, o, o}, 2, 1},
         {"a locked door before walls", 2, 2, Facing::south, 2, 2, {13, 13, 8, 13}, 2, 3},
-        {"walled in: still a neighbour, behind", 2, 2, Facing::west, 2, 2, {13, 13, 13, 13}, 3, 2},
+        {"walled in: the player stays", 2, 2, Facing::west, 2, 2, {13, 13, 13, 13}, 2, 2},
+        {"the cell walked from opens something: the one behind",
+         2,
+         2,
+         Facing::east,
+         2,
+         1,
+         {o, o, o, o},
+         1,
+         2,
+         {pad, o, o, o}},
+        {"all but the one ahead open something",
+         2,
+         2,
+         Facing::north,
+         2,
+         2,
+         {o, o, o, o},
+         2,
+         1,
+         {o, pad, pad, pad}},
+        {"a plain cell behind a locked door before an open pad",
+         2,
+         2,
+         Facing::north,
+         2,
+         2,
+         {o, 8, o, o},
+         3,
+         2,
+         {pad, o, pad, pad}},
+        {"only a cell that opens something is open",
+         2,
+         2,
+         Facing::south,
+         2,
+         2,
+         {13, 13, o, 13},
+         2,
+         3,
+         {o, o, pad, o}},
         {"in a corner, behind off the map", 0, 0, Facing::south, 0, 0, {o, o, o, o}, 1, 0},
         {"off the map's edge, back onto it", -1, 2, Facing::west, 0, 2, {o, o, o, o}, 0, 2},
         {"far off the map: its nearest cell", 40, 40, Facing::north, 40, 40, {o, o, o, o}, 4, 4},
@@ -125,6 +170,12 @@ TEST_F(StepBackTest, TheRememberedCellOrTheMostOpenNeighbourBehindFirst) {
         for (int side = 0; side < 4; ++side) {
             if (c.walls[side] != o) {
                 setWall(c.placeX, c.placeY, sides[side], c.walls[side]);
+            }
+            std::int32_t x = 0;
+            std::int32_t y = 0;
+            maze_walk::neighbour(c.placeX, c.placeY, sides[side], x, y);
+            if (isInsideMap(x, y)) {
+                mapCells[cellIndex(x, y)].locationCode = c.codes[side];
             }
         }
         player.x = c.placeX;
@@ -157,12 +208,21 @@ std::ostream& operator<<(std::ostream& out, const Cell& cell) {
     return out << "(" << cell.x << ", " << cell.y << ")";
 }
 
+// The side of a that faces its neighbour b.
+std::int32_t towardOf(const Cell& a, const Cell& b) {
+    return b.x < a.x   ? Facing::west
+           : b.x > a.x ? Facing::east
+           : b.y < a.y ? Facing::north
+                       : Facing::south;
+}
+
+bool areNeighbours(const Cell& a, const Cell& b) {
+    return std::abs(a.x - b.x) + std::abs(a.y - b.y) == 1;
+}
+
 // Whether a solid wall stands between two neighbours, seen from either.
 bool solidWallBetween(const Cell& a, const Cell& b) {
-    const std::int32_t toward = b.x < a.x   ? Facing::west
-                                : b.x > a.x ? Facing::east
-                                : b.y < a.y ? Facing::north
-                                            : Facing::south;
+    const std::int32_t toward = towardOf(a, b);
     return isSolidWall(sideOf(mapCells[cellIndex(a.x, a.y)], toward)) ||
            isSolidWall(sideOf(mapCells[cellIndex(b.x, b.y)], maze_walk::opposite(toward)));
 }
@@ -180,10 +240,41 @@ void makeTheSquaresMonster() {
     monster.wisdom = 10;
 }
 
-// Every way onto a cell by every way back off it: a step comes back to the
-// cell it came from; anything else to a neighbour with no wall between.
-// Each ends on the map the player arrived on, and never on the cell left,
-// which would open the place or meet the square's monster again at once.
+// The neighbour of a cell the step back tries late: not the way back, not
+// the one behind, on the map; the last such of north, east, south and west.
+Cell triedLate(const Cell& here, const Cell& wayBack, std::int32_t facing) {
+    Cell late = here;
+    for (std::int32_t side : {Facing::north, Facing::east, Facing::south, Facing::west}) {
+        Cell next{};
+        maze_walk::neighbour(here.x, here.y, side, next.x, next.y);
+        if (isInsideMap(next.x, next.y) && !(next == wayBack) &&
+            side != maze_walk::opposite(facing)) {
+            late = next;
+        }
+    }
+    return late;
+}
+
+// Sets every side of a cell to one wall code and every neighbour's code,
+// seen alike from both cells.
+void surround(const Cell& here, std::int32_t wall, std::int32_t code) {
+    for (std::int32_t side : {Facing::north, Facing::east, Facing::south, Facing::west}) {
+        setWall(here.x, here.y, side, wall);
+        Cell next{};
+        maze_walk::neighbour(here.x, here.y, side, next.x, next.y);
+        if (isInsideMap(next.x, next.y)) {
+            mapCells[cellIndex(next.x, next.y)].locationCode = code;
+        }
+    }
+}
+
+// Every way onto a cell by every way back off it, among neighbours as drawn
+// or rewritten past the map generator: a step comes back to the cell it came
+// from; anything else to a neighbour with no wall between, one that opens
+// nothing before one that opens something, and with no side open nowhere.
+// Each ends on the map the player arrived on, and never on another cell
+// across a wall, which would open the place or meet the square's monster
+// again at once.
 TEST_F(StepBackTest, EveryWayOntoACellStepsBackOffItByEveryWayOut) {
     // Onto (2, 2) of the small map, from a neighbour's centre.
     const auto stepFrom = [](std::int32_t x, std::int32_t y, std::int32_t facing,
@@ -255,10 +346,12 @@ TEST_F(StepBackTest, EveryWayOntoACellStepsBackOffItByEveryWayOut) {
         const char* what;
         std::function<void()> leave;
         float offset;
+        bool flight;
     } waysOut[] = {
-        {"leaving a place", [] { stepBackFromLocation(); }, 1.6f},
+        {"leaving a place", [] { stepBackFromLocation(); }, 1.6f, false},
         {"running from a once-only square",
          [] {
+             mapCells[cellIndex(player.x, player.y)].locationCode = firstFixedEncounterCode;
              player.locationCode = firstFixedEncounterCode;
              makeTheSquaresMonster();
              scriptKeys({"0"});
@@ -267,35 +360,150 @@ TEST_F(StepBackTest, EveryWayOntoACellStepsBackOffItByEveryWayOut) {
              EXPECT_FALSE(player.fixedEncounter);
              EXPECT_FALSE(player.fixedEncounterDone[0]) << "left to be met again";
          },
-         1.0f},
+         1.0f, true},
+    };
+    // Where the step back must end: the way back a step came by (any open
+    // neighbour after a jump), a plain open neighbour, one given cell, or the
+    // cell itself.
+    enum class Lands { asDrawn, onAPlainCell, on, stays };
+    struct Landing {
+        Lands lands;
+        Cell cell;
+    };
+    const std::int32_t pad = firstTeleportPadCode;
+    const std::int32_t square = firstFixedEncounterCode;
+    const struct {
+        const char* what;
+        std::function<Landing(const Cell& here, const Cell& wayBack, std::int32_t facing)> setUp;
+    } surroundings[] = {
+        {"as drawn",
+         [](const Cell&, const Cell&, std::int32_t) { return Landing{Lands::asDrawn}; }},
+        {"one plain neighbour, tried late, the rest pads",
+         [=](const Cell& here, const Cell& wayBack, std::int32_t facing) {
+             surround(here, 0, pad);
+             const Cell plain = triedLate(here, wayBack, facing);
+             mapCells[cellIndex(plain.x, plain.y)].locationCode = plainCellCode;
+             return Landing{Lands::on, plain};
+         }},
+        {"only a pad open",
+         [=](const Cell& here, const Cell& wayBack, std::int32_t facing) {
+             surround(here, 13, plainCellCode);
+             const Cell open = triedLate(here, wayBack, facing);
+             setWall(here.x, here.y, towardOf(here, open), 0);
+             mapCells[cellIndex(open.x, open.y)].locationCode = pad;
+             return Landing{Lands::on, open};
+         }},
+        {"another once-only square on the way back",
+         [=](const Cell& here, const Cell& wayBack, std::int32_t facing) {
+             surround(here, 0, plainCellCode);
+             Cell beside = wayBack;
+             if (!areNeighbours(beside, here)) {
+                 maze_walk::neighbour(here.x, here.y, maze_walk::opposite(facing), beside.x,
+                                      beside.y);
+             }
+             if (isInsideMap(beside.x, beside.y)) {
+                 mapCells[cellIndex(beside.x, beside.y)].locationCode = square + 1;
+             }
+             return Landing{Lands::onAPlainCell};
+         }},
+        {"walled in",
+         [](const Cell& here, const Cell&, std::int32_t) {
+             surround(here, 13, plainCellCode);
+             return Landing{Lands::stays, here};
+         }},
     };
     for (const auto& arrival : arrivals) {
-        for (const auto& wayOut : waysOut) {
-            SCOPED_TRACE(std::string(arrival.what) + ", then " + wayOut.what);
-            resetPlayer();
-            player.screenMode = ScreenMode::maze;
-            openMap(5, 5);
-            arrival.arrive();
-            const Cell left = {player.x, player.y};
-            const Cell before = {player.previousX, player.previousY};
-            const std::int32_t mapNumber = player.mapNumber;
-            ASSERT_TRUE(isInsideMap(left.x, left.y));
-            player.screenMode = ScreenMode::location;
-            wayOut.leave();
-            const Cell now = {player.x, player.y};
-            EXPECT_TRUE(isInsideMap(now.x, now.y)) << now;
-            EXPECT_EQ(player.mapNumber, mapNumber);
-            if (arrival.step) {
-                EXPECT_EQ(now, before);
-            } else {
-                EXPECT_EQ(std::abs(now.x - left.x) + std::abs(now.y - left.y), 1)
-                    << now << " is no neighbour of " << left;
-                EXPECT_FALSE(solidWallBetween(left, now)) << now;
+        for (const auto& around : surroundings) {
+            for (const auto& wayOut : waysOut) {
+                SCOPED_TRACE(std::string(arrival.what) + ", " + around.what + ", then " +
+                             wayOut.what);
+                resetPlayer();
+                player.screenMode = ScreenMode::maze;
+                openMap(5, 5);
+                arrival.arrive();
+                const Cell left = {player.x, player.y};
+                const Cell before = {player.previousX, player.previousY};
+                const std::int32_t mapNumber = player.mapNumber;
+                ASSERT_TRUE(isInsideMap(left.x, left.y));
+                const Landing landing = around.setUp(left, before, player.facing);
+                if (landing.lands == Lands::on) {
+                    ASSERT_TRUE(areNeighbours(landing.cell, left)) << "no cell tried late";
+                }
+                player.screenMode = ScreenMode::location;
+                wayOut.leave();
+                const Cell now = {player.x, player.y};
+                EXPECT_TRUE(isInsideMap(now.x, now.y)) << now;
+                EXPECT_EQ(player.mapNumber, mapNumber);
+                switch (landing.lands) {
+                case Lands::asDrawn:
+                    if (arrival.step) {
+                        EXPECT_EQ(now, before);
+                        break;
+                    }
+                    [[fallthrough]];
+                case Lands::onAPlainCell:
+                    EXPECT_TRUE(areNeighbours(now, left)) << now << " is no neighbour of " << left;
+                    EXPECT_FALSE(solidWallBetween(left, now)) << now;
+                    if (landing.lands == Lands::onAPlainCell) {
+                        EXPECT_FALSE(opensSomething(mapCells[cellIndex(now.x, now.y)])) << now;
+                    }
+                    break;
+                case Lands::on:
+                case Lands::stays:
+                    EXPECT_EQ(now, landing.cell);
+                    break;
+                }
+                EXPECT_FLOAT_EQ(player.cellOffset, wayOut.offset);
+                EXPECT_EQ(player.screenMode, ScreenMode::maze);
+                if (wayOut.flight) {
+                    // The way back is where the flight ended, and what the
+                    // player stands on is not met again on the next pass.
+                    EXPECT_EQ((Cell{player.previousX, player.previousY}), now);
+                    player.locationCode = mapCells[cellIndex(now.x, now.y)].locationCode;
+                    scriptKeys({"0"});
+                    checkFixedEncounters();
+                    EXPECT_FALSE(scriptFinished()) << "a fight opened on " << now;
+                }
             }
-            EXPECT_FLOAT_EQ(player.cellOffset, wayOut.offset);
-            EXPECT_EQ(player.screenMode, ScreenMode::maze);
         }
     }
+}
+
+int& fightsMet() {
+    static int fights = 0;
+    return fights;
+}
+
+void meetAndCount(std::int32_t kind, std::int32_t count) {
+    ++fightsMet();
+    runEncounter(kind, count);
+}
+
+// In the game loop, a walled-in once-only square the player runs from keeps
+// the player and is not met again while the player stays on it, pass after
+// pass; stepping off (a jump) and back on meets it once more.
+TEST_F(StepBackTest, AWalledInSquareWaitsUntilThePlayerStepsOffAndBackOn) {
+    player.scenario = Scenario::dungeon;
+    player.mapNumber = 1;
+    openMap(5, 5);
+    surround({2, 2}, 13, plainCellCode);
+    mapCells[cellIndex(2, 2)].locationCode = firstFixedEncounterCode;
+    placePlayer(2, 2, Facing::north, 1.0f);
+    makeTheSquaresMonster();
+    fightsMet() = 0;
+    setEncounterRunnerForTests(meetAndCount);
+    const std::vector<std::string> run = {"0"};
+    const std::vector<std::string> stay = {"", "left", ""};
+    const std::vector<std::string> off = {"T", "0", "2", "SPACE", "0", "3", "RETURN", ""};
+    const std::vector<std::string> on = {"T", "0", "2", "SPACE", "0", "2", "RETURN"};
+    scriptKeys(join({run, stay, off, on, run, stay, {"ESC", "Q", "Y"}}));
+    runGameLoop();
+    setEncounterRunnerForTests(nullptr);
+    EXPECT_TRUE(scriptFinished());
+    EXPECT_EQ(fightsMet(), 2);
+    EXPECT_EQ(player.x, 2);
+    EXPECT_EQ(player.y, 2);
+    EXPECT_FALSE(player.fixedEncounterDone[0]);
 }
 
 } // namespace

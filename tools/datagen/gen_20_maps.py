@@ -34,7 +34,9 @@ Each map is one source file, maps/*.map, read by read_map_source():
     end
 
 Outside the sections, "#" starts a comment at the start of a line or after
-a blank. Every border side of every map must be a blocking wall. A wall or
+a blank. Every border side of every map must be a blocking wall, and every
+once-only square of a Dungeon level needs an open neighbour that opens
+nothing, onto which a player who runs from its fight steps back. A wall or
 cell character is given once, and every code must have a row in the game's
 table of places (PLACE_TABLE, read by read_place_codes()).
 """
@@ -53,6 +55,12 @@ ZONE_ROWS = 255
 TEXTURE_SETS = 28
 TEXTURE_NUMBERS = 68
 BLOCKING_WALLS = (13, 14, 37)
+# The code of a plain cell, the one that opens nothing.
+PLAIN_CODE = 0
+# The Dungeon's once-only squares, whose fight the player may run from.
+ONCE_ONLY_CODES = range(128, 159 + 1)
+# The City's and the Arena's map; every other map is a Dungeon level.
+CITY_MAP = 0
 
 
 # The place table's rows, one a line, between its first line and "};".
@@ -223,7 +231,7 @@ def read_map_source(path, place_codes=None):
                 _fault(path, line_number, "'.' is the plain cell: its place comes from 'plain place N'")
             _legend_once(source, line_number, "cell", words[0])
             options = _parse_options(path, line_number, words[1:], ("code", "place", "floor", "ceiling"))
-            code = options.get("code", 0)
+            code = options.get("code", PLAIN_CODE)
             if code not in place_codes:
                 _fault(path, line_number, "code %d has no row in the place table (%s)"
                        % (code, PLACE_TABLE.relative_to(PLACE_TABLE.parents[2])))
@@ -312,7 +320,7 @@ def build_cells(source):
             number, text = rows[row]
             char = text[column]
             if char in (" ", "."):
-                info = {"code": 0, "place": source.plain_place}
+                info = {"code": PLAIN_CODE, "place": source.plain_place}
             elif char in source.cells:
                 info = dict(source.cells[char])
             else:
@@ -327,7 +335,7 @@ def build_cells(source):
                 "northHeight": north[2], "southHeight": south[2],
                 "westHeight": west[2], "eastHeight": east[2],
                 "ceiling": info.get("ceiling", 0), "floor": info.get("floor", 0),
-                "zone": 0, "place": info.get("place", 0), "code": info.get("code", 0),
+                "zone": 0, "place": info.get("place", 0), "code": info.get("code", PLAIN_CODE),
             }
             for name in ("north", "south", "west", "east", "ceiling", "floor"):
                 if not 0 <= cell[name] < TEXTURE_NUMBERS:
@@ -335,7 +343,32 @@ def build_cells(source):
             if not 0 <= cell["place"] < TEXT_ROWS:
                 _fault(path, number, "cell (%d, %d): place id %d out of range" % (x, y, cell["place"]))
             cells[(x, y)] = cell
+    if source.number != CITY_MAP:
+        for y in range(height):
+            for x in range(width):
+                if cells[(x, y)]["code"] in ONCE_ONLY_CODES and not _plain_way_off(cells, x, y):
+                    number, text = rows[2 * y + 1]
+                    _fault(path, number, "once-only square %r (code %d) at column %d has no open"
+                           " neighbour that opens nothing (code %d) for a player who runs from its"
+                           " fight to step back onto"
+                           % (text[2 * x + 1], cells[(x, y)]["code"], 2 * x + 2, PLAIN_CODE))
     return cells
+
+
+# The sides toward each neighbour, the cell's and the neighbour's.
+_NEIGHBOURS = ((0, -1, "north", "south"), (1, 0, "east", "west"),
+               (0, 1, "south", "north"), (-1, 0, "west", "east"))
+
+
+def _plain_way_off(cells, x, y):
+    """Whether the step back off (x, y) finds a plain cell with no wall between."""
+    for dx, dy, side, facing in _NEIGHBOURS:
+        neighbour = cells.get((x + dx, y + dy))
+        if (neighbour is not None and neighbour["code"] == PLAIN_CODE
+                and cells[(x, y)][side] not in BLOCKING_WALLS
+                and neighbour[facing] not in BLOCKING_WALLS):
+            return True
+    return False
 
 
 def cells_text(source, cells):
