@@ -57,7 +57,8 @@ void setUpView() {
 // What the program does before its first frame, in its order.
 const StartPart programStartParts[] = {
     {.what = "the settings", .run = loadSettings},
-    {.what = "the window", .run = createGameWindow},
+    {.what = "the display and its OpenGL", .run = connectGameDisplay},
+    {.what = "the window", .run = openGameWindow},
     {.what = "the 3D view", .run = alwaysGoesOn<setUpView>},
     {.what = "the font sheet", .run = alwaysGoesOn<loadFontSheet>},
     {.what = "the logo", .run = alwaysGoesOn<loadLogo>},

@@ -108,7 +108,7 @@ class FormatterTest(unittest.TestCase):
         self.assertIn("| screen | 640 x 480, style 0 | 1920 x 1080, style 2 |", waiting)
         self.assertIn("| the maze | 0.041 | 0.028 |", waiting)
         self.assertIn("the X server used under 0.002 throughout", waiting)
-        self.assertIn("On all 8 cores the same screens cost 0.116 to 0.141 of a core at 1920 x 1080 and 640 x 480.", waiting)
+        self.assertIn("On all 8 cores the same screens cost 0.116 to 0.141 of a core (1920 x 1080, style 2; 640 x 480, style 0).", waiting)
 
     def test_a_slow_frame_is_said(self):
         texts = sample_texts()
