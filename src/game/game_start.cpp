@@ -51,13 +51,20 @@ void loadExplorationAssets() {
     loadMapTiles();
 }
 
-void loadGameAssets(StartPartHook afterPart) {
-    for (const StartPart& part : gameStartParts) {
-        part.run();
+bool runStartParts(std::span<const StartPart> parts, StartPartHook afterPart) {
+    for (const StartPart& part : parts) {
+        if (!part.run()) {
+            return false;
+        }
         if (afterPart != nullptr) {
             afterPart(part);
         }
     }
+    return true;
+}
+
+void loadGameAssets(StartPartHook afterPart) {
+    runStartParts(gameStartParts, afterPart);
 }
 
 void startGame() {

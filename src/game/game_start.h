@@ -1,6 +1,8 @@
 // Starting a game and running it until the player quits or dies.
 #pragma once
 
+#include <span>
+
 // One part of a start (the program's or a game's): what it is, and its work,
 // which says whether the start can go on.
 struct StartPart {
@@ -10,6 +12,9 @@ struct StartPart {
 // Called at the end of each part of a start, where given: the benchmark
 // times the parts with it.
 using StartPartHook = void (*)(const StartPart& part);
+// Runs the parts in their order, calling afterPart after each; false, at
+// once, where a part says the start cannot go on.
+bool runStartParts(std::span<const StartPart> parts, StartPartHook afterPart);
 // A part's work that cannot fail: a file it cannot read is said and left
 // out.
 template <void (*work)()> bool alwaysGoesOn() {

@@ -115,15 +115,10 @@ void runMainMenu() {
 
 int runProgram(StartPartHook afterPart) {
     enableCharacterCreation();
-    for (const StartPart& part : programStartParts) {
-        // Without its settings or its window the game cannot go on: that is
-        // a failure.
-        if (!part.run()) {
-            return 1;
-        }
-        if (afterPart != nullptr) {
-            afterPart(part);
-        }
+    // Without its settings or its window the game cannot go on: that is a
+    // failure.
+    if (!runStartParts(programStartParts, afterPart)) {
+        return 1;
     }
     runMainMenu();
     return 0;
