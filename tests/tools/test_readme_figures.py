@@ -86,7 +86,10 @@ class FormatterTest(unittest.TestCase):
             frames,
         )
         # The frame table is the first full run's, as printed.
-        self.assertIn("| 1920 x 1080 | 2 full view | City | 4.00 (2.00) | 30.00 (6.00) | 36.00 (7.00) | 9.0 (3.4) | 1.2 (1.1) | 8.00 (2.60) |", frames)
+        self.assertIn(
+            "| 1920 x 1080 | 2 full view | City | 4.00 (2.00) | 30.00 (6.00) | 36.00 (7.00) | 9.0 (3.4) | 1.2 (1.1) | 8.00 (2.60) |",
+            frames,
+        )
         # Start-up rows: the median of the three runs (not their mean) and their
         # range.
         self.assertIn("| game start, 2 full view, City | 400 (360 to 600) | 400 |", frames)
@@ -99,22 +102,40 @@ class FormatterTest(unittest.TestCase):
             frames,
         )
         findings = unwrapped(blocks["findings"])
-        self.assertIn("every style holds 60 frames a second at both sizes: the slowest maze frame, the full view (style 2) at 1920 x 1080 in the City, takes 7.0 ms", findings)
-        self.assertIn("Pinned to two cores, the full view at 1920 x 1080 took 40.0 ms a frame in the City: 25 frames a second.", findings)
-        self.assertIn("these hold 60 frames a second in both maps: the classic art (style 0) at 640 x 480, the full view (style 2) at 640 x 480, the classic art (style 0) at 1920 x 1080", findings)
-        self.assertIn("loads in 100 ms in style 0; 400 ms in style 2; most of it goes on backgrounds 50 %, pictures 30 %.", findings)
+        self.assertIn(
+            "every style holds 60 frames a second at both sizes: the slowest maze frame, the full view (style 2) at 1920 x 1080 in the City, takes 7.0 ms",
+            findings,
+        )
+        self.assertIn(
+            "Pinned to two cores, the full view at 1920 x 1080 took 40.0 ms a frame in the City: 25 frames a second.",
+            findings,
+        )
+        self.assertIn(
+            "these hold 60 frames a second in both maps: the classic art (style 0) at 640 x 480, the full view (style 2) at 640 x 480, the classic art (style 0) at 1920 x 1080",
+            findings,
+        )
+        self.assertIn(
+            "loads in 100 ms in style 0; 400 ms in style 2; most of it goes on backgrounds 50 %, pictures 30 %.",
+            findings,
+        )
         self.assertIn("comes 90 ms after launch, 60 ms of it the window; pinned to two cores, 180 to 198 ms.", findings)
         waiting = unwrapped(blocks["waiting"])
         self.assertIn("| screen | 640 x 480, style 0 | 1920 x 1080, style 2 |", waiting)
         self.assertIn("| the maze | 0.041 | 0.028 |", waiting)
         self.assertIn("the X server used under 0.002 throughout", waiting)
-        self.assertIn("On all 8 cores the same screens cost 0.116 to 0.141 of a core (1920 x 1080, style 2; 640 x 480, style 0).", waiting)
+        self.assertIn(
+            "On all 8 cores the same screens cost 0.116 to 0.141 of a core (1920 x 1080, style 2; 640 x 480, style 0).",
+            waiting,
+        )
 
     def test_a_slow_frame_is_said(self):
         texts = sample_texts()
         texts["bench-all"][0] = full_run(1.0, ("16.00", "18.00"))
         findings = unwrapped(figures.blocks(MACHINE, texts)["findings"])
-        self.assertIn("not every style holds 60 frames a second: the slowest maze frame, the full view (style 2) at 1920 x 1080 in the City, takes 18.0 ms", findings)
+        self.assertIn(
+            "not every style holds 60 frames a second: the slowest maze frame, the full view (style 2) at 1920 x 1080 in the City, takes 18.0 ms",
+            findings,
+        )
 
     def test_a_renamed_or_broken_row_is_named(self):
         cases = {
