@@ -14,18 +14,14 @@
 #include "world/player_record.h"
 #include "world/subsystem_hooks.h"
 
-void loadExplorationAssets() {
-    loadMazeSounds();
-    loadMapTiles();
-}
+namespace {
 
-void loadGameAssets() {
-    showLoadingScreen();
-    loadBackgrounds();
+void loadWallTextures() {
     loadWallTextureNames();
     createWallTextures();
-    loadGameImages();
-    loadEncounterSounds();
+}
+
+void loadCurrentMap() {
     loadMapsFile();
     loadCells(player.mapNumber);
     loadDescriptions(player.mapNumber);
@@ -33,9 +29,42 @@ void loadGameAssets() {
     loadMessages(player.mapNumber);
     // The sky follows the loaded clock from the first frame.
     updateDaylightPhase();
-    // The monster and weapon tables, then the job offers.
-    runGameStartHooks();
-    loadExplorationAssets();
+}
+
+// The rule tables' hooks (the monster and weapon tables, then the job
+// offers) come after the map, the exploration assets last.
+const StartPart gameStartParts[] = {
+    {.what = "the loading screen", .run = alwaysGoesOn<showLoadingScreen>},
+    {.what = "backgrounds", .run = alwaysGoesOn<loadBackgrounds>},
+    {.what = "wall textures", .run = alwaysGoesOn<loadWallTextures>},
+    {.what = "pictures", .run = alwaysGoesOn<loadGameImages>},
+    {.what = "encounter sounds", .run = alwaysGoesOn<loadEncounterSounds>},
+    {.what = "the map", .run = alwaysGoesOn<loadCurrentMap>},
+    {.what = "the rule tables", .run = alwaysGoesOn<runGameStartHooks>},
+    {.what = "door and hammer sounds, map tiles", .run = alwaysGoesOn<loadExplorationAssets>},
+};
+
+} // namespace
+
+void loadExplorationAssets() {
+    loadMazeSounds();
+    loadMapTiles();
+}
+
+bool runStartParts(std::span<const StartPart> parts, StartPartHook afterPart) {
+    for (const StartPart& part : parts) {
+        if (!part.run()) {
+            return false;
+        }
+        if (afterPart != nullptr) {
+            afterPart(part);
+        }
+    }
+    return true;
+}
+
+void loadGameAssets(StartPartHook afterPart) {
+    runStartParts(gameStartParts, afterPart);
 }
 
 void startGame() {

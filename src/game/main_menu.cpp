@@ -39,6 +39,22 @@ void startNewCharacter(std::int32_t scenario) {
     startGame();
 }
 
+void setUpView() {
+    player.plainFont = 1;
+    initOpenGlView();
+}
+
+// What the program does before its first frame, in its order.
+const StartPart programStartParts[] = {
+    {.what = "the settings", .run = loadSettings},
+    {.what = "the display and its OpenGL", .run = connectGameDisplay},
+    {.what = "the window", .run = openGameWindow},
+    {.what = "the 3D view", .run = alwaysGoesOn<setUpView>},
+    {.what = "the font sheet", .run = alwaysGoesOn<loadFontSheet>},
+    {.what = "the logo", .run = alwaysGoesOn<loadLogo>},
+    {.what = "the save slot names", .run = alwaysGoesOn<loadAndRepairSaveSlotNames>},
+};
+
 } // namespace
 
 void enableCharacterCreation() {
@@ -87,20 +103,13 @@ void runMainMenu() {
     }
 }
 
-int runProgram() {
-    // Without its settings the game cannot open a window: that is a failure.
-    if (!loadSettings()) {
-        return 1;
-    }
+int runProgram(StartPartHook afterPart) {
     enableCharacterCreation();
-    if (!createGameWindow()) {
+    // Without its settings or its window the game cannot go on: that is a
+    // failure.
+    if (!runStartParts(programStartParts, afterPart)) {
         return 1;
     }
-    player.plainFont = 1;
-    initOpenGlView();
-    loadFontSheet();
-    loadLogo();
-    loadAndRepairSaveSlotNames();
     runMainMenu();
     return 0;
 }

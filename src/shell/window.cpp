@@ -94,7 +94,7 @@ void reportNoOpenGl() {
 
 } // namespace
 
-bool createGameWindow() {
+bool connectGameDisplay() {
     switch (connectToDisplay()) {
     case DisplayConnection::connected:
         break;
@@ -110,6 +110,10 @@ bool createGameWindow() {
         reportNoOpenGl();
         return false;
     }
+    return true;
+}
+
+bool openGameWindow() {
     limitWindowSize();
     const std::string title = "Quorvane Z " + versionText;
     openWindow({windowWidth, windowHeight}, title, fullscreenSetting != 0);
@@ -142,6 +146,10 @@ bool createGameWindow() {
 
     setWindowFrameLimit(frameLimitEnabled ? framesPerSecond : 0);
     return true;
+}
+
+bool createGameWindow() {
+    return connectGameDisplay() && openGameWindow();
 }
 
 void computeScreenLayout() {

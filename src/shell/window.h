@@ -35,6 +35,11 @@ extern std::int32_t loadingTextRow;
 // False, with its one line on standard error, where the window cannot come
 // up: no display, a display that refuses the connection, or no OpenGL.
 bool createGameWindow();
+// createGameWindow's two halves: the display's connection and its OpenGL
+// (false as above), then the window on it (false where its OpenGL does not
+// start).
+bool connectGameDisplay();
+bool openGameWindow();
 void initOpenGlView();
 void computeScreenLayout();
 void beginFrame();

@@ -2,9 +2,11 @@
 // City and Dungeon: the CPU and wall time of a maze frame beside an empty
 // frame and a floor scene (the same view quads replayed from one display
 // list, trilinear, no anisotropy, no 2D overlay); then the loading of a game
-// start and the time from launch to the first main-menu frame. Prints
-// Markdown tables. Run from the repository root, under X:
+// start and the time from launch to the first main-menu frame, each part by
+// part. Prints Markdown tables (tools/bench/readme-figures reads them). Run
+// from the repository root, under X:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/quorvane_bench
+// --start-up-only prints the start-up rows alone, in a few seconds.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -216,17 +218,85 @@ std::string ratioCell(const Times& a, const Times& b) {
     return text;
 }
 
+// The median of some launches' times, and their range.
+std::string medianCell(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    char text[64];
+    std::snprintf(text, sizeof text, "%.0f (%.0f to %.0f)", times[times.size() / 2], times.front(),
+                  times.back());
+    return text;
+}
+
+// --- a game start, part by part ------------------------------------------
+
+struct StartPartTime {
+    const char* what;
+    Times times;
+};
+
+std::vector<StartPartTime> startParts;
+double partCpu = 0.0;
+double partWall = 0.0;
+
+void notePartEnd(const StartPart& part) {
+    const double cpu = seconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double wall = seconds(CLOCK_MONOTONIC);
+    startParts.push_back({part.what, {(cpu - partCpu) * 1000.0, (wall - partWall) * 1000.0}});
+    partCpu = cpu;
+    partWall = wall;
+}
+
+// The whole of loadGameAssets, and each of its parts within the same call.
+Times measureGameStart() {
+    startParts.clear();
+    return measureOnce([] {
+        partCpu = seconds(CLOCK_PROCESS_CPUTIME_ID);
+        partWall = seconds(CLOCK_MONOTONIC);
+        loadGameAssets(notePartEnd);
+    });
+}
+
+std::string startRow(const std::string& step, const Times& t) {
+    char row[48];
+    std::snprintf(row, sizeof row, " | %.0f | %.0f |\n", t.wallMs, t.cpuMs);
+    return "| " + step + row;
+}
+
 // --- first main-menu frame after launch ---------------------------------
 
 const char* const firstFrameOption = "--first-menu-frame";
+const char* const startUpOnlyOption = "--start-up-only";
+const char* const processStartPart = "the process's start (libraries, static objects)";
+const char* const firstMenuFramePart = "the first frame";
 double launchSeconds = 0.0;
+
+// The launched copy's start, part by part: the process's own start up to
+// main, each part of runProgram, then its first frame.
+std::vector<std::string> launchParts;
+double partEnd = 0.0;
+
+void noteLaunchPart(const char* what) {
+    const double now = seconds(CLOCK_MONOTONIC);
+    char line[160];
+    std::snprintf(line, sizeof line, "start-part %.1f %s\n", (now - partEnd) * 1000.0, what);
+    launchParts.emplace_back(line);
+    partEnd = now;
+}
+
+void noteProgramPart(const StartPart& part) {
+    noteLaunchPart(part.what);
+}
 
 // Runs in the launched copy: the first presented frame ends the process.
 void reportFirstFrame() {
     displayWindow();
     finishDrawing();
+    noteLaunchPart(firstMenuFramePart);
     const double ms = (seconds(CLOCK_MONOTONIC) - launchSeconds) * 1000.0;
     const bool menu = screenShows("Create a new City character");
+    for (const std::string& line : launchParts) {
+        std::fputs(line.c_str(), stderr);
+    }
     std::fprintf(stderr, "first-frame %.1f %d\n", ms, menu ? 1 : 0);
     std::fflush(stderr);
     _exit(0);
@@ -234,13 +304,21 @@ void reportFirstFrame() {
 
 int runFirstFrameChild(const char* launch) {
     launchSeconds = std::strtod(launch, nullptr);
+    partEnd = launchSeconds;
+    noteLaunchPart(processStartPart);
     setFramePresentedHook(reportFirstFrame);
-    return runProgram();
+    return runProgram(noteProgramPart);
 }
 
+struct StartPartMs {
+    std::string what;
+    double ms;
+};
+
 // Launches this program as the game (its settings file, its main menu) and
-// reads how long after the spawn its first frame was presented; -1 on failure.
-double launchToFirstMenuFrame(bool& menuShown) {
+// reads how long after the spawn its first frame was presented, and its
+// parts' times; -1 on failure.
+double launchToFirstMenuFrame(bool& menuShown, std::vector<StartPartMs>& parts) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) {
         return -1.0;
@@ -280,6 +358,18 @@ double launchToFirstMenuFrame(bool& menuShown) {
         return -1.0;
     }
     menuShown = menu == 1;
+    std::istringstream lines(out);
+    std::string line;
+    const std::string mark = "start-part ";
+    while (std::getline(lines, line)) {
+        char* end = nullptr;
+        if (line.compare(0, mark.size(), mark) == 0) {
+            const double partMs = std::strtod(line.c_str() + mark.size(), &end);
+            if (end != nullptr && *end == ' ') {
+                parts.push_back({end + 1, partMs});
+            }
+        }
+    }
     return ms;
 }
 
@@ -297,19 +387,31 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], firstFrameOption) == 0) {
         return runFirstFrameChild(argv[2]);
     }
+    // The start-up rows alone, in a few seconds: for figures taken over many
+    // runs.
+    const bool startUpOnly = argc == 2 && std::strcmp(argv[1], startUpOnlyOption) == 0;
+    if (argc > 1 && !startUpOnly) {
+        std::fprintf(stderr, "usage: %s [%s]\n", argv[0], startUpOnlyOption);
+        return 2;
+    }
     const std::int32_t sizes[2][2] = {{640, 480}, {1920, 1080}};
+    const std::size_t sizeCount = startUpOnly ? 1 : 2;
     std::string startRows;
 
-    std::printf("Quorvane Z frame benchmark: milliseconds per frame as CPU time of the whole\n"
-                "process (wall time in brackets), no frame limit, up to 100 frames or 2 s\n"
-                "after 3 warm-up frames. The maze frame is the view, header, compass, mini-map\n"
-                "and a full page of text; the 2D overlay alone is all of it but the view. The\n"
-                "floor scene is the same view quads replayed from one display list with\n"
-                "trilinear filtering, no anisotropy and no 2D overlay. Ratios are of CPU time\n"
-                "(wall time in brackets).\n\n");
-    for (const auto& size : sizes) {
+    if (!startUpOnly) {
+        std::printf(
+            "Quorvane Z frame benchmark: milliseconds per frame as CPU time of the whole\n"
+            "process (wall time in brackets), no frame limit, up to 100 frames or 2 s\n"
+            "after 3 warm-up frames. The maze frame is the view, header, compass, mini-map\n"
+            "and a full page of text; the 2D overlay alone is all of it but the view. The\n"
+            "floor scene is the same view quads replayed from one display list with\n"
+            "trilinear filtering, no anisotropy and no 2D overlay. Ratios are of CPU time\n"
+            "(wall time in brackets).\n\n");
+    }
+    for (std::size_t s = 0; s < sizeCount; ++s) {
+        const auto& size = sizes[s];
         openBenchWindow(size[0], size[1]);
-        if (size[0] == sizes[0][0]) {
+        if (s == 0 && !startUpOnly) {
             std::printf("OpenGL: %s\n\n", graphicsDriverName().c_str());
             std::printf("| window | style | map | empty frame | floor scene | maze frame | "
                         "maze / empty | maze / floor | 2D overlay alone |\n");
@@ -317,26 +419,31 @@ int main(int argc, char** argv) {
         }
         for (std::int32_t style = 0; style < 3; ++style) {
             useStyle(style);
-            const Times empty = measure(emptyFrame);
+            const Times empty = startUpOnly ? Times{} : measure(emptyFrame);
             for (std::int32_t scenario : {Scenario::city, Scenario::dungeon}) {
                 createNewCharacter(scenario);
                 player.compasses = 1;
                 player.miniMapShown = true;
                 player.infoPage = 1;
-                Times images{};
-                const Times loading = measureOnce(loadGameAssets);
-                images = measureOnce(loadGameImages);
+                const Times loading = measureGameStart();
                 player.screenMode = ScreenMode::maze;
-                if (size[0] == sizes[0][0]) {
-                    char row[200];
-                    std::snprintf(row, sizeof row, "| game start, %s, %s | %.0f | %.0f |\n",
-                                  styleName(style), scenario == Scenario::city ? "City" : "Dungeon",
-                                  loading.wallMs, loading.cpuMs);
-                    startRows += row;
-                    std::snprintf(row, sizeof row, "| of it pictures, %s, %s | %.0f | %.0f |\n",
-                                  styleName(style), scenario == Scenario::city ? "City" : "Dungeon",
-                                  images.wallMs, images.cpuMs);
-                    startRows += row;
+                prepareCell();
+                const Times firstFrame = measureOnce([] {
+                    mazeFrame();
+                    finishDrawing();
+                });
+                if (s == 0) {
+                    const std::string where = std::string(", ") + styleName(style) + ", " +
+                                              (scenario == Scenario::city ? "City" : "Dungeon");
+                    startRows += startRow("game start" + where, loading);
+                    for (const StartPartTime& part : startParts) {
+                        startRows +=
+                            startRow(std::string("of it ") + part.what + where, part.times);
+                    }
+                    startRows += startRow("first maze frame after it" + where, firstFrame);
+                }
+                if (startUpOnly) {
+                    continue;
                 }
                 prepareCell();
                 const Times maze = measure(mazeFrame);
@@ -359,28 +466,43 @@ int main(int argc, char** argv) {
     closeGameWindow();
 
     std::vector<double> firstFrames;
+    // Each part's times over the launches, in the order the parts come.
+    std::vector<std::pair<std::string, std::vector<double>>> launchPartTimes;
     bool allMenus = true;
     for (int i = 0; i < 5; ++i) {
         bool menu = false;
-        const double ms = launchToFirstMenuFrame(menu);
-        if (ms >= 0.0) {
-            firstFrames.push_back(ms);
-            allMenus = allMenus && menu;
+        std::vector<StartPartMs> parts;
+        const double ms = launchToFirstMenuFrame(menu, parts);
+        if (ms < 0.0) {
+            continue;
+        }
+        firstFrames.push_back(ms);
+        allMenus = allMenus && menu;
+        for (const StartPartMs& part : parts) {
+            auto row = std::find_if(launchPartTimes.begin(), launchPartTimes.end(),
+                                    [&](const auto& known) { return known.first == part.what; });
+            if (row == launchPartTimes.end()) {
+                launchPartTimes.push_back({part.what, {}});
+                row = launchPartTimes.end() - 1;
+            }
+            row->second.push_back(part.ms);
         }
     }
     std::printf("\nStart-up, milliseconds (the game start is the loading startGame does before\n"
-                "its loop, at 640 x 480; the first main-menu frame is timed from the spawn of\n"
-                "the game's own start-up, settings file and all, to its first presented\n"
-                "frame, median of %zu launches):\n\n",
+                "its loop, at 640 x 480, each part of it timed within the same call, then the\n"
+                "first maze frame; the first main-menu frame is timed from the spawn of the\n"
+                "game's own start-up, settings file and all, to its first presented frame,\n"
+                "median of %zu launches, and each part of it likewise):\n\n",
                 firstFrames.size());
     std::printf("| step | wall | CPU |\n|---|---|---|\n%s", startRows.c_str());
     if (firstFrames.empty()) {
         std::printf("| first main-menu frame after launch | failed | |\n");
     } else {
-        std::sort(firstFrames.begin(), firstFrames.end());
-        std::printf("| first main-menu frame after launch%s | %.0f (%.0f to %.0f) | |\n",
-                    allMenus ? "" : " (not the menu!)", firstFrames[firstFrames.size() / 2],
-                    firstFrames.front(), firstFrames.back());
+        std::printf("| first main-menu frame after launch%s | %s | |\n",
+                    allMenus ? "" : " (not the menu!)", medianCell(firstFrames).c_str());
+        for (auto& [what, times] : launchPartTimes) {
+            std::printf("| of it %s | %s | |\n", what.c_str(), medianCell(times).c_str());
+        }
     }
     return 0;
 }
