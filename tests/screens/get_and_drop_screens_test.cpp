@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "encounters/weapon_tables.h"
 #include "items/get_and_drop.h"
 #include "items/get_and_drop_screens.h"
 #include "items/inventory_screens.h"
 #include "items/item_tables.h"
 #include "items/object_buffer.h"
 #include "items/position_report_screens.h"
+#include "items/weapon_tables.h"
 #include "support/frame_capture.h"
 #include "support/maze_walk_fixture.h"
 #include "support/screen_text.h"
@@ -239,7 +239,7 @@ TEST_F(GetAndDropScreens, MessageBoxEndsOnAnyKey) {
 }
 
 TEST_F(GetAndDropScreens, BufferListShowsEveryLiveRowUntilSpaceOrB) {
-    ASSERT_TRUE(loadWeaponTableFrom("data/map/weapons.txt"));
+    ASSERT_TRUE(loadWeaponTableFrom(weaponFilePath));
     ASSERT_FALSE(weaponTable[4].name.empty());
     lay(ObjectType::gold, 0, 40, 3, 4, 1);
     lay(ObjectType::weapon, 4, 12, 12, 34, 2);
