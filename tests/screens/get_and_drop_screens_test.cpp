@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "encounters/encounter_group.h"
+#include "encounters/monster_tables.h"
 #include "items/get_and_drop.h"
 #include "items/get_and_drop_screens.h"
 #include "items/inventory_screens.h"
@@ -226,6 +228,35 @@ TEST_F(GetAndDropScreens, APileAtItsLimitTakesOrGivesOnlyWhatFits) {
     EXPECT_EQ(player.copperCoins, INT32_MAX);
     EXPECT_EQ(objectBuffer[pile].extra, 100);
     EXPECT_EQ(objectBuffer[pile].location, ObjectLocation::onFloor);
+}
+
+// In an encounter the item screens stand over its frame, every way they
+// reach it: the header naming the monsters is above each of them.
+TEST_F(GetAndDropScreens, AnEncountersItemScreensStandUnderItsHeader) {
+    monsterTable[20].name = "Rat";
+    monsterTable[20].pluralName = "Rats";
+    monsterTable[20].hitPoints = 5;
+    setUpEncounterGroup(20, 3);
+    player.screenMode = ScreenMode::encounter;
+    static std::vector<bool> headed;
+    setFramePresentedHook([] { headed.push_back(screenShows("You encounter 3 Rats.")); });
+    const struct {
+        const char* screen;
+        std::vector<std::string> keys;
+        void (*open)();
+    } screens[] = {
+        {"amount prompt", {"RETURN"}, [] { askItemAmount(InventoryMode::offer); }},
+        {"message box", {"SPACE"}, [] { showMessageBox("Nothing was dropped."); }},
+        {"inventory pages", {"ESC"}, [] { runInventoryPages(InventoryMode::offer); }},
+    };
+    for (const auto& s : screens) {
+        headed.clear();
+        scriptKeys(s.keys);
+        s.open();
+        EXPECT_TRUE(scriptFinished()) << s.screen;
+        ASSERT_EQ(headed.size(), 1u) << s.screen;
+        EXPECT_TRUE(headed[0]) << s.screen;
+    }
 }
 
 TEST_F(GetAndDropScreens, MessageBoxEndsOnAnyKey) {
