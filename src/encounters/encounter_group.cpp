@@ -1,7 +1,7 @@
 #include "encounters/encounter_group.h"
 
-#include "encounters/weapon_tables.h"
 #include "items/object_buffer.h"
+#include "items/weapon_tables.h"
 #include "world/game_types.h"
 #include "world/player_record.h"
 

@@ -10,7 +10,7 @@
 #include "encounters/encounters.h"
 #include "encounters/message_queue.h"
 #include "encounters/monster_tables.h"
-#include "encounters/weapon_tables.h"
+#include "items/weapon_tables.h"
 #include "world/player_record.h"
 
 void resetEncountersForNewCharacter() {
@@ -22,6 +22,8 @@ void startEncounters() {
     loadMonsterFile();
     initMonsterOffsets();
     buildMonsterTable();
+    // The weapon file is the items', but every game start reads it right
+    // after the monster table.
     loadWeaponTable();
 }
 
@@ -36,7 +38,6 @@ void resetEncountersForTests() {
     encounterAnimFirstStep = 0;
     encounterAnimLastStep = 0;
     encounterAnimRestart = false;
-    clearWeaponTables();
     resetEncounterGroupForTests();
     clearMessageQueue();
     resetCombatForTests();

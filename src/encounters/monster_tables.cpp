@@ -15,8 +15,9 @@
 std::uint8_t monsterFileImage[monsterFileSize];
 std::int32_t monsterFileOffsets[monsterKindCount];
 MonsterRecord monsterTable[monsterKindCount];
+WeaponRecord monsterWeaponTable[monsterWeaponTableSize];
 std::int32_t monsterWeaponCount = 0;
-std::string monsterFilePath = "data/map/monsters.bin";
+std::string monsterFilePath = gameMonsterFilePath;
 
 const AnimationRangeRecord monsterAnimationRanges[monsterAnimationRangeCount] = {
     {0, 2},     {27, 28},   {72, 73},   {98, 99},   {109, 110}, {111, 112}, {113, 114}, {115, 116},
@@ -259,7 +260,7 @@ void buildMonsterTable() {
         monster.lootGold = at(52);
         monster.lootSilver = at(53);
         monster.lootCopper = at(54);
-        for (int i = 0; i < monsterArmourTypes; ++i) {
+        for (int i = 0; i < weaponDamageTypes; ++i) {
             monster.armourDice[i] = at(55 + i);
         }
 
@@ -276,7 +277,8 @@ void resetMonsterTableForTests() {
     std::fill(std::begin(monsterFileImage), std::end(monsterFileImage), std::uint8_t{0});
     std::fill(std::begin(monsterFileOffsets), std::end(monsterFileOffsets), 0);
     std::fill(std::begin(monsterTable), std::end(monsterTable), MonsterRecord{});
+    std::fill(std::begin(monsterWeaponTable), std::end(monsterWeaponTable), WeaponRecord{});
     monsterWeaponCount = 0;
     weaponRowsFullReported = false;
-    monsterFilePath = "data/map/monsters.bin";
+    monsterFilePath = gameMonsterFilePath;
 }

@@ -1,15 +1,16 @@
 // The monster kinds: the monster file's image, where each kind's block lies in
-// it, and the table built from it at every game start.
+// it, and the tables built from it at every game start, the kinds' and their
+// weapons'.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "encounters/weapon_tables.h"
+#include "items/weapon_tables.h"
 
 constexpr int monsterKindCount = 84;
 constexpr int monsterAnimationRangeCount = 44;
-constexpr int monsterArmourTypes = 11;
+constexpr int monsterWeaponTableSize = 250;
 
 struct AnimationRangeRecord {
     std::int32_t firstStep;
@@ -32,7 +33,8 @@ struct MonsterRecord {
     std::int32_t wisdom = 0;
     std::int32_t skill = 0;
     std::int32_t speed = 0;
-    std::int32_t armourDice[monsterArmourTypes] = {};
+    // One dice byte for each damage type a weapon deals, in the same order.
+    std::int32_t armourDice[weaponDamageTypes] = {};
     std::int32_t lootFoodPackets = 0;
     std::int32_t lootWaterFlasks = 0;
     std::int32_t lootTorches = 0;
@@ -63,9 +65,14 @@ void buildMonsterTable();
 extern const AnimationRangeRecord monsterAnimationRanges[monsterAnimationRangeCount];
 extern std::int32_t monsterFileOffsets[monsterKindCount];
 extern MonsterRecord monsterTable[monsterKindCount];
+// The monsters' claws, bites and blades, in the order the build meets them;
+// monsterWeaponCount rows are filled, the rest stay empty.
+extern WeaponRecord monsterWeaponTable[monsterWeaponTableSize];
 extern std::int32_t monsterWeaponCount;
 
-// Where the file is read from; tests point it at fixtures.
+// The monster file the game reads, and where it is read from: tests point
+// monsterFilePath at fixtures.
+constexpr char gameMonsterFilePath[] = "data/map/monsters.bin";
 extern std::string monsterFilePath;
 
 // Each scan below stops at the image's end; a position outside the image

@@ -9,12 +9,12 @@
 #include <optional>
 #include <sstream>
 
-#include "encounters/weapon_tables.h"
 #include "game/game_loop.h"
 #include "guilds/guild_tables.h"
 #include "items/item_tables.h"
 #include "items/object_buffer.h"
 #include "items/spell_casting.h"
+#include "items/weapon_tables.h"
 #include "lodging/lodging.h"
 #include "shell/file_reading.h"
 #include "shell/value_reading.h"

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 
-#include "encounters/weapon_tables.h"
 #include "guilds/quest_site_rules.h"
 #include "items/get_and_drop_screens.h"
 #include "items/item_tables.h"
 #include "items/object_buffer.h"
+#include "items/weapon_tables.h"
 #include "shell/game_frames.h"
 #include "shell/place_kit.h"
 #include "shell/text_console.h"

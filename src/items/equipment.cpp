@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "encounters/weapon_tables.h"
 #include "items/item_tables.h"
 #include "items/object_buffer.h"
+#include "items/weapon_tables.h"
 #include "world/player_record.h"
 
 namespace {

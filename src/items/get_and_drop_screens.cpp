@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "encounters/encounter_screens.h"
+#include "items/encounter_screen_services.h"
 #include "items/get_and_drop.h"
 #include "items/inventory_screens.h"
 #include "items/object_buffer.h"
@@ -37,7 +37,7 @@ void beginGetFrame() {
 
 void beginAmountFrame() {
     if (player.screenMode == ScreenMode::encounter) {
-        drawEncounterFrame();
+        encounterScreenServices.drawEncounterFrame();
     } else if (player.screenMode == ScreenMode::location) {
         beginLocationFrame();
     } else {
@@ -102,7 +102,7 @@ void pickUpObjectsHere() {
 
 void beginItemDialogFrame() {
     if (player.screenMode == ScreenMode::encounter) {
-        drawEncounterFrame();
+        encounterScreenServices.drawEncounterFrame();
     } else {
         beginMazeFrame();
     }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "encounters/encounter_screens.h"
+#include "items/encounter_screen_services.h"
 #include "items/equipment.h"
 #include "items/equipment_screens.h"
 #include "items/get_and_drop.h"
@@ -35,7 +35,7 @@ void beginInventoryFrame() {
     if (player.screenMode == ScreenMode::location) {
         beginSongFrame();
     } else if (player.screenMode == ScreenMode::encounter) {
-        drawEncounterFrame();
+        encounterScreenServices.drawEncounterFrame();
     } else {
         beginMazeFrame();
         drawFullViewTextPanel();

@@ -6,6 +6,7 @@
 #include "items/item_tables.h"
 #include "items/object_buffer.h"
 #include "items/spell_casting.h"
+#include "items/weapon_tables.h"
 #include "world/player_record.h"
 
 void resetItemsForNewCharacter() {
@@ -25,6 +26,7 @@ void resetItemsForTests() {
     std::fill(std::begin(objectBuffer), std::end(objectBuffer), ObjectRecord{});
     std::fill(std::begin(objectBufferScratch), std::end(objectBufferScratch), ObjectRecord{});
     std::fill(std::begin(activeSpells), std::end(activeSpells), ActiveSpellRecord{});
+    clearWeaponTable();
     // Joining a guild names the ring after it for the rest of the run.
     questItemTable[QuestItem::guildRing].name = "Guild Ring";
 }

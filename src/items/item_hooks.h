@@ -3,5 +3,5 @@
 
 // Nothing carried or worn but the Cheap Robe, in object row 0.
 void resetItemsForNewCharacter();
-// The object buffer and the active spells as at start-up.
+// The object buffer, the active spells and the weapon table as at start-up.
 void resetItemsForTests();

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "encounters/weapon_tables.h"
 #include "items/item_tables.h"
+#include "items/weapon_tables.h"
 #include "world/player_record.h"
 
 ObjectRecord objectBuffer[objectBufferSize];

@@ -1,8 +1,8 @@
 #include "trade/city_store_tables.h"
 
-#include "encounters/weapon_tables.h"
 #include "items/item_tables.h"
 #include "items/object_buffer.h"
+#include "items/weapon_tables.h"
 #include "shell/random.h"
 
 const StoreItemRecord storeBattleGear[storeListSize] = {

@@ -1,6 +1,6 @@
 #include "trade/smithy_rules.h"
 
-#include "encounters/weapon_tables.h"
+#include "items/weapon_tables.h"
 #include "shell/counts.h"
 #include "shell/opening_hours.h"
 #include "trade/smith_tables.h"

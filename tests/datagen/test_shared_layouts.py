@@ -33,6 +33,7 @@ class SharedLayouts(unittest.TestCase):
         pairs = (
             ("monsterKindCount", monsters.KIND_COUNT),
             ("monsterFileSize", monsters.IMAGE_SIZE),
+            ("monsterWeaponTableSize", monsters.WEAPON_ROWS),
         )
         for name, generated in pairs:
             self.assertEqual(game_source.constant(MONSTER_HEADER, name), generated, name)
@@ -59,7 +60,8 @@ class SharedLayouts(unittest.TestCase):
             (MAZE_VIEW, "wallTextureCount", textures.TEXTURE_COUNT),
             (MAZE_VIEW, "wallTextureCount", maps.TEXTURE_NUMBERS),
             (MAZE_VIEW, "backgroundCount", backgrounds.BACKGROUND_COUNT),
-            ("src/encounters/weapon_tables.h", "weaponTableSize", weapons.WEAPON_COUNT),
+            ("src/items/weapon_tables.h", "weaponTableSize", weapons.WEAPON_COUNT),
+            ("src/items/weapon_tables.h", "weaponDamageTypes", len(weapons.DAMAGE_TYPES)),
             (MAP_DATA, "textureSetCount", maps.TEXTURE_SETS),
             (MAP_DATA, "mapCellCapacity", maps.CELL_CAPACITY),
             ("src/world/save_slot_list.h", "saveSlotCount", saves.SLOT_COUNT),

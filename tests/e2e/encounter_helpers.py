@@ -7,12 +7,17 @@ the upper text area's row 5, the battle menu or the message being read in
 the lower area. The maze shows its first information page there instead,
 which is how the tests know the encounter is over.
 """
+import sys
 import time
 
 import harness
 import maze_helpers
 import save_helpers as saves
 import stairs_helpers
+from test_get_and_list import weapon_name  # noqa: F401 (used by the tests)
+
+sys.path.insert(0, str(harness.SOURCE_DIR / "tools" / "datagen"))
+import gen_39_monsters  # noqa: E402
 
 DUNGEON, LEVEL_ONE = 1, 1
 NORTH = 2
@@ -32,33 +37,16 @@ PROVISIONS_TITLE = "Food Packets"
 # weaponTable row of the fixture's weapon: point and cold dice, which the
 # goblins' armour (blunt only) takes nothing from.
 ICICLE_LANCE = 92
-MONSTER_SOURCE = harness.SOURCE_DIR / "tools" / "datagen" / "monsters" / "monsters.txt"
 # A screen change after a key comes within a few frames; this is the bound
 # after which the key is taken as lost and pressed again.
 CHANGE_TIMEOUT = 8.0
 
 
 def monster(kind):
-    """(name, slain text) of a monster kind, from the generator's source."""
-    name = slain = None
-    current = None
-    for line in MONSTER_SOURCE.read_text().split("\n"):
-        if line.startswith("kind "):
-            current = int(line.split()[1])
-        elif current == kind and line.startswith("name: "):
-            name = line[len("name: ") :].split(" / ")[0]
-        elif current == kind and line.startswith("slain: "):
-            slain = line[len("slain: ") :]
-    if name is None or slain is None:
-        raise AssertionError("monster kind %d is not in %s" % (kind, MONSTER_SOURCE))
-    return name, slain
-
-
-def weapon_name(row):
-    """The name of weaponTable row `row` in the generated weapon file: 28
-    lines a record, the name on its third line after "= "."""
-    lines = (harness.DATA_DIR / "map" / "weapons.txt").read_text().split("\n")
-    return lines[28 * row + 2].split("=", 1)[1][1:]
+    """(name, slain text) of a monster kind, as the monster generator reads
+    them from its source."""
+    entry = gen_39_monsters.parse(gen_39_monsters.SOURCE.read_text(encoding="utf-8"))[kind]
+    return entry["name"], entry["slain"]
 
 
 def strong_dungeon_character(name, position, facing=NORTH):

@@ -1,10 +1,14 @@
 """Getting in the real game: a character loaded beside a pile of gold and a
 dagger picks both up with "G", carries their weight, sees them in the
 object list on "B", and finds its wielded weapon named on page 3."""
+import sys
 import unittest
 
 import harness
 import save_helpers as saves
+
+sys.path.insert(0, str(harness.SOURCE_DIR / "tools" / "datagen"))
+import gen_38_weapons  # noqa: E402
 
 GOLD = 10
 GONE = 0
@@ -13,10 +17,9 @@ SCREEN_TOP = 16
 
 
 def weapon_name(row):
-    """The name of weaponTable row `row` in the generated weapon file: 28
-    lines a record, the name on its third line after "= "."""
-    lines = (harness.DATA_DIR / "map" / "weapons.txt").read_text().split("\n")
-    return lines[28 * row + 2].split("=", 1)[1][1:]
+    """The name of weaponTable row `row`, as the weapon generator reads it
+    from its source."""
+    return gen_38_weapons.read_source(gen_38_weapons.SOURCE)[row]["name"]
 
 
 def read_screen_top(game, rows):

@@ -4,14 +4,10 @@
 #include <cstdint>
 #include <string>
 
-#include "encounters/weapon_tables.h"
+#include "items/weapon_tables.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // The reader fills the player's table alone; clearing the monsters' 250
-    // rows as well took a third of the time.
-    for (WeaponRecord& row : weaponTable) {
-        row = WeaponRecord{};
-    }
+    clearWeaponTable();
     const int whole = parseWeaponFile(std::string(reinterpret_cast<const char*>(data), size));
     if (whole < 0 || whole > weaponTableSize) {
         __builtin_trap();

@@ -10,7 +10,7 @@
 #include "encounters/encounter_loop.h"
 #include "encounters/encounter_state.h"
 #include "encounters/monster_tables.h"
-#include "encounters/weapon_tables.h"
+#include "items/weapon_tables.h"
 #include "shell/game_frames.h"
 #include "shell/window.h"
 #include "support/maze_walk_fixture.h"

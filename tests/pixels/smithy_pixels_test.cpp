@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "encounters/weapon_tables.h"
 #include "game/new_character.h"
 #include "items/object_buffer.h"
+#include "items/weapon_tables.h"
 #include "shell/audio.h"
 #include "shell/number_format.h"
 #include "shell/pictures.h"
@@ -64,7 +64,7 @@ class Smithy : public PlaceScreenTest {
     Smithy() : PlaceScreenTest({9, 14, 9, 13}) {}
     void SetUp() override {
         PlaceScreenTest::SetUp();
-        ASSERT_TRUE(loadWeaponTableFrom("data/map/weapons.txt"));
+        ASSERT_TRUE(loadWeaponTableFrom(weaponFilePath));
         setLyricTiming(noTimeSpent, noSleep);
         player.screenMode = ScreenMode::maze;
         player.hour = 12;

@@ -9,8 +9,9 @@
 
 #include "encounters/encounter_group.h"
 #include "encounters/message_queue.h"
-#include "encounters/weapon_tables.h"
+#include "encounters/monster_tables.h"
 #include "items/object_buffer.h"
+#include "items/weapon_tables.h"
 #include "support/rules/waiting_messages.h"
 #include "world/player_record.h"
 

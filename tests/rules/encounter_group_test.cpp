@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "encounters/message_queue.h"
-#include "encounters/weapon_tables.h"
 #include "items/object_buffer.h"
+#include "items/weapon_tables.h"
 #include "world/game_types.h"
 #include "world/player_record.h"
 

@@ -2,11 +2,11 @@
 
 #include <climits>
 
-#include "encounters/weapon_tables.h"
 #include "game/new_character.h"
 #include "items/equipment.h"
 #include "items/item_tables.h"
 #include "items/object_buffer.h"
+#include "items/weapon_tables.h"
 #include "world/player_record.h"
 
 namespace {

@@ -309,7 +309,7 @@ TEST_F(MonsterTable, EachGameStartSaysAShortFileOnce) {
 
 // The game's own file one byte short: every kind as the whole file gives it.
 TEST_F(MonsterTable, TheGamesFileOneByteShortKeepsEveryKind) {
-    std::ifstream in("data/map/monsters.bin", std::ios::binary);
+    std::ifstream in(gameMonsterFilePath, std::ios::binary);
     const Image whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_EQ(whole.size(), std::size_t{monsterFileSize});
     const auto kinds = [] {

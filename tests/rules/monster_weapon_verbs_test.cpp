@@ -12,7 +12,7 @@
 #include "encounters/combat.h"
 #include "encounters/encounters.h"
 #include "encounters/monster_tables.h"
-#include "encounters/weapon_tables.h"
+#include "items/weapon_tables.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "encounters/weapon_tables.h"
 #include "game/new_character.h"
 #include "guilds/crypt_rules.h"
 #include "items/carried_weight.h"
 #include "items/get_and_drop.h"
 #include "items/item_tables.h"
 #include "items/object_buffer.h"
+#include "items/weapon_tables.h"
 #include "world/player_record.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "guilds/guild_tables.h"
 #include "items/object_buffer.h"
 #include "items/spell_casting.h"
+#include "items/weapon_tables.h"
 #include "lodging/lodging.h"
 #include "lodging/lodging_jobs.h"
 #include "support/rules/daily_rolls_snapshot.h"
@@ -133,6 +134,8 @@ TEST(SubsystemHooks, ResetForTestsPutsEveryRowBackToItsStart) {
     mapCells[12].northWall = 13;
     mapDataFolder = "elsewhere/";
     monsterFileImage[3] = 9;
+    monsterWeaponTable[6].name = "Bite";
+    weaponTable[4].name = "a Mace";
     encounterAnimStep = 4;
     objectBuffer[5].type = ObjectType::clothing;
     activeSpells[2].spellIndex = 3;
@@ -148,6 +151,8 @@ TEST(SubsystemHooks, ResetForTestsPutsEveryRowBackToItsStart) {
     EXPECT_EQ(mapCells[12].northWall, 0);
     EXPECT_EQ(mapDataFolder, "data/map/");
     EXPECT_EQ(monsterFileImage[3], 0);
+    EXPECT_EQ(monsterWeaponTable[6].name, "");
+    EXPECT_EQ(weaponTable[4].name, "");
     EXPECT_EQ(encounterAnimStep, 0);
     EXPECT_EQ(objectBuffer[5].type, 0);
     EXPECT_EQ(activeSpells[2].spellIndex, 0);

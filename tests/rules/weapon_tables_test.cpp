@@ -1,4 +1,4 @@
-#include "encounters/weapon_tables.h"
+#include "items/weapon_tables.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "encounters/weapon_tables.h"
 #include "items/object_buffer.h"
+#include "items/weapon_tables.h"
 #include "shell/place_kit.h"
 #include "shell/screen_record.h"
 #include "shell/window.h"
@@ -149,7 +149,7 @@ TEST_F(CityStore, ShortPurseAndEmptyShelvesTakeNothing) {
 }
 
 TEST_F(CityStore, BattleGearIsBoughtThroughTheBargainAndCarried) {
-    ASSERT_TRUE(loadWeaponTableFrom("data/map/weapons.txt"));
+    ASSERT_TRUE(loadWeaponTableFrom(weaponFilePath));
     player.objectCount = 0;
     // The breastplate at its price; then a stiletto (row 5 on screen).
     visit({"2", "1", "1", "X", "5", "1", "X", "ESC"});

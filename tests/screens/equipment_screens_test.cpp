@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "encounters/encounter_group.h"
-#include "encounters/weapon_tables.h"
 #include "items/equipment.h"
 #include "items/equipment_screens.h"
 #include "items/item_tables.h"
 #include "items/object_buffer.h"
+#include "items/weapon_tables.h"
 #include "shell/song_lyrics.h"
 #include "support/frame_capture.h"
 #include "support/maze_walk_fixture.h"

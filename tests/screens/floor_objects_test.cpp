@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "encounters/weapon_tables.h"
 #include "game/game_loop.h"
 #include "guilds/floor_objects.h"
 #include "items/item_tables.h"
 #include "items/object_buffer.h"
+#include "items/weapon_tables.h"
 #include "support/frame_capture.h"
 #include "support/maze_walk_fixture.h"
 #include "support/screen_text.h"

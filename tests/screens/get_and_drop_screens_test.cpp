@@ -4,13 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "encounters/weapon_tables.h"
+#include "encounters/encounter_group.h"
+#include "encounters/monster_tables.h"
 #include "items/get_and_drop.h"
 #include "items/get_and_drop_screens.h"
 #include "items/inventory_screens.h"
 #include "items/item_tables.h"
 #include "items/object_buffer.h"
 #include "items/position_report_screens.h"
+#include "items/weapon_tables.h"
 #include "support/frame_capture.h"
 #include "support/maze_walk_fixture.h"
 #include "support/screen_text.h"
@@ -228,6 +230,35 @@ TEST_F(GetAndDropScreens, APileAtItsLimitTakesOrGivesOnlyWhatFits) {
     EXPECT_EQ(objectBuffer[pile].location, ObjectLocation::onFloor);
 }
 
+// In an encounter the item screens stand over its frame, every way they
+// reach it: the header naming the monsters is above each of them.
+TEST_F(GetAndDropScreens, AnEncountersItemScreensStandUnderItsHeader) {
+    monsterTable[20].name = "Rat";
+    monsterTable[20].pluralName = "Rats";
+    monsterTable[20].hitPoints = 5;
+    setUpEncounterGroup(20, 3);
+    player.screenMode = ScreenMode::encounter;
+    static std::vector<bool> headed;
+    setFramePresentedHook([] { headed.push_back(screenShows("You encounter 3 Rats.")); });
+    const struct {
+        const char* screen;
+        std::vector<std::string> keys;
+        void (*open)();
+    } screens[] = {
+        {"amount prompt", {"RETURN"}, [] { askItemAmount(InventoryMode::offer); }},
+        {"message box", {"SPACE"}, [] { showMessageBox("Nothing was dropped."); }},
+        {"inventory pages", {"ESC"}, [] { runInventoryPages(InventoryMode::offer); }},
+    };
+    for (const auto& s : screens) {
+        headed.clear();
+        scriptKeys(s.keys);
+        s.open();
+        EXPECT_TRUE(scriptFinished()) << s.screen;
+        ASSERT_EQ(headed.size(), 1u) << s.screen;
+        EXPECT_TRUE(headed[0]) << s.screen;
+    }
+}
+
 TEST_F(GetAndDropScreens, MessageBoxEndsOnAnyKey) {
     scriptKeys({"", "X"});
     showMessageBox("First line@Second line");
@@ -239,7 +270,7 @@ TEST_F(GetAndDropScreens, MessageBoxEndsOnAnyKey) {
 }
 
 TEST_F(GetAndDropScreens, BufferListShowsEveryLiveRowUntilSpaceOrB) {
-    ASSERT_TRUE(loadWeaponTableFrom("data/map/weapons.txt"));
+    ASSERT_TRUE(loadWeaponTableFrom(weaponFilePath));
     ASSERT_FALSE(weaponTable[4].name.empty());
     lay(ObjectType::gold, 0, 40, 3, 4, 1);
     lay(ObjectType::weapon, 4, 12, 12, 34, 2);

@@ -117,6 +117,8 @@ class CheckIncludesTest(unittest.TestCase):
             ("world/automap.cpp", '#include "items/object_buffer.h"', "world may not include items"),
             ("trade/bank_visit.cpp", '#include "game/save_file.h"', "trade may not include game"),
             ("trade/jobs.cpp", '#include "lodging/lodging.h"', "trade may not include lodging"),
+            ("items/get_and_drop_screens.cpp", '#include "encounters/encounter_screens.h"',
+             "items may not include encounters"),
             ("trade/bank_rules.cpp", "#include <SFML/Audio/Music.hpp>", "uses SFML, OpenGL, OpenAL or X11"),
             ("world/clock.cpp", "#include <GL/glu.h>", "uses SFML, OpenGL, OpenAL or X11"),
             # The platform lies below the shell and knows nothing of the game.
@@ -228,6 +230,9 @@ class CheckIncludesTest(unittest.TestCase):
         self.append("shell/counts.cpp", '#include "world/player_record.h"')
         self.append("game/game_start.cpp", '#include "trade/jobs.h"')
         self.append("guilds/chapel_visit.cpp", '#include "items/object_buffer.h"')
+        # The peers' bans run one way only.
+        self.append("encounters/practice.cpp", '#include "items/potions.h"')
+        self.append("lodging/inn_rules.cpp", '#include "trade/jobs.h"')
         self.append("shell/coins.cpp", '#include "platform/picture.h"')
         self.append("world/automap.cpp", '#include "platform/frame_clock.h"')
         # Relative and angle-bracketed forms of the same.

@@ -1,8 +1,8 @@
-// The weapon tables and the weapon file. The file is data the player may
+// The player's weapon table and the weapon file. The file is data the player may
 // have edited or damaged, so every line is read defensively: a value line
 // without "=" or ending at it reads as empty (0 for a number), and a file
 // that ends early loads the records it holds whole and reports the rest.
-#include "encounters/weapon_tables.h"
+#include "items/weapon_tables.h"
 
 #include <cstddef>
 #include <iostream>
@@ -14,7 +14,6 @@
 #include "shell/value_reading.h"
 
 WeaponRecord weaponTable[weaponTableSize];
-WeaponRecord monsterWeaponTable[monsterWeaponTableSize];
 
 namespace {
 
@@ -114,11 +113,8 @@ void reportWeaponFile() {
 
 } // namespace
 
-void clearWeaponTables() {
+void clearWeaponTable() {
     for (WeaponRecord& row : weaponTable) {
-        row = WeaponRecord{};
-    }
-    for (WeaponRecord& row : monsterWeaponTable) {
         row = WeaponRecord{};
     }
 }
@@ -162,5 +158,5 @@ bool loadWeaponTableFrom(const std::string& path) {
 }
 
 void loadWeaponTable() {
-    loadWeaponTableFrom("data/map/weapons.txt");
+    loadWeaponTableFrom(weaponFilePath);
 }

@@ -1,6 +1,6 @@
-// One record type for every weapon: the player's weapons, read from the
-// weapon file, and the monsters' claws, bites and blades, built from the
-// monster file. Both tables are defined in weapon_tables.cpp.
+// One record type for every weapon, and the player's weapons, read from the
+// weapon file. The monsters' claws, bites and blades are records of the same
+// type, built from the monster file (encounters/monster_tables.h).
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,6 @@
 
 constexpr int weaponDamageTypes = 11;
 constexpr int weaponTableSize = 111;
-constexpr int monsterWeaponTableSize = 250;
 
 // Fixed rows of weaponTable the game names.
 constexpr int bareHandsWeapon = 0;
@@ -37,17 +36,19 @@ struct WeaponRecord {
 };
 
 extern WeaponRecord weaponTable[weaponTableSize];
-extern WeaponRecord monsterWeaponTable[monsterWeaponTableSize];
 
-// Reads data/map/weapons.txt into weaponTable.
+// The weapon file the game reads.
+constexpr char weaponFilePath[] = "data/map/weapons.txt";
+
+// Reads the weapon file into weaponTable.
 void loadWeaponTable();
 // The same from any path; false (with the error line) when it cannot be
 // read or holds fewer than 111 complete records.
 bool loadWeaponTableFrom(const std::string& path);
 // Fills weaponTable from the file's text; the number of records read whole.
 int parseWeaponFile(const std::string& text);
-// Empties every row of both tables, as at program start.
-void clearWeaponTables();
+// Empties every row, as at program start.
+void clearWeaponTable();
 
 // A dice byte: the count in its high four bits, the sides in its low four.
 constexpr std::int32_t diceCount(std::int32_t diceByte) {
