@@ -75,7 +75,7 @@ GAME_LINE = re.compile(r"^(Error\b|No save game in this slot$)")
 # (Game.expect_error_line), or that never gives one it said it expects, fails
 # the test when the game is stopped; the no-device line is the machine's.
 # (Standard output's one error line, the rules' own for a Dungeon roll that
-# no row takes, comes in play one roll in 256: no test can say it expects it.)
+# no row takes, comes now and then in play: no test can say it expects it.)
 ERROR_MARK = "Error:"
 
 

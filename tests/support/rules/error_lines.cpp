@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <iostream>
+#include <mutex>
 #include <streambuf>
 #include <vector>
 
@@ -38,6 +39,12 @@ struct TestLines {
 };
 
 // Never destroyed, like the streams: a line may come while statics go.
+// Lines may come from the audio's own threads too.
+std::mutex& linesLock() {
+    static auto* lock = new std::mutex;
+    return *lock;
+}
+
 TestLines& testLines() {
     static auto* lines = new TestLines;
     return *lines;
@@ -94,6 +101,7 @@ class LineReader : public std::streambuf {
     LineReader(std::ostream& stream, int descriptor) : stream(stream), descriptor(descriptor) {}
 
     void attach() {
+        const std::lock_guard<std::mutex> held(linesLock());
         if (next != nullptr) {
             return;
         }
@@ -106,6 +114,7 @@ class LineReader : public std::streambuf {
     // A test that put a buffer of its own in and left it gets the one from
     // before it back.
     void detach() {
+        const std::lock_guard<std::mutex> held(linesLock());
         if (next == nullptr) {
             return;
         }
@@ -155,6 +164,7 @@ class LineReader : public std::streambuf {
     }
 
     void write(const char* text, std::size_t count) {
+        const std::lock_guard<std::mutex> held(linesLock());
         std::string out;
         for (std::size_t i = 0; i < count; ++i) {
             const char character = text[i];
@@ -190,7 +200,10 @@ std::vector<LineReader*>& readers() {
 
 class ErrorLineCheck : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
-        testLines() = {};
+        {
+            const std::lock_guard<std::mutex> held(linesLock());
+            testLines() = {};
+        }
         for (LineReader* reader : readers()) {
             reader->attach();
         }
@@ -200,8 +213,12 @@ class ErrorLineCheck : public testing::EmptyTestEventListener {
         for (LineReader* reader : readers()) {
             reader->detach();
         }
-        const TestLines lines = testLines();
-        testLines() = {};
+        TestLines lines;
+        {
+            const std::lock_guard<std::mutex> held(linesLock());
+            lines = testLines();
+            testLines() = {};
+        }
         // At the test's own line: the failure is the test's, not this file's.
         if (!lines.unexpected.empty()) {
             std::string list;
@@ -245,10 +262,12 @@ const bool registered = (testing::AddGlobalTestEnvironment(new ListenAfterThePri
 } // namespace
 
 void expectErrorLine(const std::string& line) {
+    const std::lock_guard<std::mutex> held(linesLock());
     testLines().expected.push_back({line, true});
 }
 
 void expectErrorLinesBeginning(const std::string& start) {
+    const std::lock_guard<std::mutex> held(linesLock());
     testLines().expected.push_back({start, false});
 }
 
