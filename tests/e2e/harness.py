@@ -70,6 +70,15 @@ NO_SOUND_DEVICE = "Error: no sound device could be opened, so the game plays sil
 GAME_LINE = re.compile(r"^(Error\b|No save game in this slot$)")
 
 
+# The start of a line the game writes to standard error where something went
+# wrong. A run that leaves one its test did not say it expects
+# (Game.expect_error_line), or that never gives one it said it expects, fails
+# the test when the game is stopped; the no-device line is the machine's.
+# (Standard output's one error line, the rules' own for a Dungeon roll that
+# no row takes, comes now and then in play: no test can say it expects it.)
+ERROR_MARK = "Error:"
+
+
 def game_lines(text):
     """The lines of text (a run's standard error) that are the game's own."""
     return [line for line in text.splitlines() if GAME_LINE.match(line)]
@@ -395,6 +404,8 @@ class Game:
         self.size = None
         self.placed = None
         self.style = 0
+        # (text, whether it is the whole line) for each line the run provokes.
+        self.expected_errors = []
 
     # --- running -----------------------------------------------------------
 
@@ -481,14 +492,52 @@ class Game:
         """The lines of stderr_lines that tell of an error."""
         return [line for line in self.stderr_lines() if "Error" in line]
 
-    def stop(self):
+    def expect_error_line(self, line):
+        """Says that this run provokes line (the whole line), once or more."""
+        self.expected_errors.append((line, True))
+
+    def expect_error_lines_beginning(self, start):
+        """The same for lines that begin with start."""
+        self.expected_errors.append((start, False))
+
+    def error_line_faults(self):
+        """What the run's error lines (ERROR_MARK, on standard error) say
+        against the test: a message, or "" for nothing."""
+        lines = [line for line in self.stderr().splitlines() if line.startswith(ERROR_MARK) and line != NO_SOUND_DEVICE]
+        met, unexpected = set(), []
+        for line in lines:
+            covering = {
+                number
+                for number, (text, whole) in enumerate(self.expected_errors)
+                if (line == text if whole else line.startswith(text))
+            }
+            met |= covering
+            if not covering:
+                unexpected.append(line)
+        unmet = [text for number, (text, _) in enumerate(self.expected_errors) if number not in met]
+        faults = []
+        if unexpected:
+            faults.append("error lines that the test does not say it expects (expect_error_line): %r" % unexpected)
+        if unmet:
+            faults.append("error lines that the test expects and that never came: %r" % unmet)
+        return "; ".join(faults)
+
+    def stop(self, check_error_lines=True):
+        """Ends the game and removes its folder; then raises HarnessError if
+        its error lines say against the test (error_line_faults), unless
+        check_error_lines is false (a test already failing, say)."""
         _kill_group(self.process)
         for stream in (getattr(self, "_stdout", None), getattr(self, "_stderr", None)):
             if stream:
                 stream.close()
+        faults = ""
         if self.workdir:
+            if check_error_lines and self.process is not None:
+                faults = self.error_line_faults()
             shutil.rmtree(self.workdir, ignore_errors=True)
             self.workdir = None
+        if faults:
+            raise HarnessError("the game's run left %s" % faults)
 
     # --- the window --------------------------------------------------------
 
@@ -683,8 +732,8 @@ class Game:
     def __enter__(self):
         return self.start()
 
-    def __exit__(self, *exc):
-        self.stop()
+    def __exit__(self, exc_type, *exc):
+        self.stop(check_error_lines=exc_type is None)
 
 
 def _ini_value(ini, line_number):

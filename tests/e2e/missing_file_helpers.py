@@ -95,6 +95,7 @@ class Sweep:
                     game_type=game_type(path, instead),
                     xserver=self.xserver(),
                 )
+                game.expect_error_line(line)
                 route(game)
                 self.assertEqual(leave_the_game(game), 0)
                 self.assertEqual(game.stderr_lines(), [line])

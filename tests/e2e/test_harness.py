@@ -1,6 +1,10 @@
 """What the harness promises every end-to-end test: an X server whose held
-keys never repeat, and a game that never sees the player's saves."""
+keys never repeat, a game that never sees the player's saves, and a run that
+fails its test on an error line the test did not say it expects."""
 import os
+import re
+import shlex
+import tempfile
 import unittest
 
 import harness
@@ -32,6 +36,46 @@ class HarnessTest(unittest.TestCase):
                     if entry.name != "saves":
                         self.assertTrue((data / entry.name).samefile(entry), entry.name)
                 self.assertEqual((game.workdir / "qvz.ini").read_text(), harness.ini_text())
+
+    def test_a_run_fails_on_an_error_line_it_does_not_expect(self):
+        # (what the stand-in for the game writes as a shell script, the lines
+        # its test expects whole and by their start, what stop says or None)
+        cases = [
+            ("echo 'Error: one it expects' >&2; echo 'Error: one it does not' >&2",
+             ["Error: one it expects"], [], "does not say it expects (expect_error_line): ['Error: one it does not']"),
+            ("echo 'Error: on standard error' >&2", [], [], "['Error: on standard error']"),
+            ("true", ["Error: a line that never comes"], [], "never came: ['Error: a line that never comes']"),
+            (
+                "echo 'Error: a whole line' >&2; echo 'Error: a line that names 7 files' >&2; "
+                "echo %s >&2; echo 'Errors are no error line' >&2; echo 'Error: on standard output'"
+                % shlex.quote(harness.NO_SOUND_DEVICE),
+                ["Error: a whole line"],
+                ["Error: a line that names "],
+                None,
+            ),
+        ]
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        for number, (script, whole, starts, said) in enumerate(cases):
+            with self.subTest(script=script):
+                binary = os.path.join(folder.name, "game%d" % number)
+                with open(binary, "w") as out:
+                    out.write("#!/bin/sh\n" + script + "\n")
+                os.chmod(binary, 0o755)
+                game = harness.Game(None, harness.ini_text(), binary=binary)
+                game.game_env = lambda: {"PATH": os.environ.get("PATH", "/usr/bin:/bin")}
+                self.addCleanup(game.stop, check_error_lines=False)
+                game.start()
+                for line in whole:
+                    game.expect_error_line(line)
+                for start in starts:
+                    game.expect_error_lines_beginning(start)
+                self.assertEqual(game.wait_exit(), 0)
+                if said is None:
+                    game.stop()
+                else:
+                    with self.assertRaisesRegex(harness.HarnessError, re.escape(said)):
+                        game.stop()
 
 
 if __name__ == "__main__":

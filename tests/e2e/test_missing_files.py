@@ -101,6 +101,7 @@ class MissingFilesTest(missing.Sweep, unittest.TestCase):
     def test_font_sheet(self):
         path, line = media("images/qvfont.png")
         _, game = saves.start_private_game(self.addCleanup, game_type=missing.game_type(path))
+        game.expect_error_line(line)
         self.assertEqual(missing.leave_unseen(game), 0)
         self.assertEqual(game.stderr_lines(), [line])
 

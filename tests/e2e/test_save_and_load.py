@@ -50,6 +50,7 @@ class SaveAndLoadTest(unittest.TestCase):
     def test_a_damaged_save_is_refused_and_the_menu_stays(self):
         text = saves.travelled_city_character("Cut").text()
         x, game = saves.start_private_game(self.addCleanup, files={"save2.txt": text[: len(text) // 2]})
+        game.expect_error_line("Error: save file is damaged")
         harness.wait_for_main_menu(game)
         saves.load_slot(game, 2)
         # Still the load screen's way back: the main menu, not the maze.
@@ -135,6 +136,7 @@ class SaveAndLoadTest(unittest.TestCase):
         position, _, _, _ = saves.read_panel(game)
         # A folder where the save file goes: the rename over it fails.
         game.save_path(4).mkdir()
+        game.expect_error_lines_beginning("Error: character file could not be saved: data/saves/save4.txt")
         game.key("Escape")
         maze_helpers.wait_for_options(game)
         game.key("s")

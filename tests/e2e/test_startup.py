@@ -143,6 +143,7 @@ class StartupTest(unittest.TestCase):
 
     def test_missing_settings_file(self):
         x, game = harness.start_game(self.addCleanup, None, window=False)
+        game.expect_error_line(NO_SETTINGS)
         deadline = time.monotonic() + harness.EXIT_TIMEOUT
         windows = []
         while game.alive() and time.monotonic() < deadline:
@@ -204,6 +205,7 @@ class StartupTest(unittest.TestCase):
             self.assertEqual(game.wait_exit(), 0)
             self.assertEqual(game.error_lines(), [])
         else:
+            game.expect_error_line(NO_OPENGL)
             self.assertEqual(game.wait_exit(), 1, game.stderr())
             self.assertEqual(game.stderr().splitlines()[-1:], [NO_OPENGL], game.stderr())
 

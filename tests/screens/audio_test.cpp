@@ -13,6 +13,7 @@
 #include "platform/platform_errors.h"
 #include "shell/audio_streams.h"
 #include "shell/window.h"
+#include "support/rules/error_lines.h"
 #include "support/rules/source_folder.h"
 #include "support/wave_file.h"
 
@@ -215,7 +216,12 @@ TEST_F(Audio, GateSoundsPlayOnceExceptTheDungeonsSpinningLoop) {
     stopDungeonGate1Loop();
     EXPECT_EQ(dungeonGate1Sound.getStatus(), SoundStatus::stopped);
 
-    // Missing files leave silent sounds that never count as playing.
+    // Missing files leave silent sounds that never count as playing, each
+    // said once.
+    for (const char* const path :
+         {"data/audio/cityGate1.ogg", "data/audio/cityGate3v2.ogg", "data/audio/cityGate4.ogg"}) {
+        expectErrorLine("Error: \"" + std::string(path) + "\" could not be loaded");
+    }
     std::filesystem::remove_all("data/audio");
     loadCityGateSounds();
     playCityGate4();

@@ -23,6 +23,7 @@
 #include "shell/screen_record.h"
 #include "shell/window.h"
 #include "support/frame_capture.h"
+#include "support/rules/error_lines.h"
 #include "support/rules/scratch_saves.h"
 #include "support/rules/temporary_files.h"
 #include "support/save_screen_fixture.h"
@@ -626,6 +627,8 @@ TEST_F(SaveFolder, AFailedSaveLeavesTheOldFileAndTheSlotName) {
     // The save itself succeeds but the list cannot be replaced: the list on
     // disk stays whole.
     takeEveryReplacementName(saveSlotListPath);
+    expectErrorLinesBeginning(std::string("Error: slot list could not be saved: ") +
+                              saveSlotListPath + " (");
     scriptKeys({"2", "SPACE"});
     saveCharacter();
     EXPECT_EQ(readLines(saveFilePath(2)).size(), 24578u);

@@ -1,5 +1,6 @@
 #include "support/test_window.h"
 
+#include <filesystem>
 #include <iostream>
 #include <sstream>
 
@@ -7,6 +8,7 @@
 #include "shell/settings.h"
 #include "shell/text_console.h"
 #include "shell/window.h"
+#include "support/rules/working_folder.h"
 #include "world/player_record.h"
 
 void useTestWindow(std::int32_t style) {
@@ -23,9 +25,13 @@ void useTestWindow(std::int32_t style) {
         std::cout.rdbuf(saved);
     }
     // Every test draws with the plain sheet, whichever sheet a test before
-    // it loaded.
+    // it loaded, and from the game's data even where the test works in a
+    // scratch folder of pictures of its own.
     player.plainFont = 1;
+    const std::filesystem::path scratch = std::filesystem::current_path();
+    std::filesystem::current_path(testWorkingFolder());
     loadFontSheet();
+    std::filesystem::current_path(scratch);
     setFrameLimitEnabled(false);
     initOpenGlView();
 }

@@ -52,13 +52,15 @@ bool probe() {
         usable = sfml_compat::playbackDeviceOpens();
     }
     if (!usable) {
-        platformErrors() << "Error: no sound device could be opened, so the game plays silently"
-                         << std::endl;
+        platformErrors() << noSoundDeviceLine << std::endl;
     }
     return usable;
 }
 
 } // namespace
+
+const char* const noSoundDeviceLine =
+    "Error: no sound device could be opened, so the game plays silently";
 
 bool soundDeviceUsable() {
     static const bool usable = probe();

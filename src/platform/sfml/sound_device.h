@@ -6,6 +6,8 @@
 // Asked once, on the first use of a sound or song; the first answer holds
 // for the whole run.
 bool soundDeviceUsable();
+// What the game says, once, where there is none.
+extern const char* const noSoundDeviceLine;
 // Whether soundDeviceUsable has answered: before it, no sound or song was
 // ever made, and one destroyed (at exit, say) asks nothing.
 bool soundDeviceAsked();
