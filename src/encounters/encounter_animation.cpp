@@ -1,131 +1,133 @@
 #include "encounters/encounter_animation.h"
 
+// clang-format off
 const AnimationStepRecord encounterAnimationSteps[encounterAnimationStepCount + 1] = {
-    {0, 0, 0, 12},     // 0
-    {0, 0, 1, 12},     // 1
-    {0, 0, 2, 12},     // 2
-    {0, 0, 3, 111},    // 3
-    {0, 0, 3, 111},    // 4
-    {0, 0, 6, 100},    // 5
-    {0, 0, 7, 36},     // 6
-    {0, 0, 8, 36},     // 7
-    {0, 0, 9, 48},     // 8
-    {0, 0, 10, 48},    // 9
-    {0, 0, 11, 32},    // 10
-    {0, 0, 12, 16},    // 11
-    {0, 0, 13, 16},    // 12
-    {0, 0, 14, 16},    // 13
-    {0, 0, 15, 16},    // 14
-    {0, 0, 16, 36},    // 15
-    {0, 0, 17, 100},   // 16
-    {0, 0, 18, 50},    // 17
-    {0, 0, 19, 50},    // 18
-    {0, 0, 20, 144},   // 19
-    {0, 0, 21, 144},   // 20
-    {0, 0, 22, 144},   // 21
-    {0, 0, 23, 144},   // 22
-    {0, 0, 24, 20},    // 23
-    {0, 0, 25, 18},    // 24
-    {0, 0, 26, 18},    // 25
-    {0, 0, 27, 18},    // 26
-    {0, 0, 28, 88},    // 27
-    {0, 0, 29, 88},    // 28
-    {154, 9, 30, 20},  // 29
-    {150, 11, 31, 24}, // 30
-    {153, 13, 30, 20}, // 31
-    {156, 11, 31, 24}, // 32
-    {157, 10, 30, 20}, // 33
-    {160, 9, 31, 24},  // 34
-    {159, 11, 30, 20}, // 35
-    {157, 12, 31, 24}, // 36
-    {154, 9, 32, 20},  // 37
-    {150, 11, 33, 24}, // 38
-    {153, 13, 32, 20}, // 39
-    {156, 11, 33, 24}, // 40
-    {157, 10, 32, 20}, // 41
-    {160, 9, 33, 24},  // 42
-    {159, 11, 32, 20}, // 43
-    {157, 12, 33, 24}, // 44
-    {0, 0, 34, 88},    // 45
-    {0, 0, 35, 88},    // 46
-    {0, 0, 36, 16},    // 47
-    {0, 0, 37, 16},    // 48
-    {0, 0, 38, 16},    // 49
-    {0, 0, 39, 16},    // 50
-    {0, 0, 38, 16},    // 51
-    {0, 0, 40, 42},    // 52
-    {0, 0, 41, 42},    // 53
-    {0, 0, 43, 20},    // 54
-    {0, 0, 44, 18},    // 55
-    {0, 0, 45, 18},    // 56
-    {0, 0, 42, 18},    // 57
-    {0, 0, 46, 35},    // 58
-    {0, 0, 47, 35},    // 59
-    {0, 0, 48, 35},    // 60
-    {156, 11, 49, 42}, // 61
-    {155, 10, 49, 42}, // 62
-    {155, 9, 49, 42},  // 63
-    {156, 10, 49, 42}, // 64
-    {157, 11, 49, 42}, // 65
-    {0, 0, 50, 22},    // 66
-    {0, 0, 51, 22},    // 67
-    {0, 0, 52, 22},    // 68
-    {0, 0, 53, 22},    // 69
-    {0, 0, 54, 40},    // 70
-    {0, 0, 55, 10},    // 71
-    {0, 0, 56, 56},    // 72
-    {0, 0, 57, 28},    // 73
-    {0, 0, 58, 33},    // 74
-    {0, 0, 59, 33},    // 75
-    {0, 0, 60, 64},    // 76
-    {0, 0, 61, 64},    // 77
-    {0, 0, 62, 10},    // 78
-    {0, 0, 63, 10},    // 79
-    {0, 0, 64, 10},    // 80
-    {0, 0, 65, 10},    // 81
-    {0, 0, 66, 10},    // 82
-    {0, 0, 67, 10},    // 83
-    {0, 0, 68, 56},    // 84
-    {0, 0, 69, 28},    // 85
-    {0, 0, 70, 40},    // 86
-    {0, 0, 71, 40},    // 87
-    {0, 0, 72, 40},    // 88
-    {157, 8, 73, 18},  // 89
-    {157, 8, 74, 19},  // 90
-    {157, 8, 75, 19},  // 91
-    {0, 0, 76, 100},   // 92
-    {0, 0, 77, 100},   // 93
-    {0, 0, 78, 32},    // 94
-    {0, 0, 79, 32},    // 95
-    {0, 0, 80, 32},    // 96
-    {0, 0, 81, 32},    // 97
-    {0, 0, 82, 32},    // 98
-    {0, 0, 83, 32},    // 99
-    {0, 0, 84, 18},    // 100
-    {0, 0, 85, 18},    // 101
-    {0, 0, 86, 10},    // 102
-    {0, 0, 87, 14},    // 103
-    {0, 0, 88, 32},    // 104
-    {0, 0, 89, 32},    // 105
-    {0, 0, 90, 32},    // 106
-    {0, 0, 91, 32},    // 107
-    {0, 0, 92, 32},    // 108
-    {0, 0, 93, 32},    // 109
-    {0, 0, 94, 32},    // 110
-    {0, 0, 95, 32},    // 111
-    {0, 0, 96, 32},    // 112
-    {0, 0, 97, 32},    // 113
-    {0, 0, 98, 32},    // 114
-    {0, 0, 99, 32},    // 115
-    {0, 0, 100, 32},   // 116
-    {0, 0, 101, 48},   // 117
-    {0, 0, 102, 48},   // 118
-    {0, 0, 101, 48},   // 119
-    {0, 0, 102, 48},   // 120
-    {0, 0, 103, 48},   // 121
-    {0, 0, 102, 48},   // 122
-    {0, 0, 0, 0},      // 123
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 0,   .frames = 12},  // 0
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 1,   .frames = 12},  // 1
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 2,   .frames = 12},  // 2
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 3,   .frames = 111}, // 3
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 3,   .frames = 111}, // 4
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 6,   .frames = 100}, // 5
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 7,   .frames = 36},  // 6
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 8,   .frames = 36},  // 7
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 9,   .frames = 48},  // 8
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 10,  .frames = 48},  // 9
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 11,  .frames = 32},  // 10
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 12,  .frames = 16},  // 11
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 13,  .frames = 16},  // 12
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 14,  .frames = 16},  // 13
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 15,  .frames = 16},  // 14
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 16,  .frames = 36},  // 15
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 17,  .frames = 100}, // 16
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 18,  .frames = 50},  // 17
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 19,  .frames = 50},  // 18
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 20,  .frames = 144}, // 19
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 21,  .frames = 144}, // 20
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 22,  .frames = 144}, // 21
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 23,  .frames = 144}, // 22
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 24,  .frames = 20},  // 23
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 25,  .frames = 18},  // 24
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 26,  .frames = 18},  // 25
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 27,  .frames = 18},  // 26
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 28,  .frames = 88},  // 27
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 29,  .frames = 88},  // 28
+    {.offsetX = 154, .offsetY = 9,  .sheetFrame = 30,  .frames = 20},  // 29
+    {.offsetX = 150, .offsetY = 11, .sheetFrame = 31,  .frames = 24},  // 30
+    {.offsetX = 153, .offsetY = 13, .sheetFrame = 30,  .frames = 20},  // 31
+    {.offsetX = 156, .offsetY = 11, .sheetFrame = 31,  .frames = 24},  // 32
+    {.offsetX = 157, .offsetY = 10, .sheetFrame = 30,  .frames = 20},  // 33
+    {.offsetX = 160, .offsetY = 9,  .sheetFrame = 31,  .frames = 24},  // 34
+    {.offsetX = 159, .offsetY = 11, .sheetFrame = 30,  .frames = 20},  // 35
+    {.offsetX = 157, .offsetY = 12, .sheetFrame = 31,  .frames = 24},  // 36
+    {.offsetX = 154, .offsetY = 9,  .sheetFrame = 32,  .frames = 20},  // 37
+    {.offsetX = 150, .offsetY = 11, .sheetFrame = 33,  .frames = 24},  // 38
+    {.offsetX = 153, .offsetY = 13, .sheetFrame = 32,  .frames = 20},  // 39
+    {.offsetX = 156, .offsetY = 11, .sheetFrame = 33,  .frames = 24},  // 40
+    {.offsetX = 157, .offsetY = 10, .sheetFrame = 32,  .frames = 20},  // 41
+    {.offsetX = 160, .offsetY = 9,  .sheetFrame = 33,  .frames = 24},  // 42
+    {.offsetX = 159, .offsetY = 11, .sheetFrame = 32,  .frames = 20},  // 43
+    {.offsetX = 157, .offsetY = 12, .sheetFrame = 33,  .frames = 24},  // 44
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 34,  .frames = 88},  // 45
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 35,  .frames = 88},  // 46
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 36,  .frames = 16},  // 47
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 37,  .frames = 16},  // 48
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 38,  .frames = 16},  // 49
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 39,  .frames = 16},  // 50
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 38,  .frames = 16},  // 51
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 40,  .frames = 42},  // 52
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 41,  .frames = 42},  // 53
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 43,  .frames = 20},  // 54
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 44,  .frames = 18},  // 55
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 45,  .frames = 18},  // 56
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 42,  .frames = 18},  // 57
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 46,  .frames = 35},  // 58
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 47,  .frames = 35},  // 59
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 48,  .frames = 35},  // 60
+    {.offsetX = 156, .offsetY = 11, .sheetFrame = 49,  .frames = 42},  // 61
+    {.offsetX = 155, .offsetY = 10, .sheetFrame = 49,  .frames = 42},  // 62
+    {.offsetX = 155, .offsetY = 9,  .sheetFrame = 49,  .frames = 42},  // 63
+    {.offsetX = 156, .offsetY = 10, .sheetFrame = 49,  .frames = 42},  // 64
+    {.offsetX = 157, .offsetY = 11, .sheetFrame = 49,  .frames = 42},  // 65
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 50,  .frames = 22},  // 66
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 51,  .frames = 22},  // 67
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 52,  .frames = 22},  // 68
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 53,  .frames = 22},  // 69
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 54,  .frames = 40},  // 70
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 55,  .frames = 10},  // 71
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 56,  .frames = 56},  // 72
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 57,  .frames = 28},  // 73
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 58,  .frames = 33},  // 74
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 59,  .frames = 33},  // 75
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 60,  .frames = 64},  // 76
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 61,  .frames = 64},  // 77
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 62,  .frames = 10},  // 78
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 63,  .frames = 10},  // 79
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 64,  .frames = 10},  // 80
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 65,  .frames = 10},  // 81
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 66,  .frames = 10},  // 82
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 67,  .frames = 10},  // 83
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 68,  .frames = 56},  // 84
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 69,  .frames = 28},  // 85
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 70,  .frames = 40},  // 86
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 71,  .frames = 40},  // 87
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 72,  .frames = 40},  // 88
+    {.offsetX = 157, .offsetY = 8,  .sheetFrame = 73,  .frames = 18},  // 89
+    {.offsetX = 157, .offsetY = 8,  .sheetFrame = 74,  .frames = 19},  // 90
+    {.offsetX = 157, .offsetY = 8,  .sheetFrame = 75,  .frames = 19},  // 91
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 76,  .frames = 100}, // 92
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 77,  .frames = 100}, // 93
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 78,  .frames = 32},  // 94
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 79,  .frames = 32},  // 95
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 80,  .frames = 32},  // 96
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 81,  .frames = 32},  // 97
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 82,  .frames = 32},  // 98
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 83,  .frames = 32},  // 99
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 84,  .frames = 18},  // 100
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 85,  .frames = 18},  // 101
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 86,  .frames = 10},  // 102
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 87,  .frames = 14},  // 103
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 88,  .frames = 32},  // 104
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 89,  .frames = 32},  // 105
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 90,  .frames = 32},  // 106
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 91,  .frames = 32},  // 107
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 92,  .frames = 32},  // 108
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 93,  .frames = 32},  // 109
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 94,  .frames = 32},  // 110
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 95,  .frames = 32},  // 111
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 96,  .frames = 32},  // 112
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 97,  .frames = 32},  // 113
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 98,  .frames = 32},  // 114
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 99,  .frames = 32},  // 115
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 100, .frames = 32},  // 116
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 101, .frames = 48},  // 117
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 102, .frames = 48},  // 118
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 101, .frames = 48},  // 119
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 102, .frames = 48},  // 120
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 103, .frames = 48},  // 121
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 102, .frames = 48},  // 122
+    {.offsetX = 0,   .offsetY = 0,  .sheetFrame = 0,   .frames = 0},   // 123
 };
+// clang-format on
 
 std::int32_t encounterAnimStep = 0;
 std::int32_t encounterAnimCountdown = 0;

@@ -9,44 +9,108 @@ namespace {
 // Kind 71 is the lair's Troll King now that kinds 71 to 83 have blocks of
 // their own; where the City's rows once read kind 17's block through kind
 // 71, they name kind 17 itself, with the same weight.
+// clang-format off
 const EncounterChanceRecord cityDayRows[] = {
-    {41, 7},  {19, 76}, {19, 77}, {18, 18}, {18, 21}, {17, 78}, {16, 75}, {12, 12},
-    {10, 17}, {10, 17}, {8, 20},  {8, 10},  {7, 73},  {6, 74},  {6, 1},   {6, 50},
-    {5, 1},   {5, 14},  {4, 13},  {4, 53},  {3, 7},   {3, 12},  {3, 1},   {1, 72},
-    {1, 19},  {1, 2},   {1, 1},   {1, 51},  {2, 83}};
+    {.weight = 41, .monsterKind = 7},  {.weight = 19, .monsterKind = 76}, {.weight = 19, .monsterKind = 77},
+    {.weight = 18, .monsterKind = 18}, {.weight = 18, .monsterKind = 21}, {.weight = 17, .monsterKind = 78},
+    {.weight = 16, .monsterKind = 75}, {.weight = 12, .monsterKind = 12}, {.weight = 10, .monsterKind = 17},
+    {.weight = 10, .monsterKind = 17}, {.weight = 8,  .monsterKind = 20}, {.weight = 8,  .monsterKind = 10},
+    {.weight = 7,  .monsterKind = 73}, {.weight = 6,  .monsterKind = 74}, {.weight = 6,  .monsterKind = 1},
+    {.weight = 6,  .monsterKind = 50}, {.weight = 5,  .monsterKind = 1},  {.weight = 5,  .monsterKind = 14},
+    {.weight = 4,  .monsterKind = 13}, {.weight = 4,  .monsterKind = 53}, {.weight = 3,  .monsterKind = 7},
+    {.weight = 3,  .monsterKind = 12}, {.weight = 3,  .monsterKind = 1},  {.weight = 1,  .monsterKind = 72},
+    {.weight = 1,  .monsterKind = 19}, {.weight = 1,  .monsterKind = 2},  {.weight = 1,  .monsterKind = 1},
+    {.weight = 1,  .monsterKind = 51}, {.weight = 2,  .monsterKind = 83},
+};
+// clang-format on
 
+// clang-format off
 const EncounterChanceRecord cityNightRows[] = {
-    {19, 37}, {17, 17}, {17, 32}, {17, 34}, {16, 35}, {15, 44}, {12, 27}, {10, 1}, {9, 1},  {9, 81},
-    {8, 26},  {7, 48},  {7, 10},  {7, 45},  {7, 36},  {6, 73},  {5, 74},  {5, 50}, {4, 79}, {4, 1},
-    {3, 82},  {3, 53},  {3, 3},   {3, 80},  {3, 23},  {3, 25},  {2, 39},  {2, 18}, {2, 12}, {2, 21},
-    {2, 4},   {2, 78},  {2, 72},  {2, 7},   {2, 1},   {1, 17},  {1, 58},  {1, 38}, {1, 12}, {1, 20},
-    {1, 76},  {1, 77},  {1, 75},  {1, 51},  {1, 14},  {1, 13},  {1, 19},  {1, 2}};
+    {.weight = 19, .monsterKind = 37}, {.weight = 17, .monsterKind = 17}, {.weight = 17, .monsterKind = 32},
+    {.weight = 17, .monsterKind = 34}, {.weight = 16, .monsterKind = 35}, {.weight = 15, .monsterKind = 44},
+    {.weight = 12, .monsterKind = 27}, {.weight = 10, .monsterKind = 1},  {.weight = 9,  .monsterKind = 1},
+    {.weight = 9,  .monsterKind = 81}, {.weight = 8,  .monsterKind = 26}, {.weight = 7,  .monsterKind = 48},
+    {.weight = 7,  .monsterKind = 10}, {.weight = 7,  .monsterKind = 45}, {.weight = 7,  .monsterKind = 36},
+    {.weight = 6,  .monsterKind = 73}, {.weight = 5,  .monsterKind = 74}, {.weight = 5,  .monsterKind = 50},
+    {.weight = 4,  .monsterKind = 79}, {.weight = 4,  .monsterKind = 1},  {.weight = 3,  .monsterKind = 82},
+    {.weight = 3,  .monsterKind = 53}, {.weight = 3,  .monsterKind = 3},  {.weight = 3,  .monsterKind = 80},
+    {.weight = 3,  .monsterKind = 23}, {.weight = 3,  .monsterKind = 25}, {.weight = 2,  .monsterKind = 39},
+    {.weight = 2,  .monsterKind = 18}, {.weight = 2,  .monsterKind = 12}, {.weight = 2,  .monsterKind = 21},
+    {.weight = 2,  .monsterKind = 4},  {.weight = 2,  .monsterKind = 78}, {.weight = 2,  .monsterKind = 72},
+    {.weight = 2,  .monsterKind = 7},  {.weight = 2,  .monsterKind = 1},  {.weight = 1,  .monsterKind = 17},
+    {.weight = 1,  .monsterKind = 58}, {.weight = 1,  .monsterKind = 38}, {.weight = 1,  .monsterKind = 12},
+    {.weight = 1,  .monsterKind = 20}, {.weight = 1,  .monsterKind = 76}, {.weight = 1,  .monsterKind = 77},
+    {.weight = 1,  .monsterKind = 75}, {.weight = 1,  .monsterKind = 51}, {.weight = 1,  .monsterKind = 14},
+    {.weight = 1,  .monsterKind = 13}, {.weight = 1,  .monsterKind = 19}, {.weight = 1,  .monsterKind = 2},
+};
+// clang-format on
 
-const EncounterChanceRecord dungeonZoneRows[] = {{30, 7},  {30, 1},  {30, 32}, {30, 14},
-                                                 {15, 13}, {30, 11}, {20, 12}, {20, 41},
-                                                 {20, 26}, {15, 56}, {15, 21}};
+// clang-format off
+const EncounterChanceRecord dungeonZoneRows[] = {
+    {.weight = 30, .monsterKind = 7},  {.weight = 30, .monsterKind = 1},  {.weight = 30, .monsterKind = 32},
+    {.weight = 30, .monsterKind = 14}, {.weight = 15, .monsterKind = 13}, {.weight = 30, .monsterKind = 11},
+    {.weight = 20, .monsterKind = 12}, {.weight = 20, .monsterKind = 41}, {.weight = 20, .monsterKind = 26},
+    {.weight = 15, .monsterKind = 56}, {.weight = 15, .monsterKind = 21},
+};
+// clang-format on
 
+// clang-format off
 const EncounterChanceRecord dungeonRows[] = {
-    {8, 1},   {6, 1},  {3, 1},  {5, 1},  {3, 3},  {3, 4},  {3, 5},  {6, 7},  {3, 9},  {3, 10},
-    {13, 11}, {8, 12}, {8, 13}, {8, 14}, {8, 17}, {3, 18}, {3, 19}, {3, 20}, {3, 21}, {3, 22},
-    {3, 23},  {3, 24}, {3, 25}, {8, 26}, {8, 27}, {3, 28}, {3, 29}, {3, 30}, {3, 31}, {8, 32},
-    {3, 33},  {3, 34}, {3, 35}, {3, 36}, {3, 37}, {3, 38}, {3, 39}, {3, 40}, {8, 41}, {3, 42},
-    {3, 43},  {3, 44}, {3, 45}, {3, 46}, {3, 47}, {3, 48}, {3, 49}, {3, 50}, {3, 51}, {3, 52},
-    {3, 53},  {3, 54}, {3, 55}, {3, 56}, {3, 57}, {3, 58}, {3, 59}, {3, 60}, {3, 61}, {3, 62},
-    {3, 63},  {3, 64}, {3, 69}, {3, 70}};
+    {.weight = 8,  .monsterKind = 1},  {.weight = 6,  .monsterKind = 1},  {.weight = 3,  .monsterKind = 1},
+    {.weight = 5,  .monsterKind = 1},  {.weight = 3,  .monsterKind = 3},  {.weight = 3,  .monsterKind = 4},
+    {.weight = 3,  .monsterKind = 5},  {.weight = 6,  .monsterKind = 7},  {.weight = 3,  .monsterKind = 9},
+    {.weight = 3,  .monsterKind = 10}, {.weight = 13, .monsterKind = 11}, {.weight = 8,  .monsterKind = 12},
+    {.weight = 8,  .monsterKind = 13}, {.weight = 8,  .monsterKind = 14}, {.weight = 8,  .monsterKind = 17},
+    {.weight = 3,  .monsterKind = 18}, {.weight = 3,  .monsterKind = 19}, {.weight = 3,  .monsterKind = 20},
+    {.weight = 3,  .monsterKind = 21}, {.weight = 3,  .monsterKind = 22}, {.weight = 3,  .monsterKind = 23},
+    {.weight = 3,  .monsterKind = 24}, {.weight = 3,  .monsterKind = 25}, {.weight = 8,  .monsterKind = 26},
+    {.weight = 8,  .monsterKind = 27}, {.weight = 3,  .monsterKind = 28}, {.weight = 3,  .monsterKind = 29},
+    {.weight = 3,  .monsterKind = 30}, {.weight = 3,  .monsterKind = 31}, {.weight = 8,  .monsterKind = 32},
+    {.weight = 3,  .monsterKind = 33}, {.weight = 3,  .monsterKind = 34}, {.weight = 3,  .monsterKind = 35},
+    {.weight = 3,  .monsterKind = 36}, {.weight = 3,  .monsterKind = 37}, {.weight = 3,  .monsterKind = 38},
+    {.weight = 3,  .monsterKind = 39}, {.weight = 3,  .monsterKind = 40}, {.weight = 8,  .monsterKind = 41},
+    {.weight = 3,  .monsterKind = 42}, {.weight = 3,  .monsterKind = 43}, {.weight = 3,  .monsterKind = 44},
+    {.weight = 3,  .monsterKind = 45}, {.weight = 3,  .monsterKind = 46}, {.weight = 3,  .monsterKind = 47},
+    {.weight = 3,  .monsterKind = 48}, {.weight = 3,  .monsterKind = 49}, {.weight = 3,  .monsterKind = 50},
+    {.weight = 3,  .monsterKind = 51}, {.weight = 3,  .monsterKind = 52}, {.weight = 3,  .monsterKind = 53},
+    {.weight = 3,  .monsterKind = 54}, {.weight = 3,  .monsterKind = 55}, {.weight = 3,  .monsterKind = 56},
+    {.weight = 3,  .monsterKind = 57}, {.weight = 3,  .monsterKind = 58}, {.weight = 3,  .monsterKind = 59},
+    {.weight = 3,  .monsterKind = 60}, {.weight = 3,  .monsterKind = 61}, {.weight = 3,  .monsterKind = 62},
+    {.weight = 3,  .monsterKind = 63}, {.weight = 3,  .monsterKind = 64}, {.weight = 3,  .monsterKind = 69},
+    {.weight = 3,  .monsterKind = 70},
+};
+// clang-format on
 
-// Index: location code - 128.
+// Index: location code - firstFixedEncounterCode.
+// clang-format off
 const FixedEncounterRecord fixedEncounterRows[fixedEncounterSquares] = {
-    {6, 1},  {6, 1},  {6, 1},  {6, 1},  {6, 1},  {6, 1},  {6, 1},  {65, 1},
-    {55, 1}, {5, 1},  {52, 1}, {63, 1}, {39, 3}, {46, 4}, {25, 7}, {40, 8},
-    {31, 1}, {33, 1}, {48, 3}, {55, 1}, {37, 8}, {28, 8}, {34, 8}, {29, 1},
-    {37, 1}, {46, 4}, {52, 1}, {70, 1}, {40, 1}, {33, 1}, {55, 8}, {0, 1}};
+    {.monsterKind = 6,  .count = 1}, {.monsterKind = 6,  .count = 1}, {.monsterKind = 6,  .count = 1}, {.monsterKind = 6,  .count = 1},
+    {.monsterKind = 6,  .count = 1}, {.monsterKind = 6,  .count = 1}, {.monsterKind = 6,  .count = 1}, {.monsterKind = 65, .count = 1},
+    {.monsterKind = 55, .count = 1}, {.monsterKind = 5,  .count = 1}, {.monsterKind = 52, .count = 1}, {.monsterKind = 63, .count = 1},
+    {.monsterKind = 39, .count = 3}, {.monsterKind = 46, .count = 4}, {.monsterKind = 25, .count = 7}, {.monsterKind = 40, .count = 8},
+    {.monsterKind = 31, .count = 1}, {.monsterKind = 33, .count = 1}, {.monsterKind = 48, .count = 3}, {.monsterKind = 55, .count = 1},
+    {.monsterKind = 37, .count = 8}, {.monsterKind = 28, .count = 8}, {.monsterKind = 34, .count = 8}, {.monsterKind = 29, .count = 1},
+    {.monsterKind = 37, .count = 1}, {.monsterKind = 46, .count = 4}, {.monsterKind = 52, .count = 1}, {.monsterKind = 70, .count = 1},
+    {.monsterKind = 40, .count = 1}, {.monsterKind = 33, .count = 1}, {.monsterKind = 55, .count = 8}, {.monsterKind = 0,  .count = 1},
+};
+// clang-format on
 
-const KingsLair kingsLairs[] = {{trollLairCode, 71, 7, 8, &PlayerRecord::trollKingSlain,
-                                 &PlayerRecord::trollFightPending, &PlayerRecord::trollLairKeeps},
-                                {goblinLairCode, 70, 6, 8, &PlayerRecord::goblinKingSlain,
-                                 &PlayerRecord::goblinFightPending,
-                                 &PlayerRecord::goblinLairKeeps}};
+const KingsLair kingsLairs[] = {
+    {.locationCode = trollLairCode,
+     .kingKind = 71,
+     .hordeKind = 7,
+     .hordeCount = 8,
+     .kingSlain = &PlayerRecord::trollKingSlain,
+     .fightPending = &PlayerRecord::trollFightPending,
+     .keeps = &PlayerRecord::trollLairKeeps},
+    {.locationCode = goblinLairCode,
+     .kingKind = 70,
+     .hordeKind = 6,
+     .hordeCount = 8,
+     .kingSlain = &PlayerRecord::goblinKingSlain,
+     .fightPending = &PlayerRecord::goblinFightPending,
+     .keeps = &PlayerRecord::goblinLairKeeps},
+};
 
 template <std::size_t n> constexpr std::int32_t rowCountOf(const EncounterChanceRecord (&)[n]) {
     return static_cast<std::int32_t>(n);

@@ -19,13 +19,25 @@ WeaponRecord monsterWeaponTable[monsterWeaponTableSize];
 std::int32_t monsterWeaponCount = 0;
 std::string monsterFilePath = gameMonsterFilePath;
 
+// clang-format off
 const AnimationRangeRecord monsterAnimationRanges[monsterAnimationRangeCount] = {
-    {0, 2},     {27, 28},   {72, 73},   {98, 99},   {109, 110}, {111, 112}, {113, 114}, {115, 116},
-    {115, 116}, {117, 122}, {3, 4},     {5, 6},     {7, 7},     {8, 9},     {10, 14},   {15, 15},
-    {16, 18},   {19, 19},   {20, 22},   {23, 26},   {29, 36},   {37, 44},   {45, 46},   {47, 51},
-    {52, 53},   {54, 57},   {58, 60},   {61, 65},   {66, 69},   {70, 71},   {74, 75},   {76, 77},
-    {78, 83},   {84, 85},   {86, 87},   {108, 108}, {89, 91},   {92, 93},   {94, 95},   {96, 97},
-    {100, 103}, {104, 105}, {106, 107}, {100, 103}};
+    {.firstStep = 0,   .lastStep = 2},   {.firstStep = 27,  .lastStep = 28},  {.firstStep = 72,  .lastStep = 73},
+    {.firstStep = 98,  .lastStep = 99},  {.firstStep = 109, .lastStep = 110}, {.firstStep = 111, .lastStep = 112},
+    {.firstStep = 113, .lastStep = 114}, {.firstStep = 115, .lastStep = 116}, {.firstStep = 115, .lastStep = 116},
+    {.firstStep = 117, .lastStep = 122}, {.firstStep = 3,   .lastStep = 4},   {.firstStep = 5,   .lastStep = 6},
+    {.firstStep = 7,   .lastStep = 7},   {.firstStep = 8,   .lastStep = 9},   {.firstStep = 10,  .lastStep = 14},
+    {.firstStep = 15,  .lastStep = 15},  {.firstStep = 16,  .lastStep = 18},  {.firstStep = 19,  .lastStep = 19},
+    {.firstStep = 20,  .lastStep = 22},  {.firstStep = 23,  .lastStep = 26},  {.firstStep = 29,  .lastStep = 36},
+    {.firstStep = 37,  .lastStep = 44},  {.firstStep = 45,  .lastStep = 46},  {.firstStep = 47,  .lastStep = 51},
+    {.firstStep = 52,  .lastStep = 53},  {.firstStep = 54,  .lastStep = 57},  {.firstStep = 58,  .lastStep = 60},
+    {.firstStep = 61,  .lastStep = 65},  {.firstStep = 66,  .lastStep = 69},  {.firstStep = 70,  .lastStep = 71},
+    {.firstStep = 74,  .lastStep = 75},  {.firstStep = 76,  .lastStep = 77},  {.firstStep = 78,  .lastStep = 83},
+    {.firstStep = 84,  .lastStep = 85},  {.firstStep = 86,  .lastStep = 87},  {.firstStep = 108, .lastStep = 108},
+    {.firstStep = 89,  .lastStep = 91},  {.firstStep = 92,  .lastStep = 93},  {.firstStep = 94,  .lastStep = 95},
+    {.firstStep = 96,  .lastStep = 97},  {.firstStep = 100, .lastStep = 103}, {.firstStep = 104, .lastStep = 105},
+    {.firstStep = 106, .lastStep = 107}, {.firstStep = 100, .lastStep = 103},
+};
+// clang-format on
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/place_tables.h"
 #include "items/item_tables.h"
 #include "items/object_buffer.h"
 #include "shell/text_console.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr std::int32_t firstMessageCode = 192;
 constexpr std::int32_t lastMessageCode = 255;
 constexpr std::int32_t rabiesKnownAbove = 14;
 constexpr std::int32_t firstListRow = 3;
@@ -42,7 +42,7 @@ std::string weaponLine(const std::string& label, std::int32_t slot) {
 }
 
 bool onDungeonMessageSquare() {
-    return player.scenario == Scenario::dungeon && player.locationCode >= firstMessageCode &&
+    return player.scenario == Scenario::dungeon && player.locationCode >= firstDungeonMessageCode &&
            player.locationCode <= lastMessageCode;
 }
 
@@ -69,7 +69,7 @@ void drawWhereabouts() {
 
 void drawProvisionsPage() {
     if (onDungeonMessageSquare()) {
-        drawCentredLines(locationMessage(player.locationCode - firstMessageCode));
+        drawCentredLines(locationMessage(player.locationCode - firstDungeonMessageCode));
         return;
     }
     drawText(2, 1, "Food Packets    Torches   Water Flasks");

@@ -1,8 +1,9 @@
 // The table of places. A new place is one row here.
 //
 // tools/datagen/gen_20_maps.py reads the rows too, to refuse a map cell whose
-// code no row knows: keep each row on one line in one of the shapes
-// below (clang-format is off so that it never wraps one).
+// code no row knows: keep each row on one line in one of the three shapes
+// below, its values named (clang-format is off so that it never wraps one).
+// A code is a number or a constant of place_tables.h.
 #include "game/place_tables.h"
 
 #include <iterator>
@@ -26,61 +27,95 @@ constexpr PlaceOpens cityOnly = PlaceOpens::inTheCity;
 constexpr PlaceOpens dungeonOnly = PlaceOpens::inTheDungeon;
 
 // A place that opens on every cell of its code, in the scenarios given.
-constexpr PlaceRow place(std::int32_t code, PlaceHandler handler, PlaceOpens opens) {
-    return {PlaceKind::dispatched, code, code, handler, opens, -1, 0, 0};
+struct Place {
+    std::int32_t code;
+    PlaceHandler handler;
+    PlaceOpens opens;
+};
+constexpr PlaceRow place(Place row) {
+    return {.kind = PlaceKind::dispatched,
+            .code = row.code,
+            .lastCode = row.code,
+            .handler = row.handler,
+            .opens = row.opens,
+            .map = -1,
+            .x = 0,
+            .y = 0};
 }
 
 // A place that opens on one cell of its code alone, in every scenario.
-constexpr PlaceRow placeOnCell(std::int32_t code, PlaceHandler handler, std::int32_t map,
-                               std::int32_t x, std::int32_t y) {
-    return {PlaceKind::dispatched, code, code, handler, anywhere, map, x, y};
+struct PlaceOnCell {
+    std::int32_t code;
+    PlaceHandler handler;
+    std::int32_t map;
+    std::int32_t x;
+    std::int32_t y;
+};
+constexpr PlaceRow placeOnCell(PlaceOnCell row) {
+    return {.kind = PlaceKind::dispatched,
+            .code = row.code,
+            .lastCode = row.code,
+            .handler = row.handler,
+            .opens = anywhere,
+            .map = row.map,
+            .x = row.x,
+            .y = row.y};
 }
 
 // Codes first to last that the maps carry for another check, named here.
-constexpr PlaceRow otherCheck(std::int32_t first, std::int32_t last, const char* name) {
-    return {PlaceKind::otherCheck, first, last, {name, nullptr, nullptr, 0}, anywhere, -1, 0, 0};
+struct OtherCheck {
+    std::int32_t first;
+    std::int32_t last;
+    const char* name;
+};
+constexpr PlaceRow otherCheck(OtherCheck row) {
+    return {.kind = PlaceKind::otherCheck,
+            .code = row.first,
+            .lastCode = row.last,
+            .handler = {.name = row.name, .run = nullptr, .runWith = nullptr, .argument = 0},
+            .opens = anywhere,
+            .map = -1,
+            .x = 0,
+            .y = 0};
 }
 
 // clang-format off
 const PlaceRow placeTable[] = {
-    //    code  handler                                               opens
-    place(   3, PLACE_HANDLER(runFountain),                           anywhere),
-    place(  35, PLACE_HANDLER(runFountain),                           anywhere),
-    place(   4, PLACE_HANDLER_WITH(showScenarioEntrance, wilderness), anywhere), // a City gate
-    place( 300, PLACE_HANDLER_WITH(showScenarioEntrance, wilderness), anywhere),
-    place(   5, PLACE_HANDLER(runStairway),                           anywhere),
-    place(  10, PLACE_HANDLER(runChapel),                             anywhere),
-    place(  12, PLACE_HANDLER(runGuild),                              anywhere), // the Dungeon's guilds
-    place(  13, PLACE_HANDLER(runCityStore),                          anywhere),
-    place(  15, PLACE_HANDLER(runHovel),                              anywhere),
-    place(  16, PLACE_HANDLER(runInn),                                cityOnly),
-    place(  16, PLACE_HANDLER(runOracle),                             dungeonOnly),
-    place(  19, PLACE_HANDLER(runRiverCrossing),                      anywhere),
-    place(  28, PLACE_HANDLER(runLift),                               anywhere),
-    place(  29, PLACE_HANDLER_WITH(visitRathskeller, rathskeller),    anywhere),
-    place(  48, PLACE_HANDLER(runTavern),                             cityOnly),
-    place(  80, PLACE_HANDLER(runBank),                               cityOnly),
-    place(  87, PLACE_HANDLER(runCrypt),                              anywhere),
-    place( 112, PLACE_HANDLER(runClothingShop),                       cityOnly),
-    place( 144, PLACE_HANDLER(runSmithy),                             cityOnly),
-    place( 208, PLACE_HANDLER(runHealer),                             cityOnly),
-    place( 240, PLACE_HANDLER(runGuild),                              cityOnly), // the City's guilds
-    place( 301, PLACE_HANDLER_WITH(showScenarioEntrance, palace),     anywhere),
-    place( 302, PLACE_HANDLER(runArenaSouthGate),                     anywhere),
-    place( 303, PLACE_HANDLER(runArenaNorthGate),                     anywhere),
-    place( 304, PLACE_HANDLER(runArenaWestGate),                      anywhere),
-    //          code  handler                       map   x   y
-    placeOnCell(   7, PLACE_HANDLER(runGoblinKing),   1,   2, 14),
-    placeOnCell(   7, PLACE_HANDLER(runTrollKing),    1,  56, 57),
-    //         first  last  the check that acts on them
-    otherCheck(    0,    0, "none: a plain cell"),
-    otherCheck(  128,  159, "checkFixedEncounters: the Dungeon's once-only squares"),
-    otherCheck(  174,  175, "revealSpecialObject: the marble sword, the katana"),
-    otherCheck(  182,  183, "revealSpecialObject: the quartz rod, the note"),
-    otherCheck(  192,  223, "drawProvisionsPage: the Dungeon's square messages"),
-    otherCheck(  224,  255, "applyTeleportPad: the teleport pads"),
-    otherCheck( 1000, 1000, "updateHammer: the hammer before a smithy door"),
-    otherCheck( 1001, 1002, "checkFixedEncounters: the troll and goblin kings' lairs"),
+    place({.code = 3,   .handler = PLACE_HANDLER(runFountain),                           .opens = anywhere}),
+    place({.code = 35,  .handler = PLACE_HANDLER(runFountain),                           .opens = anywhere}),
+    place({.code = 4,   .handler = PLACE_HANDLER_WITH(showScenarioEntrance, wilderness), .opens = anywhere}), // a City gate
+    place({.code = 300, .handler = PLACE_HANDLER_WITH(showScenarioEntrance, wilderness), .opens = anywhere}),
+    place({.code = 5,   .handler = PLACE_HANDLER(runStairway),                           .opens = anywhere}),
+    place({.code = 10,  .handler = PLACE_HANDLER(runChapel),                             .opens = anywhere}),
+    place({.code = 12,  .handler = PLACE_HANDLER(runGuild),                              .opens = anywhere}), // the Dungeon's guilds
+    place({.code = 13,  .handler = PLACE_HANDLER(runCityStore),                          .opens = anywhere}),
+    place({.code = 15,  .handler = PLACE_HANDLER(runHovel),                              .opens = anywhere}),
+    place({.code = 16,  .handler = PLACE_HANDLER(runInn),                                .opens = cityOnly}),
+    place({.code = 16,  .handler = PLACE_HANDLER(runOracle),                             .opens = dungeonOnly}),
+    place({.code = 19,  .handler = PLACE_HANDLER(runRiverCrossing),                      .opens = anywhere}),
+    place({.code = 28,  .handler = PLACE_HANDLER(runLift),                               .opens = anywhere}),
+    place({.code = 29,  .handler = PLACE_HANDLER_WITH(visitRathskeller, rathskeller),    .opens = anywhere}),
+    place({.code = 48,  .handler = PLACE_HANDLER(runTavern),                             .opens = cityOnly}),
+    place({.code = 80,  .handler = PLACE_HANDLER(runBank),                               .opens = cityOnly}),
+    place({.code = 87,  .handler = PLACE_HANDLER(runCrypt),                              .opens = anywhere}),
+    place({.code = 112, .handler = PLACE_HANDLER(runClothingShop),                       .opens = cityOnly}),
+    place({.code = 144, .handler = PLACE_HANDLER(runSmithy),                             .opens = cityOnly}),
+    place({.code = 208, .handler = PLACE_HANDLER(runHealer),                             .opens = cityOnly}),
+    place({.code = 240, .handler = PLACE_HANDLER(runGuild),                              .opens = cityOnly}), // the City's guilds
+    place({.code = 301, .handler = PLACE_HANDLER_WITH(showScenarioEntrance, palace),     .opens = anywhere}),
+    place({.code = 302, .handler = PLACE_HANDLER(runArenaSouthGate),                     .opens = anywhere}),
+    place({.code = 303, .handler = PLACE_HANDLER(runArenaNorthGate),                     .opens = anywhere}),
+    place({.code = 304, .handler = PLACE_HANDLER(runArenaWestGate),                      .opens = anywhere}),
+    placeOnCell({.code = 7, .handler = PLACE_HANDLER(runGoblinKing), .map = 1, .x = 2,  .y = 14}),
+    placeOnCell({.code = 7, .handler = PLACE_HANDLER(runTrollKing),  .map = 1, .x = 56, .y = 57}),
+    otherCheck({.first = 0,                       .last = 0,    .name = "none: a plain cell"}),
+    otherCheck({.first = 128,                     .last = 159,  .name = "checkFixedEncounters: the Dungeon's once-only squares"}),
+    otherCheck({.first = 174,                     .last = 175,  .name = "revealSpecialObject: the marble sword, the katana"}),
+    otherCheck({.first = 182,                     .last = 183,  .name = "revealSpecialObject: the quartz rod, the note"}),
+    otherCheck({.first = firstDungeonMessageCode, .last = 223,  .name = "drawProvisionsPage: the Dungeon's square messages"}),
+    otherCheck({.first = 224,                     .last = 255,  .name = "applyTeleportPad: the teleport pads"}),
+    otherCheck({.first = 1000,                    .last = 1000, .name = "updateHammer: the hammer before a smithy door"}),
+    otherCheck({.first = 1001,                    .last = 1002, .name = "checkFixedEncounters: the troll and goblin kings' lairs"}),
 };
 // clang-format on
 

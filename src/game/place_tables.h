@@ -13,6 +13,10 @@ enum class PlaceOpens : std::int8_t { anywhere, inTheCity, inTheDungeon };
 // the tests'.
 bool placeOpensIn(PlaceOpens opens, std::int32_t scenario);
 
+// The Dungeon's square messages: code 192 shows the map's message row 0,
+// each code above it the next row.
+constexpr std::int32_t firstDungeonMessageCode = 192;
+
 enum class PlaceKind : std::int8_t {
     dispatched, // the dispatcher opens the row's handler
     otherCheck  // codes another check acts on; the row only names it
@@ -29,8 +33,10 @@ struct PlaceHandler {
     std::int32_t argument;
 };
 
-#define PLACE_HANDLER(handler) (PlaceHandler{#handler, handler, nullptr, 0})
-#define PLACE_HANDLER_WITH(handler, argument) (PlaceHandler{#handler, nullptr, handler, argument})
+#define PLACE_HANDLER(handler)                                                                     \
+    (PlaceHandler{.name = #handler, .run = handler, .runWith = nullptr, .argument = 0})
+#define PLACE_HANDLER_WITH(handler, given)                                                         \
+    (PlaceHandler{.name = #handler, .run = nullptr, .runWith = handler, .argument = given})
 
 // The same handler with the same argument, whatever the names say.
 inline bool operator==(const PlaceHandler& a, const PlaceHandler& b) {

@@ -14,39 +14,49 @@
 #include "trade/trade_hooks.h"
 #include "world/world_hooks.h"
 
+// clang-format off
 const SubsystemHooks subsystemHooks[subsystemHookCount] = {
-    {"world", resetWorldForNewCharacter, resetWorldForTests},
-    {"encounters", resetEncountersForNewCharacter, resetEncountersForTests},
-    {"items", resetItemsForNewCharacter, resetItemsForTests},
-    {"trade", resetTradeForNewCharacter, resetTradeForTests},
-    {"lodging", resetLodgingForNewCharacter, resetLodgingForTests},
-    {"guilds", resetGuildsForNewCharacter, resetGuildsForTests},
+    {.subsystem = "world",      .resetCharacter = resetWorldForNewCharacter,      .resetForTests = resetWorldForTests},
+    {.subsystem = "encounters", .resetCharacter = resetEncountersForNewCharacter, .resetForTests = resetEncountersForTests},
+    {.subsystem = "items",      .resetCharacter = resetItemsForNewCharacter,      .resetForTests = resetItemsForTests},
+    {.subsystem = "trade",      .resetCharacter = resetTradeForNewCharacter,      .resetForTests = resetTradeForTests},
+    {.subsystem = "lodging",    .resetCharacter = resetLodgingForNewCharacter,    .resetForTests = resetLodgingForTests},
+    {.subsystem = "guilds",     .resetCharacter = resetGuildsForNewCharacter,     .resetForTests = resetGuildsForTests},
 };
+// clang-format on
 
 namespace {
 
 // One seed gives one set of shops: each list keeps the order of its draws.
+// clang-format off
 const SubsystemStep newCharacterList[] = {
-    {"trade", restockSmiths},
-    {"lodging", rollTavernDrinkMenus},
-    {"lodging", rollTavernFoodMenus},
-    {"trade", restockClothingShops},
+    {.subsystem = "trade",   .run = restockSmiths},
+    {.subsystem = "lodging", .run = rollTavernDrinkMenus},
+    {.subsystem = "lodging", .run = rollTavernFoodMenus},
+    {.subsystem = "trade",   .run = restockClothingShops},
 };
+// clang-format on
 
+// clang-format off
 const SubsystemStep newDayList[] = {
-    {"trade", restockSmiths},          {"trade", restockClothingShops},
-    {"lodging", rollTavernDrinkMenus}, {"lodging", rollTavernFoodMenus},
-    {"trade", applyDailyBankInterest},
+    {.subsystem = "trade",   .run = restockSmiths},
+    {.subsystem = "trade",   .run = restockClothingShops},
+    {.subsystem = "lodging", .run = rollTavernDrinkMenus},
+    {.subsystem = "lodging", .run = rollTavernFoodMenus},
+    {.subsystem = "trade",   .run = applyDailyBankInterest},
 };
+// clang-format on
 
 // The monster and weapon tables, then the openings: the inns', the
 // taverns', and the banks' last.
+// clang-format off
 const SubsystemStep gameStartList[] = {
-    {"encounters", startEncounters},
-    {"lodging", rollInnJobOffers},
-    {"lodging", rollTavernJobOffers},
-    {"trade", rollBankJobOffers},
+    {.subsystem = "encounters", .run = startEncounters},
+    {.subsystem = "lodging",    .run = rollInnJobOffers},
+    {.subsystem = "lodging",    .run = rollTavernJobOffers},
+    {.subsystem = "trade",      .run = rollBankJobOffers},
 };
+// clang-format on
 
 } // namespace
 

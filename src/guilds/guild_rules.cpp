@@ -16,8 +16,12 @@ struct DungeonHall {
     std::int32_t guild;
 };
 
-const DungeonHall dungeonHalls[] = {{55, 0}, {138, 2}, {181, 5}, {49, 7},
-                                    {51, 8}, {50, 9},  {42, 12}, {41, 13}};
+// clang-format off
+const DungeonHall dungeonHalls[] = {
+    {.placeId = 55,  .guild = 0},  {.placeId = 138, .guild = 2},  {.placeId = 181, .guild = 5},  {.placeId = 49,  .guild = 7},
+    {.placeId = 51,  .guild = 8},  {.placeId = 50,  .guild = 9},  {.placeId = 42,  .guild = 12}, {.placeId = 41,  .guild = 13},
+};
+// clang-format on
 
 const char* const ringNames[guildCount] = {
     "Thieves Ring",    "Blue Ring",      "Light Ring",       "Green Ring",   "Red Ring",
@@ -45,49 +49,52 @@ struct Lesson {
 };
 
 const Lesson lessons[lessonGuildCount] = {
-    {{{&PlayerRecord::skill, 1}},
-     false,
-     "Master Thieves show you techniques@that improve your skill."},
-    {{{&PlayerRecord::speed, 1}},
-     true,
-     "A Mage from the Blue Wizards@Guild uses special magic to@"
-     "increase your physical speed to "},
-    {{{&PlayerRecord::wisdom, 1}},
-     true,
-     "A Mage from the Light Wizards@Guild uses special magic to@increase your wisdom to "},
-    {{{&PlayerRecord::stamina, 1}},
-     true,
-     "A Mage from the Green Wizards Academy@uses special magic to@increase your stamina to "},
-    {{{&PlayerRecord::strength, 1}},
-     true,
-     "A Mage from the Red Wizards University@uses special magic to@"
-     "increase your strength to "},
-    {{{&PlayerRecord::charisma, 1}},
-     true,
-     "A Mage from the Dark Wizards Guild@uses special magic to increase@your charm to "},
-    {{{&PlayerRecord::strength, 1},
-      {&PlayerRecord::maxHitPoints, 5},
-      {&PlayerRecord::hitPoints, 5}},
-     false,
-     "An Arch Mage from the Star Wizards@Guild uses special magic to increase@"
-     "your hit points and strength."},
-    {{{&PlayerRecord::charisma, 1}},
-     true,
-     "A Mage from the Wizards of Chaos Guild@uses special magic to increase@your charm to "},
-    {{{&PlayerRecord::wisdom, 1}},
-     true,
-     "A Mage from the Wizards of Law Guild@uses special magic to increase@your wisdom to "},
-    {{{&PlayerRecord::intelligence, 1}},
-     true,
-     "A Mage from the Guild of Order uses@special magic to increase your@intelligence to "},
-    {{{&PlayerRecord::hitPoints, 3}, {&PlayerRecord::maxHitPoints, 3}},
-     false,
-     "A Doctor from the Physicians Guild@teaches you first aid beyond what@"
-     "is commonly known. This increases@your hit points."},
-    {{{&PlayerRecord::stealth, 30}},
-     false,
-     "A Master Assassin shows you some basic@forms of hiding and quiet approach@"
-     "which increase your ability to@surprise attackers."},
+    {.changes = {{.stat = &PlayerRecord::skill, .by = 1}},
+     .showsValue = false,
+     .text = "Master Thieves show you techniques@that improve your skill."},
+    {.changes = {{.stat = &PlayerRecord::speed, .by = 1}},
+     .showsValue = true,
+     .text = "A Mage from the Blue Wizards@Guild uses special magic to@"
+             "increase your physical speed to "},
+    {.changes = {{.stat = &PlayerRecord::wisdom, .by = 1}},
+     .showsValue = true,
+     .text = "A Mage from the Light Wizards@Guild uses special magic to@increase your wisdom to "},
+    {.changes = {{.stat = &PlayerRecord::stamina, .by = 1}},
+     .showsValue = true,
+     .text =
+         "A Mage from the Green Wizards Academy@uses special magic to@increase your stamina to "},
+    {.changes = {{.stat = &PlayerRecord::strength, .by = 1}},
+     .showsValue = true,
+     .text = "A Mage from the Red Wizards University@uses special magic to@"
+             "increase your strength to "},
+    {.changes = {{.stat = &PlayerRecord::charisma, .by = 1}},
+     .showsValue = true,
+     .text = "A Mage from the Dark Wizards Guild@uses special magic to increase@your charm to "},
+    {.changes = {{.stat = &PlayerRecord::strength, .by = 1},
+                 {.stat = &PlayerRecord::maxHitPoints, .by = 5},
+                 {.stat = &PlayerRecord::hitPoints, .by = 5}},
+     .showsValue = false,
+     .text = "An Arch Mage from the Star Wizards@Guild uses special magic to increase@"
+             "your hit points and strength."},
+    {.changes = {{.stat = &PlayerRecord::charisma, .by = 1}},
+     .showsValue = true,
+     .text =
+         "A Mage from the Wizards of Chaos Guild@uses special magic to increase@your charm to "},
+    {.changes = {{.stat = &PlayerRecord::wisdom, .by = 1}},
+     .showsValue = true,
+     .text = "A Mage from the Wizards of Law Guild@uses special magic to increase@your wisdom to "},
+    {.changes = {{.stat = &PlayerRecord::intelligence, .by = 1}},
+     .showsValue = true,
+     .text = "A Mage from the Guild of Order uses@special magic to increase your@intelligence to "},
+    {.changes = {{.stat = &PlayerRecord::hitPoints, .by = 3},
+                 {.stat = &PlayerRecord::maxHitPoints, .by = 3}},
+     .showsValue = false,
+     .text = "A Doctor from the Physicians Guild@teaches you first aid beyond what@"
+             "is commonly known. This increases@your hit points."},
+    {.changes = {{.stat = &PlayerRecord::stealth, .by = 30}},
+     .showsValue = false,
+     .text = "A Master Assassin shows you some basic@forms of hiding and quiet approach@"
+             "which increase your ability to@surprise attackers."},
 };
 
 } // namespace

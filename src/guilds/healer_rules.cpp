@@ -16,7 +16,12 @@ std::int32_t times(std::int32_t price, std::int32_t multiplier) {
 
 } // namespace
 
-const HealerPriceRecord healerBasePrices = {10, 200, 20, 200, 100, 10};
+const HealerPriceRecord healerBasePrices = {.diagnose = 10,
+                                            .removeDelusions = 200,
+                                            .removeAlcohol = 20,
+                                            .cureDiseases = 200,
+                                            .cleansePoisons = 100,
+                                            .healPerHitPoint = 10};
 
 std::int32_t findHealerIndex(std::int32_t placeId) {
     return placeId == secondHealerPlaceId ? 2 : 1;

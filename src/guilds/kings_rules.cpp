@@ -21,23 +21,27 @@ struct KingTexts {
     const char* foulFriend;
 };
 
-const KingHall goblinHall = {LocationPicture::goblinKingsHall,
-                             0,
-                             2,
-                             5,
-                             goblinLyricsName,
-                             {&PlayerRecord::goblinKingMet, &PlayerRecord::goblinKingDefied,
-                              &PlayerRecord::goblinKingSlain, &PlayerRecord::goblinFightPending,
-                              &PlayerRecord::goblinRingHalfGiven}};
+const KingHall goblinHall = {.picture = LocationPicture::goblinKingsHall,
+                             .wantedItem = 0,
+                             .song = 2,
+                             .songB = 5,
+                             .lyricScript = goblinLyricsName,
+                             .flags = {.met = &PlayerRecord::goblinKingMet,
+                                       .defied = &PlayerRecord::goblinKingDefied,
+                                       .slain = &PlayerRecord::goblinKingSlain,
+                                       .fightPending = &PlayerRecord::goblinFightPending,
+                                       .ringHalfGiven = &PlayerRecord::goblinRingHalfGiven}};
 
-const KingHall trollHall = {LocationPicture::trollKingsHall,
-                            1,
-                            1,
-                            4,
-                            trollLyricsName,
-                            {&PlayerRecord::trollKingMet, &PlayerRecord::trollKingDefied,
-                             &PlayerRecord::trollKingSlain, &PlayerRecord::trollFightPending,
-                             &PlayerRecord::trollRingHalfGiven}};
+const KingHall trollHall = {.picture = LocationPicture::trollKingsHall,
+                            .wantedItem = 1,
+                            .song = 1,
+                            .songB = 4,
+                            .lyricScript = trollLyricsName,
+                            .flags = {.met = &PlayerRecord::trollKingMet,
+                                      .defied = &PlayerRecord::trollKingDefied,
+                                      .slain = &PlayerRecord::trollKingSlain,
+                                      .fightPending = &PlayerRecord::trollFightPending,
+                                      .ringHalfGiven = &PlayerRecord::trollRingHalfGiven}};
 
 const KingTexts goblinTexts = {
     "goblins! Now thou must fight the horde!",

@@ -49,52 +49,54 @@ struct PotionEffect {
 };
 
 // One row per kind, in table order: the row number is the kind.
+// clang-format off
 const PotionEffect potionEffects[] = {
-    {Field::thirst, 0, Change::addFloorZero, -2},        // Water
-    {Field::intoxication, 0, Change::add, 3},            // Wine
-    {Field::intoxication, 0, Change::add, 4},            // Spirits
-    {Field::thirst, 0, Change::addFloorZero, -3},        // Milk
-    {Field::thirst, 0, Change::addFloorZero, -3},        // Fruit Juice
-    {Field::thirst, 0, Change::addFloorZero, -2},        // Mineral Water
-    {Field::thirst, 0, Change::add, 3},                  // Saltwater
-    {Field::invisible, 0, Change::setTo, 1},             // Invisibility
-    {Field::thirst, 0, Change::add, 2},                  // Vinegar
-    {Field::hitPoints, 0, Change::add, -5},              // ACID!
-    {Field::poisons, 0, Change::setTo, 1},               // Weak Poison
-    {Field::poisons, 1, Change::setTo, 1},               // Poison!
-    {Field::poisons, 2, Change::setTo, 1},               // Strong Poison!
-    {Field::poisons, 3, Change::setTo, 1},               // DEADLY POISON!
-    {Field::hitPoints, 0, Change::addCapped, 5},         // Heal Minor Wounds
-    {Field::hitPoints, 0, Change::addCapped, 8},         // Heal Wounds
-    {Field::hitPoints, 0, Change::addCapped, 11},        // Heal Major Wounds
-    {Field::hitPoints, 0, Change::setToMaxHitPoints, 0}, // Heal All Wounds
-    {Field::poisons, everyCounter, Change::setTo, 0},    // Curing Poison
-    {Field::diseases, everyCounter, Change::setTo, 0},   // Cleansing
-    {Field::deluded, 0, Change::setTo, 1},               // Delusion
-    {Field::invulnerabilities, 0, Change::add, 8},       // Invulnerability Blunt
-    {Field::invulnerabilities, 1, Change::add, 8},       // Sharp
-    {Field::invulnerabilities, 2, Change::add, 8},       // Earth
-    {Field::invulnerabilities, 3, Change::add, 8},       // Air
-    {Field::invulnerabilities, 4, Change::add, 8},       // Fire
-    {Field::invulnerabilities, 5, Change::add, 8},       // Water
-    {Field::invulnerabilities, 6, Change::add, 8},       // Power
-    {Field::invulnerabilities, 7, Change::add, 8},       // Mental
-    {Field::invulnerabilities, 8, Change::add, 8},       // Cleric
-    {Field::noticeability, 0, Change::add, 2},           // Noticeability
-    {Field::intoxication, 0, Change::add, 65},           // Inebriation
-    {Field::strength, 0, Change::add, 1},                // Strength
-    {Field::intelligence, 0, Change::add, 1},            // Intelligence
-    {Field::charisma, 0, Change::add, 1},                // Charisma
-    {Field::charisma, 0, Change::add, -2},               // Ugliness
-    {Field::strength, 0, Change::add, -2},               // Weakness
-    {Field::intelligence, 0, Change::add, -2},           // Dumbness
-    {Field::speed, 0, Change::add, 1},                   // Fleetness: like Strength
-    {Field::speed, 0, Change::add, -2},                  // Slowness
-    {Field::protectionPlus1, 0, Change::add, 2},         // Protection +1
-    {Field::protectionPlus2, 0, Change::add, 2},         // Protection +2
-    {Field::treasureFinding, 0, Change::add, 5},         // TREASURE FINDING
-    {Field::noticeability, 0, Change::addFloorZero, -2}, // Unnoticeability
+    {.field = Field::thirst,            .counter = 0,            .change = Change::addFloorZero,      .amount = -2}, // Water
+    {.field = Field::intoxication,      .counter = 0,            .change = Change::add,               .amount = 3},  // Wine
+    {.field = Field::intoxication,      .counter = 0,            .change = Change::add,               .amount = 4},  // Spirits
+    {.field = Field::thirst,            .counter = 0,            .change = Change::addFloorZero,      .amount = -3}, // Milk
+    {.field = Field::thirst,            .counter = 0,            .change = Change::addFloorZero,      .amount = -3}, // Fruit Juice
+    {.field = Field::thirst,            .counter = 0,            .change = Change::addFloorZero,      .amount = -2}, // Mineral Water
+    {.field = Field::thirst,            .counter = 0,            .change = Change::add,               .amount = 3},  // Saltwater
+    {.field = Field::invisible,         .counter = 0,            .change = Change::setTo,             .amount = 1},  // Invisibility
+    {.field = Field::thirst,            .counter = 0,            .change = Change::add,               .amount = 2},  // Vinegar
+    {.field = Field::hitPoints,         .counter = 0,            .change = Change::add,               .amount = -5}, // ACID!
+    {.field = Field::poisons,           .counter = 0,            .change = Change::setTo,             .amount = 1},  // Weak Poison
+    {.field = Field::poisons,           .counter = 1,            .change = Change::setTo,             .amount = 1},  // Poison!
+    {.field = Field::poisons,           .counter = 2,            .change = Change::setTo,             .amount = 1},  // Strong Poison!
+    {.field = Field::poisons,           .counter = 3,            .change = Change::setTo,             .amount = 1},  // DEADLY POISON!
+    {.field = Field::hitPoints,         .counter = 0,            .change = Change::addCapped,         .amount = 5},  // Heal Minor Wounds
+    {.field = Field::hitPoints,         .counter = 0,            .change = Change::addCapped,         .amount = 8},  // Heal Wounds
+    {.field = Field::hitPoints,         .counter = 0,            .change = Change::addCapped,         .amount = 11}, // Heal Major Wounds
+    {.field = Field::hitPoints,         .counter = 0,            .change = Change::setToMaxHitPoints, .amount = 0},  // Heal All Wounds
+    {.field = Field::poisons,           .counter = everyCounter, .change = Change::setTo,             .amount = 0},  // Curing Poison
+    {.field = Field::diseases,          .counter = everyCounter, .change = Change::setTo,             .amount = 0},  // Cleansing
+    {.field = Field::deluded,           .counter = 0,            .change = Change::setTo,             .amount = 1},  // Delusion
+    {.field = Field::invulnerabilities, .counter = 0,            .change = Change::add,               .amount = 8},  // Invulnerability Blunt
+    {.field = Field::invulnerabilities, .counter = 1,            .change = Change::add,               .amount = 8},  // Sharp
+    {.field = Field::invulnerabilities, .counter = 2,            .change = Change::add,               .amount = 8},  // Earth
+    {.field = Field::invulnerabilities, .counter = 3,            .change = Change::add,               .amount = 8},  // Air
+    {.field = Field::invulnerabilities, .counter = 4,            .change = Change::add,               .amount = 8},  // Fire
+    {.field = Field::invulnerabilities, .counter = 5,            .change = Change::add,               .amount = 8},  // Water
+    {.field = Field::invulnerabilities, .counter = 6,            .change = Change::add,               .amount = 8},  // Power
+    {.field = Field::invulnerabilities, .counter = 7,            .change = Change::add,               .amount = 8},  // Mental
+    {.field = Field::invulnerabilities, .counter = 8,            .change = Change::add,               .amount = 8},  // Cleric
+    {.field = Field::noticeability,     .counter = 0,            .change = Change::add,               .amount = 2},  // Noticeability
+    {.field = Field::intoxication,      .counter = 0,            .change = Change::add,               .amount = 65}, // Inebriation
+    {.field = Field::strength,          .counter = 0,            .change = Change::add,               .amount = 1},  // Strength
+    {.field = Field::intelligence,      .counter = 0,            .change = Change::add,               .amount = 1},  // Intelligence
+    {.field = Field::charisma,          .counter = 0,            .change = Change::add,               .amount = 1},  // Charisma
+    {.field = Field::charisma,          .counter = 0,            .change = Change::add,               .amount = -2}, // Ugliness
+    {.field = Field::strength,          .counter = 0,            .change = Change::add,               .amount = -2}, // Weakness
+    {.field = Field::intelligence,      .counter = 0,            .change = Change::add,               .amount = -2}, // Dumbness
+    {.field = Field::speed,             .counter = 0,            .change = Change::add,               .amount = 1},  // Fleetness: like Strength
+    {.field = Field::speed,             .counter = 0,            .change = Change::add,               .amount = -2}, // Slowness
+    {.field = Field::protectionPlus1,   .counter = 0,            .change = Change::add,               .amount = 2},  // Protection +1
+    {.field = Field::protectionPlus2,   .counter = 0,            .change = Change::add,               .amount = 2},  // Protection +2
+    {.field = Field::treasureFinding,   .counter = 0,            .change = Change::add,               .amount = 5},  // TREASURE FINDING
+    {.field = Field::noticeability,     .counter = 0,            .change = Change::addFloorZero,      .amount = -2}, // Unnoticeability
 };
+// clang-format on
 static_assert(std::size(potionEffects) == potionKindCount, "one effect per potion kind");
 
 // What a potion of no known kind shows: harmless, like its lack of effect.

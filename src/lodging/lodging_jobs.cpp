@@ -3,17 +3,21 @@
 #include "lodging/inn_tables.h"
 #include "lodging/tavern_tables.h"
 
+// clang-format off
 const JobRecord innJobTable[3] = {
-    {"Bellhop", 10, 24, "Strength", 18},
-    {"Desk Clerk", 18, 20, "Charm", 16},
-    {"Janitor", 12, 15, "Stamina", 17},
+    {.title = "Bellhop",    .minPay = 10, .maxPay = 24, .statName = "Strength", .statMinimum = 18},
+    {.title = "Desk Clerk", .minPay = 18, .maxPay = 20, .statName = "Charm",    .statMinimum = 16},
+    {.title = "Janitor",    .minPay = 12, .maxPay = 15, .statName = "Stamina",  .statMinimum = 17},
 };
+// clang-format on
 
+// clang-format off
 const JobRecord tavernJobTable[3] = {
-    {"Bouncer", 40, 44, "Strength", 22},
-    {"Host", 20, 24, "Charm", 12},
-    {"Dish Washer", 8, 12, "Skill", 9},
+    {.title = "Bouncer",     .minPay = 40, .maxPay = 44, .statName = "Strength", .statMinimum = 22},
+    {.title = "Host",        .minPay = 20, .maxPay = 24, .statName = "Charm",    .statMinimum = 12},
+    {.title = "Dish Washer", .minPay = 8,  .maxPay = 12, .statName = "Skill",    .statMinimum = 9},
 };
+// clang-format on
 
 JobOfferRecord innJobOffers[7] = {};
 JobOfferRecord tavernJobOffers[14] = {};

@@ -19,49 +19,73 @@ template <std::size_t N> void drawAll(const PlacedText (&lines)[N]) {
     }
 }
 
+// clang-format off
 const PlacedText optionsLines[] = {
-    {17, 0, "Options"},
-    {8, 2, "( ) Save current character"},
-    {8, 4, "( ) Quit to main menu"},
-    {1, 8, "Keys"},
-    {1, 10, "F1-F7 Hotkeys for information screens"},
-    {1, 11, ", .   Toggle through information screens"},
-    {1, 12, "I K   Move forward and backward"},
-    {1, 13, "J L   Turn left and right"},
-    {1, 14, "      (Arrow keys may also be used)"},
-    {1, 15, "U     Use or equip items"},
-    {1, 16, "0-9   Select options from menus"},
-    {1, 17, "A     Display mini map"},
-    {1, 18, "M     Display full screen map"},
-    {1, 19, "W     Wait for an encounter"},
-    {1, 20, "G     Get a weapon or item"},
-    {1, 21, "D     Drop a weapon or item"},
-    {1, 22, "C     Cast a spell"},
-    {1, 23, "ESC   Display this screen"},
+    {.column = 17, .row = 0,  .text = "Options"},
+    {.column = 8,  .row = 2,  .text = "( ) Save current character"},
+    {.column = 8,  .row = 4,  .text = "( ) Quit to main menu"},
+    {.column = 1,  .row = 8,  .text = "Keys"},
+    {.column = 1,  .row = 10, .text = "F1-F7 Hotkeys for information screens"},
+    {.column = 1,  .row = 11, .text = ", .   Toggle through information screens"},
+    {.column = 1,  .row = 12, .text = "I K   Move forward and backward"},
+    {.column = 1,  .row = 13, .text = "J L   Turn left and right"},
+    {.column = 1,  .row = 14, .text = "      (Arrow keys may also be used)"},
+    {.column = 1,  .row = 15, .text = "U     Use or equip items"},
+    {.column = 1,  .row = 16, .text = "0-9   Select options from menus"},
+    {.column = 1,  .row = 17, .text = "A     Display mini map"},
+    {.column = 1,  .row = 18, .text = "M     Display full screen map"},
+    {.column = 1,  .row = 19, .text = "W     Wait for an encounter"},
+    {.column = 1,  .row = 20, .text = "G     Get a weapon or item"},
+    {.column = 1,  .row = 21, .text = "D     Drop a weapon or item"},
+    {.column = 1,  .row = 22, .text = "C     Cast a spell"},
+    {.column = 1,  .row = 23, .text = "ESC   Display this screen"},
 };
+// clang-format on
 
+// clang-format off
 const PlacedText creditHeadings[] = {
-    {1, 3, "Quorvane Z"},  {27, 3, "Version"},      {1, 6, "Game design"},
-    {1, 9, "Programming"}, {1, 12, "The world"},    {1, 15, "Pictures"},
-    {30, 15, "Fonts"},     {1, 19, "Music, songs"}, {1, 22, "Testing"},
+    {.column = 1,  .row = 3,  .text = "Quorvane Z"},
+    {.column = 27, .row = 3,  .text = "Version"},
+    {.column = 1,  .row = 6,  .text = "Game design"},
+    {.column = 1,  .row = 9,  .text = "Programming"},
+    {.column = 1,  .row = 12, .text = "The world"},
+    {.column = 1,  .row = 15, .text = "Pictures"},
+    {.column = 30, .row = 15, .text = "Fonts"},
+    {.column = 1,  .row = 19, .text = "Music, songs"},
+    {.column = 1,  .row = 22, .text = "Testing"},
 };
+// clang-format on
 
+// clang-format off
 const PlacedText creditNames[] = {
-    {1, 4, "A game by its own team"},       {27, 4, "0.75"},
-    {1, 7, "The Quorvane Z team"},          {1, 10, "The shell and world crew"},
-    {1, 13, "The mapmakers of the team"},   {1, 16, "Painted in our own tools"},
-    {1, 17, "and every glyph set by hand"}, {1, 20, "Scored and sung by the team"},
-    {1, 23, "Everyone, on every build"},
+    {.column = 1,  .row = 4,  .text = "A game by its own team"},
+    {.column = 27, .row = 4,  .text = "0.75"},
+    {.column = 1,  .row = 7,  .text = "The Quorvane Z team"},
+    {.column = 1,  .row = 10, .text = "The shell and world crew"},
+    {.column = 1,  .row = 13, .text = "The mapmakers of the team"},
+    {.column = 1,  .row = 16, .text = "Painted in our own tools"},
+    {.column = 1,  .row = 17, .text = "and every glyph set by hand"},
+    {.column = 1,  .row = 20, .text = "Scored and sung by the team"},
+    {.column = 1,  .row = 23, .text = "Everyone, on every build"},
 };
+// clang-format on
 
+// clang-format off
 const PlacedText thanksLines[] = {
-    {1, 5, "The mapmakers   The painters"},       {1, 6, "The scribes   The tune smiths"},
-    {1, 7, "The dungeon diggers   The builders"}, {1, 8, "The shopkeepers   The innkeepers"},
-    {1, 9, "The guild masters   The healers"},    {1, 10, "The testers   The bug hunters"},
-    {1, 11, "The proof readers   The tinkerers"}, {1, 12, "The lantern bearers   The scouts"},
-    {1, 13, "The coin counters   The cooks"},     {1, 14, "The bards   The storytellers"},
-    {1, 15, "The night watch   The gatekeepers"}, {1, 16, "And every player who walks in"},
+    {.column = 1, .row = 5,  .text = "The mapmakers   The painters"},
+    {.column = 1, .row = 6,  .text = "The scribes   The tune smiths"},
+    {.column = 1, .row = 7,  .text = "The dungeon diggers   The builders"},
+    {.column = 1, .row = 8,  .text = "The shopkeepers   The innkeepers"},
+    {.column = 1, .row = 9,  .text = "The guild masters   The healers"},
+    {.column = 1, .row = 10, .text = "The testers   The bug hunters"},
+    {.column = 1, .row = 11, .text = "The proof readers   The tinkerers"},
+    {.column = 1, .row = 12, .text = "The lantern bearers   The scouts"},
+    {.column = 1, .row = 13, .text = "The coin counters   The cooks"},
+    {.column = 1, .row = 14, .text = "The bards   The storytellers"},
+    {.column = 1, .row = 15, .text = "The night watch   The gatekeepers"},
+    {.column = 1, .row = 16, .text = "And every player who walks in"},
 };
+// clang-format on
 
 // One page, redrawn each frame until a key name (a close request too) comes.
 template <std::size_t H, std::size_t N>
@@ -80,7 +104,9 @@ void showCreditsPage(const PlacedText (&headings)[H], const PlacedText (&names)[
     }
 }
 
-const PlacedText thanksHeading[] = {{1, 3, "With thanks to"}};
+const PlacedText thanksHeading[] = {
+    {.column = 1, .row = 3, .text = "With thanks to"},
+};
 
 } // namespace
 

@@ -5,19 +5,39 @@
 #include "items/weapon_tables.h"
 #include "shell/random.h"
 
+// clang-format off
 const StoreItemRecord storeBattleGear[storeListSize] = {
-    {ObjectType::armour, 127, 5},  {ObjectType::armour, 52, 6},  {ObjectType::armour, 52, 7},
-    {ObjectType::armour, 27, 4},   {ObjectType::weapon, 22, 61}, {ObjectType::weapon, 27, 62},
-    {ObjectType::weapon, 47, 63},  {ObjectType::weapon, 77, 66}, {ObjectType::weapon, 102, 64},
-    {ObjectType::weapon, 127, 69}, {ObjectType::weapon, 82, 60}, {ObjectType::weapon, 102, 59},
+    {.objectType = ObjectType::armour, .price = 127, .itemId = 5},
+    {.objectType = ObjectType::armour, .price = 52,  .itemId = 6},
+    {.objectType = ObjectType::armour, .price = 52,  .itemId = 7},
+    {.objectType = ObjectType::armour, .price = 27,  .itemId = 4},
+    {.objectType = ObjectType::weapon, .price = 22,  .itemId = 61},
+    {.objectType = ObjectType::weapon, .price = 27,  .itemId = 62},
+    {.objectType = ObjectType::weapon, .price = 47,  .itemId = 63},
+    {.objectType = ObjectType::weapon, .price = 77,  .itemId = 66},
+    {.objectType = ObjectType::weapon, .price = 102, .itemId = 64},
+    {.objectType = ObjectType::weapon, .price = 127, .itemId = 69},
+    {.objectType = ObjectType::weapon, .price = 82,  .itemId = 60},
+    {.objectType = ObjectType::weapon, .price = 102, .itemId = 59},
 };
+// clang-format on
 
+// clang-format off
 const StoreItemRecord storeApparel[storeListSize] = {
-    {ObjectType::clothing, 12, 1},  {ObjectType::clothing, 17, 2},  {ObjectType::clothing, 17, 3},
-    {ObjectType::clothing, 52, 4},  {ObjectType::clothing, 62, 5},  {ObjectType::clothing, 12, 6},
-    {ObjectType::clothing, 17, 7},  {ObjectType::clothing, 22, 8},  {ObjectType::clothing, 22, 9},
-    {ObjectType::clothing, 62, 10}, {ObjectType::clothing, 62, 11}, {ObjectType::clothing, 82, 12},
+    {.objectType = ObjectType::clothing, .price = 12, .itemId = 1},
+    {.objectType = ObjectType::clothing, .price = 17, .itemId = 2},
+    {.objectType = ObjectType::clothing, .price = 17, .itemId = 3},
+    {.objectType = ObjectType::clothing, .price = 52, .itemId = 4},
+    {.objectType = ObjectType::clothing, .price = 62, .itemId = 5},
+    {.objectType = ObjectType::clothing, .price = 12, .itemId = 6},
+    {.objectType = ObjectType::clothing, .price = 17, .itemId = 7},
+    {.objectType = ObjectType::clothing, .price = 22, .itemId = 8},
+    {.objectType = ObjectType::clothing, .price = 22, .itemId = 9},
+    {.objectType = ObjectType::clothing, .price = 62, .itemId = 10},
+    {.objectType = ObjectType::clothing, .price = 62, .itemId = 11},
+    {.objectType = ObjectType::clothing, .price = 82, .itemId = 12},
 };
+// clang-format on
 
 std::string storeItemName(const StoreItemRecord& item) {
     const std::int32_t id = item.itemId;
@@ -33,14 +53,15 @@ std::string storeItemName(const StoreItemRecord& item) {
     }
 }
 
+// clang-format off
 const StoreProvision storeProvisions[storeProvisionCount] = {
-    {"1", "(1) Nourishing food packets", "food packets", 0, 6, &PlayerRecord::foodPackets},
-    {"2", "(2) Delicious water flasks", "water flasks", 1, 4, &PlayerRecord::waterFlasks},
-    {"3", "(3) Bright torches", "torches", 2, 4, &PlayerRecord::torches},
-    {"4", "(4) Reliable compasses", "compasses", storeCompassSlot, 15, &PlayerRecord::compasses},
-    {"5", "(5) Accurate timepieces", "timepieces", storeTimepieceSlot, 15,
-     &PlayerRecord::timepieces},
+    {.key = "1", .menuLine = "(1) Nourishing food packets", .word = "food packets", .stockSlot = 0,                  .price = 6,  .field = &PlayerRecord::foodPackets},
+    {.key = "2", .menuLine = "(2) Delicious water flasks",  .word = "water flasks", .stockSlot = 1,                  .price = 4,  .field = &PlayerRecord::waterFlasks},
+    {.key = "3", .menuLine = "(3) Bright torches",          .word = "torches",      .stockSlot = 2,                  .price = 4,  .field = &PlayerRecord::torches},
+    {.key = "4", .menuLine = "(4) Reliable compasses",      .word = "compasses",    .stockSlot = storeCompassSlot,   .price = 15, .field = &PlayerRecord::compasses},
+    {.key = "5", .menuLine = "(5) Accurate timepieces",     .word = "timepieces",   .stockSlot = storeTimepieceSlot, .price = 15, .field = &PlayerRecord::timepieces},
 };
+// clang-format on
 
 std::int32_t storeProvisionStock[storeProvisionCount] = {};
 

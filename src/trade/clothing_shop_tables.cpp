@@ -5,23 +5,25 @@
 
 #include "shell/random.h"
 
+// clang-format off
 const ShopRecord clothingShopTable[clothingShopCount] = {
-    {"Smiley's Shop", 1.0f, 1.53f, 40, 8, 20},
-    {"Honest Trader", 1.1f, 1.75f, 41, 8, 21},
-    {"Adventurer's Outfitters", 0.95f, 1.35f, 42, 8, 19},
-    {"Warrior's Supplies", 0.8f, 1.1f, 43, 5, 17},
-    {"General Store", 0.9f, 1.29f, 44, 5, 23},
-    {"Exclusive Outfitters", 1.1f, 1.85f, 45, 10, 15},
-    {"Rocky's Emporium", 1.0f, 1.53f, 46, 9, 17},
-    {"Best Bargain Store", 1.1f, 1.85f, 47, 9, 21},
-    {"Special Imports Store", 0.9f, 1.55f, 48, 10, 14},
-    {"Betelgeuse Sales", 0.9f, 1.43f, 49, 3, 22},
-    {"Merchant's Grotto", 1.0f, 1.64f, 50, 4, 19},
-    {"Sunset Market", 1.0f, 1.53f, 51, 9, 19},
-    {"Pauline's Emporium", 0.95f, 1.35f, 52, 11, 16},
-    {"Da Place!", 0.82f, 1.12f, 53, 8, 17},
-    {"Trade Winds", 0.95f, 1.7f, 54, 8, 17},
+    {.name = "Smiley's Shop",           .spareFactor = 1.0f,  .priceFactor = 1.53f, .placeId = 40, .openingHour = 8,  .closingHour = 20},
+    {.name = "Honest Trader",           .spareFactor = 1.1f,  .priceFactor = 1.75f, .placeId = 41, .openingHour = 8,  .closingHour = 21},
+    {.name = "Adventurer's Outfitters", .spareFactor = 0.95f, .priceFactor = 1.35f, .placeId = 42, .openingHour = 8,  .closingHour = 19},
+    {.name = "Warrior's Supplies",      .spareFactor = 0.8f,  .priceFactor = 1.1f,  .placeId = 43, .openingHour = 5,  .closingHour = 17},
+    {.name = "General Store",           .spareFactor = 0.9f,  .priceFactor = 1.29f, .placeId = 44, .openingHour = 5,  .closingHour = 23},
+    {.name = "Exclusive Outfitters",    .spareFactor = 1.1f,  .priceFactor = 1.85f, .placeId = 45, .openingHour = 10, .closingHour = 15},
+    {.name = "Rocky's Emporium",        .spareFactor = 1.0f,  .priceFactor = 1.53f, .placeId = 46, .openingHour = 9,  .closingHour = 17},
+    {.name = "Best Bargain Store",      .spareFactor = 1.1f,  .priceFactor = 1.85f, .placeId = 47, .openingHour = 9,  .closingHour = 21},
+    {.name = "Special Imports Store",   .spareFactor = 0.9f,  .priceFactor = 1.55f, .placeId = 48, .openingHour = 10, .closingHour = 14},
+    {.name = "Betelgeuse Sales",        .spareFactor = 0.9f,  .priceFactor = 1.43f, .placeId = 49, .openingHour = 3,  .closingHour = 22},
+    {.name = "Merchant's Grotto",       .spareFactor = 1.0f,  .priceFactor = 1.64f, .placeId = 50, .openingHour = 4,  .closingHour = 19},
+    {.name = "Sunset Market",           .spareFactor = 1.0f,  .priceFactor = 1.53f, .placeId = 51, .openingHour = 9,  .closingHour = 19},
+    {.name = "Pauline's Emporium",      .spareFactor = 0.95f, .priceFactor = 1.35f, .placeId = 52, .openingHour = 11, .closingHour = 16},
+    {.name = "Da Place!",               .spareFactor = 0.82f, .priceFactor = 1.12f, .placeId = 53, .openingHour = 8,  .closingHour = 17},
+    {.name = "Trade Winds",             .spareFactor = 0.95f, .priceFactor = 1.7f,  .placeId = 54, .openingHour = 8,  .closingHour = 17},
 };
+// clang-format on
 
 std::int32_t clothingShopStock[clothingShopCount][clothingShopStockSize];
 

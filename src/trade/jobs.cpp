@@ -7,11 +7,13 @@
 #include "trade/trade.h"
 #include "world/player_record.h"
 
+// clang-format off
 const JobRecord bankJobTable[3] = {
-    {"Guard", 30, 36, "Strength", 15},
-    {"File Clerk", 50, 56, "Intelligence", 20},
-    {"Coin Roller", 22, 28, "Alignment", 144},
+    {.title = "Guard",       .minPay = 30, .maxPay = 36, .statName = "Strength",     .statMinimum = 15},
+    {.title = "File Clerk",  .minPay = 50, .maxPay = 56, .statName = "Intelligence", .statMinimum = 20},
+    {.title = "Coin Roller", .minPay = 22, .maxPay = 28, .statName = "Alignment",    .statMinimum = 144},
 };
+// clang-format on
 
 JobOfferRecord bankJobOffers[3] = {};
 

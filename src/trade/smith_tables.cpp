@@ -3,40 +3,45 @@
 
 #include <algorithm>
 
+#include "items/object_buffer.h"
 #include "shell/random.h"
 
+// clang-format off
 const ShopRecord smithTable[smithCount] = {
-    {"Sharp Weaponsmiths", 1.25f, 1.65f, 55, 4, 20},
-    {"Occum's Weaponsmiths", 1.1f, 1.35f, 56, 5, 21},
-    {"Best Armorers", 1.5f, 2.4f, 57, 8, 19},
-    {"Knight's Armorers", 1.6f, 2.35f, 58, 11, 15},
+    {.name = "Sharp Weaponsmiths",   .spareFactor = 1.25f, .priceFactor = 1.65f, .placeId = 55, .openingHour = 4,  .closingHour = 20},
+    {.name = "Occum's Weaponsmiths", .spareFactor = 1.1f,  .priceFactor = 1.35f, .placeId = 56, .openingHour = 5,  .closingHour = 21},
+    {.name = "Best Armorers",        .spareFactor = 1.5f,  .priceFactor = 2.4f,  .placeId = 57, .openingHour = 8,  .closingHour = 19},
+    {.name = "Knight's Armorers",    .spareFactor = 1.6f,  .priceFactor = 2.35f, .placeId = 58, .openingHour = 11, .closingHour = 15},
 };
+// clang-format on
 
+// clang-format off
 const SmithWareRecord smithWareTable[smithWareCount] = {
-    {"a Stiletto", 178, 113, 61},
-    {"a Dagger", 178, 129, 62},
-    {"a Whip", 178, 396, 63},
-    {"a War Net", 178, 908, 57},
-    {"Padded Armor", 177, 2200, 1},
-    {"a Small Shield", 178, 2460, 60},
-    {"a Shortsword", 178, 3146, 64},
-    {"a Shield", 178, 4290, 59},
-    {"a Flail", 178, 4620, 65},
-    {"Leather Armor", 177, 4840, 2},
-    {"a Spiked Shield", 178, 6160, 58},
-    {"a Battle Axe", 178, 16930, 66},
-    {"Studded Armor", 177, 7260, 3},
-    {"a Sword", 178, 7680, 67},
-    {"a Tower Shield", 178, 9488, 56},
-    {"Ring Mail", 177, 10010, 4},
-    {"a Battle Hammer", 178, 10285, 68},
-    {"a Longsword", 178, 11193, 69},
-    {"Scale Mail", 177, 14245, 5},
-    {"Splint Mail", 177, 18975, 6},
-    {"Chain Mail", 177, 24640, 7},
-    {"Banded Armor", 177, 32000, 8},
-    {"Plate Armor", 177, 41500, 9},
+    {.name = "a Stiletto",      .objectType = ObjectType::weapon, .basePrice = 113,   .itemRef = 61},
+    {.name = "a Dagger",        .objectType = ObjectType::weapon, .basePrice = 129,   .itemRef = 62},
+    {.name = "a Whip",          .objectType = ObjectType::weapon, .basePrice = 396,   .itemRef = 63},
+    {.name = "a War Net",       .objectType = ObjectType::weapon, .basePrice = 908,   .itemRef = 57},
+    {.name = "Padded Armor",    .objectType = ObjectType::armour, .basePrice = 2200,  .itemRef = 1},
+    {.name = "a Small Shield",  .objectType = ObjectType::weapon, .basePrice = 2460,  .itemRef = 60},
+    {.name = "a Shortsword",    .objectType = ObjectType::weapon, .basePrice = 3146,  .itemRef = 64},
+    {.name = "a Shield",        .objectType = ObjectType::weapon, .basePrice = 4290,  .itemRef = 59},
+    {.name = "a Flail",         .objectType = ObjectType::weapon, .basePrice = 4620,  .itemRef = 65},
+    {.name = "Leather Armor",   .objectType = ObjectType::armour, .basePrice = 4840,  .itemRef = 2},
+    {.name = "a Spiked Shield", .objectType = ObjectType::weapon, .basePrice = 6160,  .itemRef = 58},
+    {.name = "a Battle Axe",    .objectType = ObjectType::weapon, .basePrice = 16930, .itemRef = 66},
+    {.name = "Studded Armor",   .objectType = ObjectType::armour, .basePrice = 7260,  .itemRef = 3},
+    {.name = "a Sword",         .objectType = ObjectType::weapon, .basePrice = 7680,  .itemRef = 67},
+    {.name = "a Tower Shield",  .objectType = ObjectType::weapon, .basePrice = 9488,  .itemRef = 56},
+    {.name = "Ring Mail",       .objectType = ObjectType::armour, .basePrice = 10010, .itemRef = 4},
+    {.name = "a Battle Hammer", .objectType = ObjectType::weapon, .basePrice = 10285, .itemRef = 68},
+    {.name = "a Longsword",     .objectType = ObjectType::weapon, .basePrice = 11193, .itemRef = 69},
+    {.name = "Scale Mail",      .objectType = ObjectType::armour, .basePrice = 14245, .itemRef = 5},
+    {.name = "Splint Mail",     .objectType = ObjectType::armour, .basePrice = 18975, .itemRef = 6},
+    {.name = "Chain Mail",      .objectType = ObjectType::armour, .basePrice = 24640, .itemRef = 7},
+    {.name = "Banded Armor",    .objectType = ObjectType::armour, .basePrice = 32000, .itemRef = 8},
+    {.name = "Plate Armor",     .objectType = ObjectType::armour, .basePrice = 41500, .itemRef = 9},
 };
+// clang-format on
 
 const std::int32_t armourSuitPieces[armourSuitCount][maxArmourPiecesPerSuit] = {
     {0, 1, 2, 3},     {4, 5, 6, 7},     {8, 9, 10, 11},   {12, 13, 14, -1}, {15, 16, 17, -1},

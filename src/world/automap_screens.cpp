@@ -20,15 +20,17 @@ struct LegendTile {
     std::int32_t tile;
 };
 
+// clang-format off
 constexpr LegendTile legendTiles[] = {
-    {50, MapTile::smithy},
-    {86, MapTile::shop},
-    {122, MapTile::bankOrGuild},
-    {158, MapTile::lodging},
-    {196, MapTile::foodAndDrink},
-    {228, MapTile::bankOrGuild},
-    {260, MapTile::crossingCryptOrHealer},
+    {.y = 50,  .tile = MapTile::smithy},
+    {.y = 86,  .tile = MapTile::shop},
+    {.y = 122, .tile = MapTile::bankOrGuild},
+    {.y = 158, .tile = MapTile::lodging},
+    {.y = 196, .tile = MapTile::foodAndDrink},
+    {.y = 228, .tile = MapTile::bankOrGuild},
+    {.y = 260, .tile = MapTile::crossingCryptOrHealer},
 };
+// clang-format on
 
 struct LegendLabel {
     std::int32_t column;
@@ -36,15 +38,23 @@ struct LegendLabel {
     const char* text;
 };
 
+// clang-format off
 constexpr LegendLabel cityLabels[] = {
-    {33, 0, "The City"}, {35, 2, "Smithy"},  {35, 4, "Shop"},   {35, 6, "Bank"},
-    {35, 8, "Inn"},      {35, 10, "Tavern"}, {35, 12, "Guild"}, {35, 14, "Healer"},
+    {.column = 33, .row = 0,  .text = "The City"}, {.column = 35, .row = 2,  .text = "Smithy"},
+    {.column = 35, .row = 4,  .text = "Shop"},     {.column = 35, .row = 6,  .text = "Bank"},
+    {.column = 35, .row = 8,  .text = "Inn"},      {.column = 35, .row = 10, .text = "Tavern"},
+    {.column = 35, .row = 12, .text = "Guild"},    {.column = 35, .row = 14, .text = "Healer"},
 };
+// clang-format on
 
+// clang-format off
 constexpr LegendLabel dungeonLabels[] = {
-    {33, 0, "Dungeon"}, {35, 2, "Smithy"}, {35, 3, "D & P"},  {35, 5, "Vault"},
-    {35, 7, "Retreat"}, {35, 9, "Other"},  {35, 11, "Guild"},
+    {.column = 33, .row = 0,  .text = "Dungeon"}, {.column = 35, .row = 2,  .text = "Smithy"},
+    {.column = 35, .row = 3,  .text = "D & P"},   {.column = 35, .row = 5,  .text = "Vault"},
+    {.column = 35, .row = 7,  .text = "Retreat"}, {.column = 35, .row = 9,  .text = "Other"},
+    {.column = 35, .row = 11, .text = "Guild"},
 };
+// clang-format on
 
 std::int32_t quarterOrigin(std::int32_t coordinate) {
     return coordinate < quarterCells ? 0 : quarterCells;

@@ -5,15 +5,38 @@
 #include "world/map_data.h"
 #include "world/player_record.h"
 
+// clang-format off
 const TextureSetRecord zoneTable[zoneTableSize] = {
-    {9, 10, 11, 3, 61},   {4, 5, 6, 8, 60},    {4, 5, 6, 7, 0},      {4, 5, 6, 7, 0},
-    {12, 13, 14, 18, 0},  {4, 5, 6, 7, 0},     {4, 5, 6, 7, 0},      {4, 5, 6, 7, 0},
-    {4, 5, 6, 7, 0},      {4, 5, 6, 7, 0},     {4, 5, 6, 7, 0},      {16, 17, 2, 18, 0},
-    {12, 13, 2, 15, 64},  {12, 13, 2, 19, 63}, {4, 5, 6, 7, 0},      {20, 20, 20, 7, 0},
-    {21, 22, 23, 24, 0},  {25, 26, 26, 7, 0},  {25, 26, 26, 34, 40}, {35, 35, 35, 3, 0},
-    {21, 22, 23, 42, 36}, {43, 44, 0, 45, 62}, {46, 47, 0, 45, 62},  {48, 48, 49, 50, 0},
-    {51, 51, 51, 52, 0},  {55, 56, 57, 42, 0}, {58, 59, 58, 8, 0},   {65, 66, 67, 61, 52},
+    {.wall = 9,  .door = 10, .seeThrough = 11, .floor = 3,  .ceiling = 61},
+    {.wall = 4,  .door = 5,  .seeThrough = 6,  .floor = 8,  .ceiling = 60},
+    {.wall = 4,  .door = 5,  .seeThrough = 6,  .floor = 7,  .ceiling = 0},
+    {.wall = 4,  .door = 5,  .seeThrough = 6,  .floor = 7,  .ceiling = 0},
+    {.wall = 12, .door = 13, .seeThrough = 14, .floor = 18, .ceiling = 0},
+    {.wall = 4,  .door = 5,  .seeThrough = 6,  .floor = 7,  .ceiling = 0},
+    {.wall = 4,  .door = 5,  .seeThrough = 6,  .floor = 7,  .ceiling = 0},
+    {.wall = 4,  .door = 5,  .seeThrough = 6,  .floor = 7,  .ceiling = 0},
+    {.wall = 4,  .door = 5,  .seeThrough = 6,  .floor = 7,  .ceiling = 0},
+    {.wall = 4,  .door = 5,  .seeThrough = 6,  .floor = 7,  .ceiling = 0},
+    {.wall = 4,  .door = 5,  .seeThrough = 6,  .floor = 7,  .ceiling = 0},
+    {.wall = 16, .door = 17, .seeThrough = 2,  .floor = 18, .ceiling = 0},
+    {.wall = 12, .door = 13, .seeThrough = 2,  .floor = 15, .ceiling = 64},
+    {.wall = 12, .door = 13, .seeThrough = 2,  .floor = 19, .ceiling = 63},
+    {.wall = 4,  .door = 5,  .seeThrough = 6,  .floor = 7,  .ceiling = 0},
+    {.wall = 20, .door = 20, .seeThrough = 20, .floor = 7,  .ceiling = 0},
+    {.wall = 21, .door = 22, .seeThrough = 23, .floor = 24, .ceiling = 0},
+    {.wall = 25, .door = 26, .seeThrough = 26, .floor = 7,  .ceiling = 0},
+    {.wall = 25, .door = 26, .seeThrough = 26, .floor = 34, .ceiling = 40},
+    {.wall = 35, .door = 35, .seeThrough = 35, .floor = 3,  .ceiling = 0},
+    {.wall = 21, .door = 22, .seeThrough = 23, .floor = 42, .ceiling = 36},
+    {.wall = 43, .door = 44, .seeThrough = 0,  .floor = 45, .ceiling = 62},
+    {.wall = 46, .door = 47, .seeThrough = 0,  .floor = 45, .ceiling = 62},
+    {.wall = 48, .door = 48, .seeThrough = 49, .floor = 50, .ceiling = 0},
+    {.wall = 51, .door = 51, .seeThrough = 51, .floor = 52, .ceiling = 0},
+    {.wall = 55, .door = 56, .seeThrough = 57, .floor = 42, .ceiling = 0},
+    {.wall = 58, .door = 59, .seeThrough = 58, .floor = 8,  .ceiling = 0},
+    {.wall = 65, .door = 66, .seeThrough = 67, .floor = 61, .ceiling = 52},
 };
+// clang-format on
 
 const std::int32_t zoneBackgroundPictures[zoneTableSize] = {
     15,        10, 8,         noPicture, 48, 46,        noPicture, noPicture, noPicture, noPicture,

@@ -14,34 +14,62 @@
 #include "world/map_data.h"
 #include "world/player_record.h"
 
+// clang-format off
 const TeleportPadRecord teleportPads[teleportPadCount] = {
-    {224, 18, 30, 0, 255}, {225, 18, 27, 0, 3},  {226, 19, 27, 0, 1},   {227, 15, 23, 0, 0},
-    {228, 29, 23, 0, 0},   {229, 5, 26, 0, 255}, {230, 20, 31, 0, 0},   {231, 16, 1, 0, 255},
-    {232, 11, 1, 1, 255},  {233, 17, 7, 1, 255}, {234, 17, 10, 1, 255}, {235, 11, 28, 1, 255},
-    {236, 11, 31, 1, 255}, {237, 8, 15, 1, 128}, {238, 18, 9, 2, 128},  {239, 0, 1, 2, 255},
-    {240, 0, 30, 0, 255},  {241, 1, 0, 1, 255},  {242, 30, 0, 0, 255},  {243, 31, 30, 1, 255},
-    {244, 31, 1, 3, 255},  {245, 1, 31, 3, 255}, {246, 30, 31, 2, 255}, {247, 0, 18, 5, 255},
-    {248, 13, 15, 5, 255}, {249, 3, 1, 3, 255},  {250, 3, 30, 1, 255},  {251, 11, 0, 4, 255},
-    {252, 22, 7, 1, 2},    {253, 26, 5, 1, 0},   {254, 28, 7, 1, 2},    {255, 24, 27, 2, 3},
+    {.locationCode = 224, .x = 18, .y = 30, .destination = 0, .extra = 255},
+    {.locationCode = 225, .x = 18, .y = 27, .destination = 0, .extra = 3},
+    {.locationCode = 226, .x = 19, .y = 27, .destination = 0, .extra = 1},
+    {.locationCode = 227, .x = 15, .y = 23, .destination = 0, .extra = 0},
+    {.locationCode = 228, .x = 29, .y = 23, .destination = 0, .extra = 0},
+    {.locationCode = 229, .x = 5,  .y = 26, .destination = 0, .extra = 255},
+    {.locationCode = 230, .x = 20, .y = 31, .destination = 0, .extra = 0},
+    {.locationCode = 231, .x = 16, .y = 1,  .destination = 0, .extra = 255},
+    {.locationCode = 232, .x = 11, .y = 1,  .destination = 1, .extra = 255},
+    {.locationCode = 233, .x = 17, .y = 7,  .destination = 1, .extra = 255},
+    {.locationCode = 234, .x = 17, .y = 10, .destination = 1, .extra = 255},
+    {.locationCode = 235, .x = 11, .y = 28, .destination = 1, .extra = 255},
+    {.locationCode = 236, .x = 11, .y = 31, .destination = 1, .extra = 255},
+    {.locationCode = 237, .x = 8,  .y = 15, .destination = 1, .extra = 128},
+    {.locationCode = 238, .x = 18, .y = 9,  .destination = 2, .extra = 128},
+    {.locationCode = 239, .x = 0,  .y = 1,  .destination = 2, .extra = 255},
+    {.locationCode = 240, .x = 0,  .y = 30, .destination = 0, .extra = 255},
+    {.locationCode = 241, .x = 1,  .y = 0,  .destination = 1, .extra = 255},
+    {.locationCode = 242, .x = 30, .y = 0,  .destination = 0, .extra = 255},
+    {.locationCode = 243, .x = 31, .y = 30, .destination = 1, .extra = 255},
+    {.locationCode = 244, .x = 31, .y = 1,  .destination = 3, .extra = 255},
+    {.locationCode = 245, .x = 1,  .y = 31, .destination = 3, .extra = 255},
+    {.locationCode = 246, .x = 30, .y = 31, .destination = 2, .extra = 255},
+    {.locationCode = 247, .x = 0,  .y = 18, .destination = 5, .extra = 255},
+    {.locationCode = 248, .x = 13, .y = 15, .destination = 5, .extra = 255},
+    {.locationCode = 249, .x = 3,  .y = 1,  .destination = 3, .extra = 255},
+    {.locationCode = 250, .x = 3,  .y = 30, .destination = 1, .extra = 255},
+    {.locationCode = 251, .x = 11, .y = 0,  .destination = 4, .extra = 255},
+    {.locationCode = 252, .x = 22, .y = 7,  .destination = 1, .extra = 2},
+    {.locationCode = 253, .x = 26, .y = 5,  .destination = 1, .extra = 0},
+    {.locationCode = 254, .x = 28, .y = 7,  .destination = 1, .extra = 2},
+    {.locationCode = 255, .x = 24, .y = 27, .destination = 2, .extra = 3},
 };
+// clang-format on
 
+// clang-format off
 const StairLinkRecord stairLinks[stairLinkCount] = {
-    {50, 3, 0, 49, 3, Facing::west, 1, Scenario::dungeon, 0},
-    {59, 62, 0, 59, 61, Facing::north, 1, Scenario::dungeon, 0},
-    {50, 3, 1, 49, 3, Facing::west, 0, Scenario::city, 0},
-    {59, 62, 1, 59, 63, Facing::south, 0, Scenario::city, 0},
-    {16, 17, 1, 0, 0, Facing::north, 2, Scenario::dungeon, 32},
-    {16, 48, 1, 1, 31, Facing::east, 2, Scenario::dungeon, 32},
-    {48, 48, 1, 30, 31, Facing::west, 2, Scenario::dungeon, 32},
-    {49, 17, 1, 30, 0, Facing::west, 2, Scenario::dungeon, 32},
-    {0, 1, 2, 16, 16, Facing::north, 1, Scenario::dungeon, 64},
-    {0, 31, 2, 17, 48, Facing::east, 1, Scenario::dungeon, 64},
-    {31, 0, 2, 48, 17, Facing::west, 1, Scenario::dungeon, 64},
-    {31, 31, 2, 47, 48, Facing::west, 1, Scenario::dungeon, 64},
-    {17, 12, 2, 9, 3, Facing::west, 3, Scenario::dungeon, 32},
-    {10, 3, 3, 16, 12, Facing::west, 2, Scenario::dungeon, 32},
-    {6, 15, 3, 14, 22, Facing::north, 2, Scenario::dungeon, 32},
+    {.fromX = 50, .fromY = 3,  .fromMap = 0, .toX = 49, .toY = 3,  .facing = Facing::west,  .mapNumber = 1, .scenario = Scenario::dungeon, .mapSize = 0},
+    {.fromX = 59, .fromY = 62, .fromMap = 0, .toX = 59, .toY = 61, .facing = Facing::north, .mapNumber = 1, .scenario = Scenario::dungeon, .mapSize = 0},
+    {.fromX = 50, .fromY = 3,  .fromMap = 1, .toX = 49, .toY = 3,  .facing = Facing::west,  .mapNumber = 0, .scenario = Scenario::city,    .mapSize = 0},
+    {.fromX = 59, .fromY = 62, .fromMap = 1, .toX = 59, .toY = 63, .facing = Facing::south, .mapNumber = 0, .scenario = Scenario::city,    .mapSize = 0},
+    {.fromX = 16, .fromY = 17, .fromMap = 1, .toX = 0,  .toY = 0,  .facing = Facing::north, .mapNumber = 2, .scenario = Scenario::dungeon, .mapSize = 32},
+    {.fromX = 16, .fromY = 48, .fromMap = 1, .toX = 1,  .toY = 31, .facing = Facing::east,  .mapNumber = 2, .scenario = Scenario::dungeon, .mapSize = 32},
+    {.fromX = 48, .fromY = 48, .fromMap = 1, .toX = 30, .toY = 31, .facing = Facing::west,  .mapNumber = 2, .scenario = Scenario::dungeon, .mapSize = 32},
+    {.fromX = 49, .fromY = 17, .fromMap = 1, .toX = 30, .toY = 0,  .facing = Facing::west,  .mapNumber = 2, .scenario = Scenario::dungeon, .mapSize = 32},
+    {.fromX = 0,  .fromY = 1,  .fromMap = 2, .toX = 16, .toY = 16, .facing = Facing::north, .mapNumber = 1, .scenario = Scenario::dungeon, .mapSize = 64},
+    {.fromX = 0,  .fromY = 31, .fromMap = 2, .toX = 17, .toY = 48, .facing = Facing::east,  .mapNumber = 1, .scenario = Scenario::dungeon, .mapSize = 64},
+    {.fromX = 31, .fromY = 0,  .fromMap = 2, .toX = 48, .toY = 17, .facing = Facing::west,  .mapNumber = 1, .scenario = Scenario::dungeon, .mapSize = 64},
+    {.fromX = 31, .fromY = 31, .fromMap = 2, .toX = 47, .toY = 48, .facing = Facing::west,  .mapNumber = 1, .scenario = Scenario::dungeon, .mapSize = 64},
+    {.fromX = 17, .fromY = 12, .fromMap = 2, .toX = 9,  .toY = 3,  .facing = Facing::west,  .mapNumber = 3, .scenario = Scenario::dungeon, .mapSize = 32},
+    {.fromX = 10, .fromY = 3,  .fromMap = 3, .toX = 16, .toY = 12, .facing = Facing::west,  .mapNumber = 2, .scenario = Scenario::dungeon, .mapSize = 32},
+    {.fromX = 6,  .fromY = 15, .fromMap = 3, .toX = 14, .toY = 22, .facing = Facing::north, .mapNumber = 2, .scenario = Scenario::dungeon, .mapSize = 32},
 };
+// clang-format on
 
 namespace {
 
@@ -55,8 +83,13 @@ struct StairCell {
     std::int32_t y;
     std::int32_t mapNumber;
 };
-const StairCell downwardStairs[] = {{50, 3, 0},  {59, 62, 0}, {49, 17, 1}, {16, 17, 1},
-                                    {16, 48, 1}, {48, 48, 1}, {17, 12, 2}};
+// clang-format off
+const StairCell downwardStairs[] = {
+    {.x = 50, .y = 3,  .mapNumber = 0}, {.x = 59, .y = 62, .mapNumber = 0}, {.x = 49, .y = 17, .mapNumber = 1},
+    {.x = 16, .y = 17, .mapNumber = 1}, {.x = 16, .y = 48, .mapNumber = 1}, {.x = 48, .y = 48, .mapNumber = 1},
+    {.x = 17, .y = 12, .mapNumber = 2},
+};
+// clang-format on
 
 void padDestination(const TeleportPadRecord& pad, std::int32_t& mapNumber) {
     switch (pad.destination) {

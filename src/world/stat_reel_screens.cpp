@@ -12,17 +12,31 @@
 
 StatReelRecord statReels[statReelCount];
 
+// clang-format off
 const StatReelRecord cityStatReels[statReelCount] = {
-    {8, 16, 48, 96, 2, 2},   {13, 21, 128, 96, 0, 0},  {15, 10, 208, 96, 2, 2},
-    {10, 10, 288, 96, 4, 4}, {18, 11, 368, 96, 5, 5},  {10, 12, 444, 96, 1, 1},
-    {23, 15, 528, 96, 4, 4}, {54, 47, 514, 370, 5, 5},
+    {.value = 8,  .next = 16, .x = 48,  .y = 96,  .counter = 2, .delay = 2},
+    {.value = 13, .next = 21, .x = 128, .y = 96,  .counter = 0, .delay = 0},
+    {.value = 15, .next = 10, .x = 208, .y = 96,  .counter = 2, .delay = 2},
+    {.value = 10, .next = 10, .x = 288, .y = 96,  .counter = 4, .delay = 4},
+    {.value = 18, .next = 11, .x = 368, .y = 96,  .counter = 5, .delay = 5},
+    {.value = 10, .next = 12, .x = 444, .y = 96,  .counter = 1, .delay = 1},
+    {.value = 23, .next = 15, .x = 528, .y = 96,  .counter = 4, .delay = 4},
+    {.value = 54, .next = 47, .x = 514, .y = 370, .counter = 5, .delay = 5},
 };
+// clang-format on
 
+// clang-format off
 const StatReelRecord dungeonStatReels[statReelCount] = {
-    {10, 16, 48, 96, 2, 2},  {13, 21, 128, 96, 0, 0},  {15, 10, 208, 96, 2, 2},
-    {10, 10, 288, 96, 3, 3}, {18, 11, 368, 96, 4, 4},  {10, 12, 444, 96, 1, 1},
-    {23, 15, 524, 96, 3, 3}, {54, 47, 544, 336, 5, 5},
+    {.value = 10, .next = 16, .x = 48,  .y = 96,  .counter = 2, .delay = 2},
+    {.value = 13, .next = 21, .x = 128, .y = 96,  .counter = 0, .delay = 0},
+    {.value = 15, .next = 10, .x = 208, .y = 96,  .counter = 2, .delay = 2},
+    {.value = 10, .next = 10, .x = 288, .y = 96,  .counter = 3, .delay = 3},
+    {.value = 18, .next = 11, .x = 368, .y = 96,  .counter = 4, .delay = 4},
+    {.value = 10, .next = 12, .x = 444, .y = 96,  .counter = 1, .delay = 1},
+    {.value = 23, .next = 15, .x = 524, .y = 96,  .counter = 3, .delay = 3},
+    {.value = 54, .next = 47, .x = 544, .y = 336, .counter = 5, .delay = 5},
 };
+// clang-format on
 
 namespace {
 

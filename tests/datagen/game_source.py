@@ -3,14 +3,17 @@ that hold a generator's copy of a layout to the game's. A name that is no
 longer found fails the test that asked for it, saying which."""
 import pathlib
 import re
+import sys
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "tools" / "datagen"))
+
+import cpp_source  # noqa: E402
 
 
 def _code(path):
     """The file's text without its comments."""
-    text = (ROOT / path).read_text(encoding="utf-8")
-    return re.sub(r"//[^\n]*|/\*.*?\*/", "", text, flags=re.S)
+    return cpp_source.without_comments((ROOT / path).read_text(encoding="utf-8"))
 
 
 def _body(path, name):
@@ -24,10 +27,10 @@ def _body(path, name):
 
 def constant(path, name):
     """The whole number a `constexpr ... name = N;` line gives."""
-    found = re.search(r"\bconstexpr\b[^;=]*\b%s\s*=\s*(-?\d+)\s*;" % re.escape(name), _code(path))
-    if not found:
+    found = cpp_source.constants(_code(path))
+    if name not in found:
         raise AssertionError("%s: no constant %s" % (path, name))
-    return int(found.group(1))
+    return found[name]
 
 
 def numbers(path, name):
@@ -36,6 +39,14 @@ def numbers(path, name):
 
 
 def rows(path, name):
-    """The rows of a table of braced rows, as tuples."""
-    body = _body(path, name)
-    return [tuple(int(v) for v in row.split(",")) for row in re.findall(r"\{([-\d,\s]+)\}", body)]
+    """The rows of a table of braced rows of whole numbers, each value named
+    or not, as tuples in the row's order."""
+    table = []
+    for row in cpp_source.braced(_body(path, name)):
+        named = cpp_source.fields(row)
+        values = [value for _, value in named] if named else cpp_source.split_top(row)
+        try:
+            table.append(tuple(int(value) for value in values))
+        except ValueError:
+            raise AssertionError("%s: %s has a row that is not whole numbers: {%s}" % (path, name, row))
+    return table

@@ -39,7 +39,8 @@ def copy_tree(root):
     shutil.copytree(DATAGEN, root / "tools" / "datagen",
                     ignore=shutil.ignore_patterns("__pycache__", *slow))
     (root / "src" / "game").mkdir(parents=True)
-    shutil.copy2(ROOT / "src" / "game" / "place_tables.cpp", root / "src" / "game")
+    for name in ("place_tables.cpp", "place_tables.h"):
+        shutil.copy2(ROOT / "src" / "game" / name, root / "src" / "game")
 
 
 def append(path, text):
@@ -217,8 +218,9 @@ class RealTable(unittest.TestCase):
 
     def test_the_table_of_places_and_the_textures_each_have_one_reader(self):
         inputs = {path.stem: make_data.inputs_of(path) for path in sorted(DATAGEN.glob("gen_*.py"))}
-        place_table = [name for name in inputs if "src/game/place_tables.cpp" in inputs[name]]
-        self.assertEqual(place_table, ["gen_20_maps"])
+        for table in ("src/game/place_tables.cpp", "src/game/place_tables.h"):
+            place_table = [name for name in inputs if table in inputs[name]]
+            self.assertEqual(place_table, ["gen_20_maps"], table)
         textures = [name for name in inputs
                     if any(path.startswith("tools/datagen/textures/") for path in inputs[name])]
         self.assertEqual(textures, ["gen_30_textures"])

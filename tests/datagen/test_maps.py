@@ -190,17 +190,25 @@ class PlaceTable(unittest.TestCase):
 
     def test_a_row_the_reader_cannot_follow_stops_it(self):
         start = line_of(TABLE, r"const PlaceRow placeTable\[\] = \{$")
-        bank = line_of(TABLE, r"\s*place\(\s*80, PLACE_HANDLER\(runBank\)")
+        bank = line_of(TABLE, r"\s*place\(\{\.code = 80, +\.handler = PLACE_HANDLER\(runBank\)")
         end = next(i for i in range(start, len(TABLE)) if TABLE[i] == "};")
+        bank_row = "    place({.code = 80, .handler = PLACE_HANDLER(runBank), .opens = cityOnly}),"
         cases = {
-            "a row over two lines": (with_line(TABLE, bank, "    place(80, PLACE_HANDLER(runBank),"), bank),
+            "a row over two lines":
+                (with_line(TABLE, bank, "    place({.code = 80, .handler = PLACE_HANDLER(runBank),"), bank),
             "a handler's name typed beside it":
-                (with_line(TABLE, bank, '    place(80, "runBank", runBank, cityOnly),'), bank),
+                (with_line(TABLE, bank, '    place({.code = 80, .name = "runBank", .opens = cityOnly}),'), bank),
             "a row in braces": (with_line(TABLE, bank, '    {80, "runBank", runBank, true},'), bank),
-            "two rows on a line": (with_line(TABLE, bank, TABLE[bank] + " " + TABLE[bank].strip()),
-                                   bank),
-            "a range that runs backwards": (with_line(TABLE, bank, '    otherCheck(90, 80, "x"),'),
-                                            bank),
+            "a row whose values are not named":
+                (with_line(TABLE, bank, "    place(80, PLACE_HANDLER(runBank), cityOnly),"), bank),
+            "a value named out of its shape's order":
+                (with_line(TABLE, bank, "    place({.handler = PLACE_HANDLER(runBank), .code = 80, .opens = cityOnly}),"),
+                 bank),
+            "two rows on a line": (with_line(TABLE, bank, bank_row + " " + bank_row.strip()), bank),
+            "a range that runs backwards":
+                (with_line(TABLE, bank, '    otherCheck({.first = 90, .last = 80, .name = "x"}),'), bank),
+            "a code named by no constant of the header":
+                (with_line(TABLE, bank, '    otherCheck({.first = firstBankCode, .last = 80, .name = "x"}),'), bank),
             "no end": (TABLE[:end], start),
         }
         for what, (lines, index) in cases.items():
@@ -212,6 +220,16 @@ class PlaceTable(unittest.TestCase):
                 self.assertTrue(str(raised.exception).startswith("%s:%d: " % (path, index + 1)),
                                 str(raised.exception))
 
+    def test_a_code_the_header_names_reads_as_its_number(self):
+        start = line_of(TABLE, r"const PlaceRow placeTable\[\] = \{$")
+        with tempfile.TemporaryDirectory() as tmp:
+            path = pathlib.Path(tmp) / "place_tables.cpp"
+            header = pathlib.Path(tmp) / "place_tables.h"
+            header.write_text("constexpr std::int32_t firstBankCode = 80;\n", encoding="utf-8")
+            row = '    otherCheck({.first = firstBankCode, .last = 81, .name = "x"}),'
+            path.write_text("\n".join([TABLE[start], row, "};"]), encoding="utf-8")
+            self.assertEqual(gen.read_place_codes(path, header), {80, 81})
+
 
 def tree_with_map(root, name, lines):
     """What make-data reads, copied under root, with one map replaced."""
@@ -220,6 +238,7 @@ def tree_with_map(root, name, lines):
     shutil.copytree(DATAGEN, root / "tools" / "datagen", ignore=shutil.ignore_patterns("__pycache__"))
     (root / "src" / "game").mkdir(parents=True)
     shutil.copy2(gen.PLACE_TABLE, root / "src" / "game")
+    shutil.copy2(gen.PLACE_HEADER, root / "src" / "game")
     planted = root / "tools" / "datagen" / "maps" / name
     planted.write_text("\n".join(lines), encoding="utf-8")
     return planted

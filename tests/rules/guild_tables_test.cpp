@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
+#include "guilds/guild_rules.h"
 #include "guilds/guild_tables.h"
 
 namespace {
@@ -14,10 +16,33 @@ int spellsTaughtBy(int guild) {
     return count;
 }
 
-TEST(GuildTablesTest, SpellCountsPerGuild) {
-    const int expected[guildCount] = {13, 3, 15, 3, 3, 13, 3, 16, 11, 12, 3, 3, 12, 10};
+// What a guild teaches is written once, in the spells' rows: the list its
+// screens show holds those spells, in the table's order, and nothing else.
+TEST(GuildTablesTest, EachGuildListsTheSpellsItsRowsSayItTeaches) {
     for (int g = 0; g < guildCount; ++g) {
-        EXPECT_EQ(spellsTaughtBy(g), expected[g]) << guildTable[g].name;
+        SCOPED_TRACE(guildTable[g].name);
+        std::vector<std::int32_t> taught;
+        for (int s = 0; s < spellCount; ++s) {
+            EXPECT_LE(spellTable[s].taughtBy[g], 1) << spellTable[s].name;
+            if (spellTable[s].taughtBy[g] == 1) {
+                taught.push_back(s);
+            }
+        }
+        const std::int32_t count = buildGuildSpellList(g);
+        std::vector<std::int32_t> listed;
+        for (std::int32_t slot = 0; slot < spellCount; ++slot) {
+            const GuildSpellOfferRecord& offer = guildSpellList[slot];
+            if (slot >= count) {
+                EXPECT_EQ(offer.name, "") << slot;
+                continue;
+            }
+            listed.push_back(offer.spellIndex);
+            ASSERT_GE(offer.spellIndex, 0);
+            ASSERT_LT(offer.spellIndex, spellCount);
+            EXPECT_EQ(offer.name, spellTable[offer.spellIndex].name);
+            EXPECT_EQ(offer.price, spellTable[offer.spellIndex].price);
+        }
+        EXPECT_EQ(listed, taught);
     }
 }
 

@@ -38,15 +38,18 @@ a blank. Every border side of every map must be a blocking wall, and every
 once-only square of a Dungeon level needs an open neighbour that opens
 nothing, onto which a player who runs from its fight steps back. A wall or
 cell character is given once, and every code must have a row in the game's
-table of places (PLACE_TABLE, read by read_place_codes()).
+table of places (PLACE_TABLE, read by read_place_codes(), with the named
+codes of its header, PLACE_HEADER).
 """
 import pathlib
 import re
 
 import common
+import cpp_source
 
 SOURCE_DIR = pathlib.Path(__file__).resolve().parent / "maps"
 PLACE_TABLE = pathlib.Path(__file__).resolve().parents[2] / "src" / "game" / "place_tables.cpp"
+PLACE_HEADER = PLACE_TABLE.with_suffix(".h")
 
 MAP_LIST_SIZE = 6
 CELL_CAPACITY = 4096
@@ -63,22 +66,39 @@ ONCE_ONLY_CODES = range(128, 159 + 1)
 CITY_MAP = 0
 
 
-# The place table's rows, one a line, between its first line and "};".
+# The place table's rows, one a line, between its first line and "};". Each
+# names its values, in its shape's order; a code is a number or a constant of
+# the table's header (PLACE_HEADER).
 _TABLE_START = "const PlaceRow placeTable[] = {"
+_ROW = re.compile(r"(\w+)\(\{(.*)\}\),\s*(//.*)?")
+_CODE = r"\d+|[A-Za-z_]\w*"
 _HANDLER = r"PLACE_HANDLER\(\w+\)|PLACE_HANDLER_WITH\(\w+,\s*\w+\)"
-_ROW_SHAPES = (
-    # place(code, PLACE_HANDLER(handler), opens)
-    # place(code, PLACE_HANDLER_WITH(handler, argument), opens)
-    re.compile(r"place\(\s*(\d+),\s*(?:%s),\s*\w+\)" % _HANDLER),
-    # placeOnCell(code, PLACE_HANDLER(handler), map, x, y)
-    re.compile(r"placeOnCell\(\s*(\d+),\s*(?:%s),\s*\d+,\s*\d+,\s*\d+\)" % _HANDLER),
-    # otherCheck(first, last, "name")
-    re.compile(r'otherCheck\(\s*(\d+),\s*(\d+),\s*"[^"]*"\)'),
-)
-_ROW_END = re.compile(r",\s*(//.*)?")
+_SHAPES = {
+    # place({.code = 3, .handler = PLACE_HANDLER(runFountain), .opens = anywhere}),
+    "place": (("code", _CODE), ("handler", _HANDLER), ("opens", r"\w+")),
+    # placeOnCell({.code = 7, .handler = PLACE_HANDLER(runTrollKing), .map = 1, .x = 56, .y = 57}),
+    "placeOnCell": (("code", _CODE), ("handler", _HANDLER), ("map", r"\d+"), ("x", r"\d+"), ("y", r"\d+")),
+    # otherCheck({.first = 224, .last = 255, .name = "applyTeleportPad: the teleport pads"}),
+    "otherCheck": (("first", _CODE), ("last", _CODE), ("name", r'"[^"]*"')),
+}
 
 
-def read_place_codes(path=PLACE_TABLE):
+def _place_row(text):
+    """The row's shape and its values by name; None for a line that is no
+    row of one of the shapes."""
+    found = _ROW.fullmatch(text)
+    if not found or found.group(1) not in _SHAPES:
+        return None
+    shape = _SHAPES[found.group(1)]
+    named = cpp_source.fields(found.group(2))
+    if named is None or [name for name, _ in named] != [name for name, _ in shape]:
+        return None
+    if not all(re.fullmatch(pattern, value) for (_, pattern), (_, value) in zip(shape, named)):
+        return None
+    return found.group(1), dict(named)
+
+
+def read_place_codes(path=PLACE_TABLE, header=PLACE_HEADER):
     """The location codes the place table knows, as a set.
 
     Every line of the table must be a comment or a row in one of its three
@@ -88,12 +108,21 @@ def read_place_codes(path=PLACE_TABLE):
     path = pathlib.Path(path)
     try:
         lines = path.read_text(encoding="utf-8").split("\n")
+        named_codes = cpp_source.constants(pathlib.Path(header).read_text(encoding="utf-8"))
     except OSError as error:
-        raise common.DataError("%s: the place table cannot be read: %s" % (path, error.strerror))
+        raise common.DataError("%s: the place table cannot be read: %s" % (error.filename, error.strerror))
     try:
         start = next(i for i, line in enumerate(lines) if line.strip() == _TABLE_START)
     except StopIteration:
         raise common.DataError("%s: no line %r" % (path, _TABLE_START))
+
+    def code(index, text):
+        if text.isdigit():
+            return int(text)
+        if text not in named_codes:
+            _fault(path, index + 1, "code %s: %s gives no constexpr number of that name" % (text, header))
+        return named_codes[text]
+
     codes = set()
     for index in range(start + 1, len(lines)):
         text = lines[index].strip()
@@ -103,14 +132,12 @@ def read_place_codes(path=PLACE_TABLE):
             return codes
         if not text or text.startswith("//"):
             continue
-        for shape in _ROW_SHAPES:
-            match = shape.match(text)
-            if match and _ROW_END.fullmatch(text[match.end():]):
-                break
-        else:
-            _fault(path, index + 1, "not a place row on one line: %r" % text)
-        first = int(match.group(1))
-        last = int(match.group(2)) if match.re.groups > 1 else first
+        row = _place_row(text)
+        if row is None:
+            _fault(path, index + 1, "not a place row on one line, each value named: %r" % text)
+        shape, values = row
+        first = code(index, values["first" if shape == "otherCheck" else "code"])
+        last = code(index, values["last"]) if shape == "otherCheck" else first
         if last < first:
             _fault(path, index + 1, "range %d to %d runs backwards" % (first, last))
         codes.update(range(first, last + 1))

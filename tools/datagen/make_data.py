@@ -35,7 +35,7 @@ ROOT = HERE.parents[1]
 # too, stops the run), so the name order is the only order there is.
 READS = {
     "gen_10_fonts.py": ["tools/datagen/fonts"],
-    "gen_20_maps.py": ["tools/datagen/maps", "src/game/place_tables.cpp"],
+    "gen_20_maps.py": ["tools/datagen/maps", "src/game/place_tables.cpp", "src/game/place_tables.h"],
     "gen_36_maptiles.py": ["tools/datagen/pictures/maptiles.txt"],
     "gen_38_weapons.py": ["tools/datagen/weapons"],
     "gen_39_monsters.py": ["tools/datagen/monsters"],
