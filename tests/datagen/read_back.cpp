@@ -12,7 +12,7 @@
 
 #include "encounters/encounter_hooks.h"
 #include "encounters/monster_tables.h"
-#include "encounters/weapon_tables.h"
+#include "items/weapon_tables.h"
 #include "shell/settings.h"
 #include "shell/song_font.h"
 #include "shell/song_lyrics.h"
@@ -76,7 +76,7 @@ void printMonster(int kind, const MonsterRecord& m) {
     field(key(prefix, "wisdom"), m.wisdom);
     field(key(prefix, "skill"), m.skill);
     field(key(prefix, "speed"), m.speed);
-    for (int i = 0; i < monsterArmourTypes; ++i) {
+    for (int i = 0; i < weaponDamageTypes; ++i) {
         field(key(prefix, "armourDice", i), m.armourDice[i]);
     }
     field(key(prefix, "lootFoodPackets"), m.lootFoodPackets);
