@@ -126,7 +126,10 @@ TEST_F(FloorObjects, TheNoteGreetsThePlayerByNameAndSex) {
         EXPECT_EQ(trimmed(note[2]), "Brannoc,");
         EXPECT_EQ(trimmed(note[4]), c.greeting);
         EXPECT_EQ(trimmed(note[5]), "getting this far.");
-        EXPECT_EQ(trimmed(note[7]), std::string(32, ' ') + "A friend");
+        // The signature stands 32 columns in.
+        const std::string signature = trimmed(note[7]);
+        EXPECT_EQ(signature.find_first_not_of(' '), 32u);
+        EXPECT_EQ(words(note[7]), "A friend");
         EXPECT_EQ(words(note[9]), "<<< Press SPACE to continue >>>");
         EXPECT_EQ(words(frames[2][4]), "Map Stone");
         EXPECT_TRUE(player.floorObjectTaken[9]);

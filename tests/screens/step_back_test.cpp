@@ -368,7 +368,7 @@ TEST_F(StepBackTest, EveryWayOntoACellStepsBackOffItByEveryWayOut) {
     enum class Lands { asDrawn, onAPlainCell, on, stays };
     struct Landing {
         Lands lands;
-        Cell cell;
+        Cell cell{};
     };
     const std::int32_t pad = firstTeleportPadCode;
     const std::int32_t square = firstFixedEncounterCode;
