@@ -2,9 +2,7 @@
 
 #include "items/object_buffer.h"
 #include "shell/location_pictures.h"
-
-const char* const goblinLyricsName = "goblins.txt";
-const char* const trollLyricsName = "trolls.txt";
+#include "shell/song_files.h"
 
 namespace {
 
@@ -25,7 +23,7 @@ const KingHall goblinHall = {LocationPicture::goblinKingsHall,
                              0,
                              2,
                              5,
-                             goblinLyricsName,
+                             Song::goblins,
                              {&PlayerRecord::goblinKingMet, &PlayerRecord::goblinKingDefied,
                               &PlayerRecord::goblinKingSlain, &PlayerRecord::goblinFightPending,
                               &PlayerRecord::goblinRingHalfGiven}};
@@ -34,7 +32,7 @@ const KingHall trollHall = {LocationPicture::trollKingsHall,
                             1,
                             1,
                             4,
-                            trollLyricsName,
+                            Song::trolls,
                             {&PlayerRecord::trollKingMet, &PlayerRecord::trollKingDefied,
                              &PlayerRecord::trollKingSlain, &PlayerRecord::trollFightPending,
                              &PlayerRecord::trollRingHalfGiven}};

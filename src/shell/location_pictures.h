@@ -7,7 +7,7 @@
 #include "platform/picture.h"
 
 // The location pictures by what they show: the number each visit passes to
-// enterPlace, and the row of the pictures' table in location_pictures.cpp.
+// enterPlace, and the row of locationPictureFiles.
 namespace LocationPicture {
 enum : std::int32_t {
     hovel = 1,
@@ -38,6 +38,15 @@ enum : std::int32_t {
     last = arena
 };
 }
+
+struct LocationPictureFiles {
+    std::int32_t picture;
+    const char* classic;
+    const char* newArt; // the classic picture where the new art has none
+};
+
+// Row n - 1 for picture n, under "data/images/".
+extern const LocationPictureFiles locationPictureFiles[LocationPicture::last];
 
 extern Picture locationPictureTexture;
 extern Sprite locationPictureSprite;

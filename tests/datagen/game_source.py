@@ -39,3 +39,16 @@ def rows(path, name):
     """The rows of a table of braced rows, as tuples."""
     body = _body(path, name)
     return [tuple(int(v) for v in row.split(",")) for row in re.findall(r"\{([-\d,\s]+)\}", body)]
+
+
+def named_rows(path, name):
+    """The rows of a table whose rows name their values (`{.key = value,
+    ...}`), in order, as dicts of each value's text: a string's characters,
+    or the code as it stands (`LocationPicture::tavern`)."""
+    rows = []
+    for row in re.findall(r"\{([^{}]*)\}", _body(path, name)):
+        fields = re.findall(r'\.(\w+)\s*=\s*("(?:[^"\\]|\\.)*"|[^,]+)', row)
+        if not fields:
+            raise AssertionError("%s: a row of %s names no value: {%s}" % (path, name, row.strip()))
+        rows.append({key: value[1:-1] if value.startswith('"') else value.strip() for key, value in fields})
+    return rows

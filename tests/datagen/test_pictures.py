@@ -14,40 +14,20 @@ import wave
 import numpy
 from PIL import Image
 
+import game_source
+
 DATAGEN = pathlib.Path(__file__).resolve().parents[2] / "tools" / "datagen"
 sys.path.insert(0, str(DATAGEN))
 
+import gen_33_sounds  # noqa: E402
+import gen_35_creation as creation  # noqa: E402
+
 GENERATORS = sorted(path.stem for path in DATAGEN.glob("gen_3*_*.py"))
 
-# Location pictures by number: (classic file, new-art file), as the
-# location screens load them.
-LOCATION_PICTURES = {
-    1: ("locations/retreat.png", "locations2/inn.png"),
-    2: ("locations/rathskeller.png", "locations2/rathskeller.png"),
-    3: ("locations/oDamon.png", "locations2/shop.png"),
-    4: ("locations/evilGuild.png", "locations2/guild.png"),
-    5: ("locations/goodGuild.png", "locations2/guild.png"),
-    6: ("locations/stairwayUp.png", "locations/stairwayUp.png"),
-    7: ("locations/stairwayDown.png", "locations/stairwayDown.png"),
-    8: ("locations/citySmithyNight.png", "locations/citySmithyNight.png"),
-    9: ("locations/imgCitySmithy.png", "locations2/smithy.png"),
-    10: ("locations/imgCityTavern.png", "locations2/tavern.png"),
-    11: ("locations/imgCityInn.png", "locations2/inn.png"),
-    12: ("locations/imgCityShop.png", "locations2/shop.png"),
-    13: ("locations/imgCityBank.png", "locations2/bank.png"),
-    14: ("locations/imgCityGuild.png", "locations2/guild.png"),
-    15: ("locations/imgCityHealer.png", "locations2/healer1.png"),
-    16: ("locations/trolls.png", "locations2/trolls.png"),
-    17: ("locations/goblins.png", "locations2/goblins.png"),
-    18: ("locations/chapel.png", "locations/chapel.png"),
-    19: ("locations/fountain.png", "locations/fountain.png"),
-    20: ("locations/oracle.png", "locations/oracle.png"),
-    21: ("locations/imgCityHealer.png", "locations2/healer2.png"),
-    22: ("locations/lift.png", "locations/lift.png"),
-    23: ("locations/ferry.png", "locations2/river.png"),
-    24: ("locations/undead.png", "locations2/undead.png"),
-    25: ("locations/arena.png", "locations/arena.png"),
-}
+# The location pictures of both art sets, from the game's own table.
+LOCATION_PICTURES = sorted({row[art] for row in game_source.named_rows("src/shell/location_pictures.cpp",
+                                                                        "locationPictureFiles")
+                            for art in ("classic", "newArt")})
 
 # The City's sky: picture number by daylight phase and facing.
 SKY = {
@@ -64,9 +44,9 @@ PHASES_BY_LIGHT = (1, 2, 3, 4, 5, 6, 7, 0)
 # from the creation origin, and where each gate picture stands.
 CITY_REELS = [(48, 96), (128, 96), (208, 96), (288, 96), (368, 96), (444, 96), (528, 96), (514, 370)]
 DUNGEON_REELS = [(48, 96), (128, 96), (208, 96), (288, 96), (368, 96), (444, 96), (524, 96), (544, 336)]
-GATES = (("cityGate.png", 78, CITY_REELS), ("locations2/gate3.png", 64, DUNGEON_REELS))
+GATES = ((creation.CITY_GATE, 78, CITY_REELS), (creation.DUNGEON_GATE, 64, DUNGEON_REELS))
 
-SOUNDS = ("cityDoor.wav", "citySecretDoor.wav", "dungeonDoor.wav", "dungeonSecretDoor.wav", "smithyHammer3.wav")
+SOUNDS = tuple(gen_33_sounds.SOUNDS)
 
 
 def generate(out_dir):
@@ -171,17 +151,15 @@ class GeneratedPictures(unittest.TestCase):
 
     def test_every_location_picture_exists_in_one_size(self):
         sizes = set()
-        for number, files in LOCATION_PICTURES.items():
-            for name in files:
-                with self.subTest(picture=number, file=name):
-                    with Image.open(self.images / name) as image:
-                        sizes.add(image.size)
+        for name in LOCATION_PICTURES:
+            with self.subTest(file=name):
+                with Image.open(self.images / name) as image:
+                    sizes.add(image.size)
         self.assertEqual(sizes, {(320, 72)})
 
     def test_places_look_different(self):
-        files = sorted({name for pair in LOCATION_PICTURES.values() for name in pair})
         seen = {}
-        for name in files:
+        for name in LOCATION_PICTURES:
             _, rgba = pixels(self.images / name)
             small = rgba[::4, ::4, :3].astype(float)
             for other, picture in seen.items():
