@@ -9,7 +9,7 @@
 Picture locationPictureTexture;
 Sprite locationPictureSprite;
 
-// Pictures 1 to 25, under "data/images/", in the order of their numbers.
+// Pictures 1 to 25, in the order of their numbers.
 const LocationPictureFiles locationPictureFiles[LocationPicture::last] = {
     {.picture = LocationPicture::hovel,
      .classic = "locations/retreat.png",
@@ -100,7 +100,7 @@ void loadLocationPicture(std::int32_t pictureNumber) {
     const std::string file = locationPictureFile(pictureNumber);
     if (!file.empty()) {
         // Loaded afresh on every entry; a failed load keeps the last picture.
-        locationPictureTexture.loadFromFile("data/images/" + file);
+        locationPictureTexture.loadFromFile(locationPictureFolder + file);
     }
     bindPicture(locationPictureSprite, locationPictureTexture);
     locationPictureSprite.setScale(2.0f, 2.0f);

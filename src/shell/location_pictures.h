@@ -45,7 +45,10 @@ struct LocationPictureFiles {
     const char* newArt; // the classic picture where the new art has none
 };
 
-// Row n - 1 for picture n, under "data/images/".
+// The folder the location pictures' files are named under.
+constexpr const char* locationPictureFolder = "data/images/";
+
+// Row n - 1 for picture n, under locationPictureFolder.
 extern const LocationPictureFiles locationPictureFiles[LocationPicture::last];
 
 extern Picture locationPictureTexture;

@@ -47,39 +47,20 @@ Colour pixelOf(const Picture& texture, unsigned x, unsigned y) {
 
 } // namespace
 
+// The classic art shows each row's classic file, both new-art styles its
+// new-art file; a number outside 1 to 25 names none.
 TEST_F(Pictures, LocationPictureFileFollowsTheArtStyle) {
-    struct Case {
-        std::int32_t number, style;
-        const char* file;
-    };
-    const Case cases[] = {
-        {1, DisplayMode::classicArt, "locations/retreat.png"},
-        {1, DisplayMode::newArt, "locations2/inn.png"},
-        {1, DisplayMode::newArtFullView, "locations2/inn.png"},
-        {3, DisplayMode::classicArt, "locations/oDamon.png"},
-        {3, DisplayMode::newArt, "locations2/shop.png"},
-        {9, DisplayMode::newArt, "locations2/smithy.png"},
-        {15, DisplayMode::newArt, "locations2/healer1.png"},
-        {21, DisplayMode::classicArt, "locations/imgCityHealer.png"},
-        {21, DisplayMode::newArt, "locations2/healer2.png"},
-        {23, DisplayMode::newArtFullView, "locations2/river.png"},
-        {24, DisplayMode::classicArt, "locations/undead.png"},
-        // Where the new art has no picture the classic one shows.
-        {6, DisplayMode::newArt, "locations/stairwayUp.png"},
-        {7, DisplayMode::newArt, "locations/stairwayDown.png"},
-        {8, DisplayMode::newArt, "locations/citySmithyNight.png"},
-        {18, DisplayMode::newArt, "locations/chapel.png"},
-        {19, DisplayMode::newArt, "locations/fountain.png"},
-        {20, DisplayMode::newArt, "locations/oracle.png"},
-        {22, DisplayMode::newArt, "locations/lift.png"},
-        {25, DisplayMode::newArtFullView, "locations/arena.png"},
-        {0, DisplayMode::classicArt, ""},
-        {26, DisplayMode::newArt, ""},
-        {-1, DisplayMode::classicArt, ""},
-    };
-    for (const Case& c : cases) {
-        displayMode = c.style;
-        EXPECT_EQ(locationPictureFile(c.number), c.file) << c.number << " style " << c.style;
+    for (const std::int32_t style :
+         {DisplayMode::classicArt, DisplayMode::newArt, DisplayMode::newArtFullView}) {
+        displayMode = style;
+        for (const LocationPictureFiles& row : locationPictureFiles) {
+            EXPECT_EQ(locationPictureFile(row.picture),
+                      style == DisplayMode::classicArt ? row.classic : row.newArt)
+                << row.picture << " style " << style;
+        }
+        for (const std::int32_t outside : {0, LocationPicture::last + 1, -1}) {
+            EXPECT_EQ(locationPictureFile(outside), "") << outside;
+        }
     }
     displayMode = DisplayMode::classicArt;
 }

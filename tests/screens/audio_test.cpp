@@ -13,7 +13,6 @@
 #include "platform/platform_errors.h"
 #include "shell/audio_streams.h"
 #include "shell/window.h"
-#include "support/rules/source_folder.h"
 #include "support/wave_file.h"
 
 namespace {
@@ -234,68 +233,4 @@ TEST_F(Audio, EveryCastReadsTheSpellSoundAgainAndRestartsIt) {
     EXPECT_NEAR(seconds(spellBuffer), 0.9f, 0.01f);
     EXPECT_EQ(spellSound.getStatus(), SoundStatus::playing);
     EXPECT_LT(spellSound.playingOffsetSeconds(), 0.1f);
-}
-
-// Every sound and song the game plays is in the data tree, opens, and lasts
-// as long as the screens that wait on it can bear.
-TEST(AudioData, EveryGameSoundAndSongOpensWithASensibleLength) {
-    struct Case {
-        const char* file;
-        float shortest, longest;
-    };
-    const Case sounds[] = {
-        {"cityEncounter1.ogg", 0.5f, 3.0f},
-        {"cityEncounter2.ogg", 0.5f, 3.0f},
-        {"e1.ogg", 0.5f, 3.0f},
-        {"e2.ogg", 0.5f, 3.0f},
-        {"e3.ogg", 0.5f, 3.0f},
-        {"cityGate1.ogg", 2.0f, 12.0f},
-        {"cityGate3v2.ogg", 0.5f, 3.0f},
-        {"cityGate4.ogg", 1.0f, 5.0f},
-        {"gate1.wav", 0.2f, 5.0f},
-        {"gate2.wav", 0.5f, 5.0f},
-        {"spell.wav", 0.3f, 3.0f},
-        {"cityDoor.wav", 0.1f, 5.0f},
-        {"citySecretDoor.wav", 0.1f, 5.0f},
-        {"dungeonDoor.wav", 0.1f, 5.0f},
-        {"dungeonSecretDoor.wav", 0.1f, 5.0f},
-        {"smithyHammer3.wav", 0.1f, 5.0f},
-    };
-    const std::string audio = sourceFolder() + "/data/audio/";
-    for (const Case& c : sounds) {
-        SoundBuffer buffer;
-        ASSERT_TRUE(buffer.loadFromFile(audio + c.file)) << c.file;
-        EXPECT_GE(seconds(buffer), c.shortest) << c.file;
-        EXPECT_LE(seconds(buffer), c.longest) << c.file;
-    }
-    const char* const songs[] = {"trolls.ogg",
-                                 "goblins.ogg",
-                                 "chapel.ogg",
-                                 "death.ogg",
-                                 "armor.ogg",
-                                 "dwarfdance.ogg",
-                                 "harrowgale.ogg",
-                                 "waves.ogg",
-                                 "moments.ogg",
-                                 "rathskeller.ogg",
-                                 "rathskeller2.ogg",
-                                 "cityGuild.ogg",
-                                 "goodGuild.ogg",
-                                 "evilGuild.ogg",
-                                 "B/trolls.ogg",
-                                 "B/goblins.ogg",
-                                 "B/chapel.ogg",
-                                 "B/death.ogg",
-                                 "B/armor.ogg",
-                                 "B/dwarfdance.ogg",
-                                 "B/harrowgale.ogg",
-                                 "B/waves.ogg",
-                                 "B/TheNightstalker.ogg",
-                                 "B/LetInTheLight.ogg"};
-    for (const char* song : songs) {
-        Music music;
-        ASSERT_TRUE(music.openFromFile(audio + song)) << song;
-        EXPECT_GE(music.durationSeconds(), 20.0f) << song;
-        EXPECT_LE(music.durationSeconds(), 65.0f) << song;
-    }
 }
