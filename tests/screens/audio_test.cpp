@@ -12,6 +12,8 @@
 
 #include "platform/platform_errors.h"
 #include "shell/audio_streams.h"
+#include "shell/song_files.h"
+#include "shell/sound_files.h"
 #include "shell/window.h"
 #include "support/wave_file.h"
 
@@ -111,10 +113,10 @@ TEST_F(Audio, EncounterSoundsLoadInOrderAndReplaceEachOther) {
 
 TEST_F(Audio, ALocationSongStartsOnceAndKeepsItsPlaceUntilStopped) {
     ScratchAudio folder;
-    writeTone("data/audio/trolls.ogg", 0.6f);
-    writeTone("data/audio/goblins.ogg", 0.8f);
-    writeTone("data/audio/chapel.ogg", 0.3f);
-    writeTone("data/audio/B/trolls.ogg", 1.1f);
+    writeTone(songFile(Song::trolls, false), 0.6f);
+    writeTone(songFile(Song::goblins, false), 0.8f);
+    writeTone(songFile(Song::chapel, false), 0.3f);
+    writeTone(songFile(Song::trolls, true), 1.1f);
     stopLocationMusic();
 
     playLocationMusic(3);
@@ -151,13 +153,13 @@ TEST_F(Audio, ALocationSongStartsOnceAndKeepsItsPlaceUntilStopped) {
     EXPECT_NEAR(locationMusic.durationSeconds(), 1.1f, 0.02f);
     EXPECT_EQ(locationMusic.getStatus(), SoundStatus::playing);
 
-    const char* const expected[] = {"",
-                                    "data/audio/trolls.ogg",
-                                    "data/audio/goblins.ogg",
-                                    "data/audio/chapel.ogg",
-                                    "data/audio/B/trolls.ogg",
-                                    "data/audio/B/goblins.ogg",
-                                    "data/audio/B/chapel.ogg",
+    const std::string expected[] = {"",
+                                    songFile(Song::trolls, false),
+                                    songFile(Song::goblins, false),
+                                    songFile(Song::chapel, false),
+                                    songFile(Song::trolls, true),
+                                    songFile(Song::goblins, true),
+                                    songFile(Song::chapel, true),
                                     ""};
     for (int n = 0; n <= 7; ++n) {
         EXPECT_EQ(locationSongFile(n), expected[n]) << n;
@@ -174,16 +176,17 @@ TEST_F(Audio, ALocationSongStartsOnceAndKeepsItsPlaceUntilStopped) {
     EXPECT_TRUE(locationMusicPlaying);
     EXPECT_EQ(locationMusic.getStatus(), SoundStatus::stopped);
     EXPECT_EQ(std::count(reported.begin(), reported.end(), '\n'), 1) << reported;
-    EXPECT_NE(reported.find("\"data/audio/B/chapel.ogg\""), std::string::npos) << reported;
+    EXPECT_NE(reported.find("\"" + songFile(Song::chapel, true) + "\""), std::string::npos)
+        << reported;
 }
 
 TEST_F(Audio, GateSoundsPlayOnceExceptTheDungeonsSpinningLoop) {
     ScratchAudio folder;
-    writeTone("data/audio/cityGate1.ogg", 0.5f);
-    writeTone("data/audio/cityGate3v2.ogg", 0.2f);
-    writeTone("data/audio/cityGate4.ogg", 0.3f);
-    writeTone("data/audio/gate1.wav", 0.2f);
-    writeTone("data/audio/gate2.wav", 0.2f);
+    writeTone(soundFile(SoundEffect::cityGate1), 0.5f);
+    writeTone(soundFile(SoundEffect::cityGate3), 0.2f);
+    writeTone(soundFile(SoundEffect::cityGate4), 0.3f);
+    writeTone(soundFile(SoundEffect::dungeonGate1), 0.2f);
+    writeTone(soundFile(SoundEffect::dungeonGate2), 0.2f);
     loadCityGateSounds();
     loadDungeonGateSounds();
     EXPECT_EQ(cityGate1Sound.getBuffer(), &cityGate1Buffer);
@@ -223,12 +226,12 @@ TEST_F(Audio, GateSoundsPlayOnceExceptTheDungeonsSpinningLoop) {
 
 TEST_F(Audio, EveryCastReadsTheSpellSoundAgainAndRestartsIt) {
     ScratchAudio folder;
-    writeTone("data/audio/spell.wav", 0.5f);
+    writeTone(soundFile(SoundEffect::spell), 0.5f);
     playSpellSound();
     EXPECT_EQ(spellSound.getStatus(), SoundStatus::playing);
     EXPECT_NEAR(seconds(spellBuffer), 0.5f, 0.01f);
     sleepFor(200);
-    writeTone("data/audio/spell.wav", 0.9f, 660.0f);
+    writeTone(soundFile(SoundEffect::spell), 0.9f, 660.0f);
     playSpellSound();
     EXPECT_NEAR(seconds(spellBuffer), 0.9f, 0.01f);
     EXPECT_EQ(spellSound.getStatus(), SoundStatus::playing);
