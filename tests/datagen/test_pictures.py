@@ -20,7 +20,10 @@ DATAGEN = pathlib.Path(__file__).resolve().parents[2] / "tools" / "datagen"
 sys.path.insert(0, str(DATAGEN))
 
 import gen_33_sounds  # noqa: E402
+import gen_34_header as header  # noqa: E402
 import gen_35_creation as creation  # noqa: E402
+import gen_36_maptiles as maptiles  # noqa: E402
+import gen_37_encounters as encounters  # noqa: E402
 
 GENERATORS = sorted(path.stem for path in DATAGEN.glob("gen_3*_*.py"))
 
@@ -169,8 +172,8 @@ class GeneratedPictures(unittest.TestCase):
     # ------------------------------------------------------------ header
 
     def test_banners_keep_the_text_rows_dark(self):
-        for name, size, rows in (("cityBanner.png", (640, 110), [1 + 18 * r for r in range(6)]),
-                                 ("cityBannerStatusLine.png", (640, 20), [1])):
+        for name, size, rows in ((header.BANNER, (640, 110), [1 + 18 * r for r in range(6)]),
+                                 (header.STATUS_LINE, (640, 20), [1])):
             with self.subTest(banner=name):
                 _, rgba = pixels(self.images / name)
                 self.assertEqual((rgba.shape[1], rgba.shape[0]), size)
@@ -181,23 +184,23 @@ class GeneratedPictures(unittest.TestCase):
 
     def test_compass_faces(self):
         faces = {}
-        for suffix in "nswe":
-            _, rgba = pixels(self.images / ("compass_%s.png" % suffix))
+        for name, heading in header.COMPASS_FACES.items():
+            _, rgba = pixels(self.images / name)
             self.assertEqual(rgba.shape, (128, 128, 4))
             self.assertEqual(rgba[0, 0, 3], 0, "corner not clear")
             self.assertEqual(rgba[64, 64, 3], 255)
-            faces[suffix] = rgba
+            faces[heading] = rgba
         # The faces differ (each shows its heading on top).
-        self.assertGreater(numpy.abs(faces["n"] - faces["e"]).mean(), 1.0)
-        self.assertGreater(numpy.abs(faces["s"] - faces["w"]).mean(), 1.0)
+        self.assertGreater(numpy.abs(faces[0] - faces[90]).mean(), 1.0)
+        self.assertGreater(numpy.abs(faces[180] - faces[270]).mean(), 1.0)
 
     # ------------------------------------------------------------ creation
 
     def test_reel_digits_share_one_size(self):
-        for prefix in ("", "c"):
+        for digits in (creation.DUNGEON_DIGITS, creation.CITY_DIGITS):
             cells = []
-            for digit in range(10):
-                mode, rgba = pixels(self.images / ("%s%d.png" % (prefix, digit)))
+            for name in digits:
+                mode, rgba = pixels(self.images / name)
                 self.assertEqual(rgba.shape, (16, 32, 4))
                 self.assertTrue((rgba[:, :, 3] == 255).all())
                 cells.append(rgba.tobytes())
@@ -224,7 +227,7 @@ class GeneratedPictures(unittest.TestCase):
     # ------------------------------------------------------------ map tiles
 
     def test_map_tiles(self):
-        _, sheet = pixels(self.images / "maptiles.png")
+        _, sheet = pixels(self.images / maptiles.PICTURES[0])
         self.assertEqual(sheet.shape, (64, 128, 4))
 
         def tile(n):
@@ -248,7 +251,7 @@ class GeneratedPictures(unittest.TestCase):
     # ------------------------------------------------------------ encounters
 
     def test_encounter_sheet_layout(self):
-        _, sheet = pixels(self.images / "encounters" / "encounters.png")
+        _, sheet = pixels(self.images / encounters.PICTURES[0])
         self.assertEqual(sheet.shape, (13 * 128, 8 * 64, 4))
         for frame in (0, 7, 8, 103):
             x, y = 64 * (frame % 8), 128 * (frame // 8)
@@ -257,16 +260,14 @@ class GeneratedPictures(unittest.TestCase):
             self.assertEqual(cell[0, 0], 0, frame)
 
     def test_encounter_frames_hold_moving_figures(self):
-        import gen_37_encounters
-
-        _, sheet = pixels(self.images / "encounters" / "encounters.png")
+        _, sheet = pixels(self.images / encounters.PICTURES[0])
 
         def cell(frame):
             x, y = 64 * (frame % 8), 128 * (frame // 8)
             return sheet[y : y + 128, x : x + 64]
 
         covered = []
-        for first, last, name, _ in gen_37_encounters.SPRITES:
+        for first, last, name, _ in encounters.SPRITES:
             covered.extend(range(first, last + 1))
             for frame in range(first, last + 1):
                 alpha = cell(frame)[:, :, 3]
