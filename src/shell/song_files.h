@@ -9,6 +9,7 @@
 // The songs, in the order of their rows in songFiles.
 namespace Song {
 enum : std::int32_t {
+    none = -1,
     trolls,
     goblins,
     chapel,
@@ -35,17 +36,18 @@ struct SongFiles {
     // plays no such song.
     const char* firstSet;
     const char* secondSet;
-    // The words' script: a bare name, read from the music set's folder
-    // (lyricScriptPath); "" for a tune without words.
-    const char* lyrics;
+    // The song whose words run with this one (Song::none for a tune without
+    // words): their script is named after that song's file and read from
+    // the music set's folder (lyricScriptPath).
+    std::int32_t wordsOf;
 };
 
 extern const SongFiles songFiles[Song::count];
 
 // The song's file in the music set; "" for a number outside the table.
 std::string songFile(std::int32_t song, bool musicSetB);
-// The bare name of the song's words; "" for a tune without words or a
-// number outside the table.
+// The bare name of the script of the song's words; "" for a tune without
+// words or a number outside the table.
 std::string songLyricScript(std::int32_t song);
 // Where a script of words is read: the music set's folder and its name.
 std::string lyricScriptPath(const std::string& name, bool musicSetB);

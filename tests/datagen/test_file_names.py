@@ -56,14 +56,21 @@ class FileNames(unittest.TestCase):
         self.assertSameNames(game, generated, "sounds")
 
     def test_the_songs_and_their_words_are_those_generated(self):
+        rows = {row["song"]: row for row in game_source.named_rows(*SONGS)}
         songs, words = set(), set()
-        for row in game_source.named_rows(*SONGS):
-            # The words are read from the folder of the set that plays the song.
+        for row in rows.values():
+            # A song's words are named after the file of the song they belong
+            # to, and read from the folder of the set that plays it.
+            words_of = rows.get(row["wordsOf"])
+            script = None
+            if words_of:
+                file = words_of["firstSet"] or words_of["secondSet"]
+                script = file.rsplit("/", 1)[-1].rsplit(".", 1)[0] + ".txt"
             for set_folder, key in (("", "firstSet"), ("B/", "secondSet")):
                 if row[key]:
                     songs.add(under("data/audio/", row[key], row["song"]))
-                    if row["lyrics"]:
-                        words.add(set_folder + row["lyrics"])
+                    if script:
+                        words.add(set_folder + script)
         generated = {(folder + "/" if folder else "") + name + ".ogg"
                      for name, folders in gen_41_songs.SONGS.items() for folder in folders}
         self.assertSameNames(songs, generated, "songs")

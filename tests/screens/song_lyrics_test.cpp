@@ -413,8 +413,9 @@ TEST_F(SongLyrics, TheGamesScriptsPlayThrough) {
     std::set<std::string> files;
     for (const SongFiles& song : songFiles) {
         for (const bool musicSetB : {false, true}) {
-            if (*song.lyrics != '\0' && !songFile(song.song, musicSetB).empty()) {
-                files.insert(sourceFolder() + "/" + lyricScriptPath(song.lyrics, musicSetB));
+            const std::string words = songLyricScript(song.song);
+            if (!words.empty() && !songFile(song.song, musicSetB).empty()) {
+                files.insert(sourceFolder() + "/" + lyricScriptPath(words, musicSetB));
             }
         }
     }
