@@ -3,6 +3,7 @@
 
 #include "shell/audio.h"
 #include "shell/place_kit.h"
+#include "shell/song_files.h"
 #include "shell/song_lyrics.h"
 #include "shell/status_header.h"
 #include "shell/window.h"
@@ -12,7 +13,7 @@ namespace {
 
 // Starting the song again restarts its words too.
 void playDeathSong() {
-    loadLyricScript("death.txt");
+    loadLyricScript(songLyricScript(Song::death));
     playDeathMusic(player.musicSetB);
 }
 

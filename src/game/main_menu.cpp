@@ -10,6 +10,7 @@
 #include "platform/picture.h"
 #include "shell/fixed_screens.h"
 #include "shell/input.h"
+#include "shell/picture_files.h"
 #include "shell/settings.h"
 #include "shell/text_console.h"
 #include "shell/window.h"
@@ -62,7 +63,7 @@ void enableCharacterCreation() {
 }
 
 void loadLogo() {
-    logoTexture.loadFromFile("data/images/logo640x240.png");
+    logoTexture.loadFromFile(pictureFile(GamePicture::logo));
     logoSprite.setTexture(logoTexture, true);
     logoSprite.setPosition(static_cast<float>((windowWidth - 640) / 2),
                            static_cast<float>((windowHeight - 420) / 2));

@@ -17,6 +17,7 @@
 #include "shell/location_pictures.h"
 #include "shell/place_kit.h"
 #include "shell/prompts.h"
+#include "shell/song_files.h"
 #include "shell/song_frame.h"
 #include "shell/text_console.h"
 #include "world/building_cells.h"
@@ -395,12 +396,12 @@ void resignation() {
 // The song by scenario and the guild's kind.
 PlaceSong guildSong() {
     if (player.scenario == Scenario::city) {
-        return {"data/audio/cityGuild.ogg", "goodGuild.txt"};
+        return placeSong(Song::cityGuild);
     }
     if (guildTable[currentGuild].kind == GuildKind::evil) {
-        return {"data/audio/evilGuild.ogg", "evilGuild.txt"};
+        return placeSong(Song::evilGuild);
     }
-    return {"data/audio/goodGuild.ogg", "goodGuild.txt"};
+    return placeSong(Song::goodGuild);
 }
 
 std::int32_t guildPicture() {

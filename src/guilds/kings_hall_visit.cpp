@@ -11,6 +11,7 @@
 #include "shell/game_frames.h"
 #include "shell/place_kit.h"
 #include "shell/place_kit_loop.h"
+#include "shell/song_files.h"
 #include "shell/song_frame.h"
 #include "shell/song_lyrics.h"
 #include "shell/text_console.h"
@@ -43,7 +44,7 @@ void runKingsHall(King king) {
     // The song and its lyrics start once on entry, whichever screen comes
     // first: a missing script reports itself once, not on every frame.
     playLocationMusic(kingSongNumber(king, player.musicSetB));
-    loadLyricScript(hall.lyricScript);
+    loadLyricScript(songLyricScript(hall.wordsOf));
     KingScreen screen = kingFirstScreen(isQuestItemCarried(hall.wantedItem) != 0);
     while (screen != KingScreen::leave) {
         const bool carried = isQuestItemCarried(hall.wantedItem) != 0;

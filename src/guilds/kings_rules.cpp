@@ -2,9 +2,7 @@
 
 #include "items/object_buffer.h"
 #include "shell/location_pictures.h"
-
-const char* const goblinLyricsName = "goblins.txt";
-const char* const trollLyricsName = "trolls.txt";
+#include "shell/song_files.h"
 
 namespace {
 
@@ -25,7 +23,7 @@ const KingHall goblinHall = {.picture = LocationPicture::goblinKingsHall,
                              .wantedItem = 0,
                              .song = 2,
                              .songB = 5,
-                             .lyricScript = goblinLyricsName,
+                             .wordsOf = Song::goblins,
                              .flags = {.met = &PlayerRecord::goblinKingMet,
                                        .defied = &PlayerRecord::goblinKingDefied,
                                        .slain = &PlayerRecord::goblinKingSlain,
@@ -36,7 +34,7 @@ const KingHall trollHall = {.picture = LocationPicture::trollKingsHall,
                             .wantedItem = 1,
                             .song = 1,
                             .songB = 4,
-                            .lyricScript = trollLyricsName,
+                            .wordsOf = Song::trolls,
                             .flags = {.met = &PlayerRecord::trollKingMet,
                                       .defied = &PlayerRecord::trollKingDefied,
                                       .slain = &PlayerRecord::trollKingSlain,

@@ -13,10 +13,6 @@ enum class King { goblin, troll };
 
 enum class KingScreen { greeting, choice, challenge, thanks, leave };
 
-// The lyric scripts' names.
-extern const char* const goblinLyricsName;
-extern const char* const trollLyricsName;
-
 // One king's five flags in the player record.
 struct KingFlags {
     PlayerField<bool> met;
@@ -31,7 +27,7 @@ struct KingHall {
     std::int32_t wantedItem; // quest item row
     std::int32_t song;       // first music set
     std::int32_t songB;      // second music set
-    const char* lyricScript;
+    std::int32_t wordsOf;    // the song of songFiles whose words the hall shows
     KingFlags flags;
 };
 

@@ -4,6 +4,7 @@
 
 #include "lodging/rathskeller_texts.h"
 #include "shell/counts.h"
+#include "shell/song_files.h"
 #include "world/player_record.h"
 
 std::int32_t rathskellerHostMood = 0;
@@ -153,6 +154,6 @@ StrangerVisit pickStranger(std::int32_t descriptionRoll, std::int32_t lineRoll,
             mealPrice};
 }
 
-const char* rathskellerTuneFor(std::int32_t roll) {
-    return roll == 1 ? "data/audio/rathskeller.ogg" : "data/audio/rathskeller2.ogg";
+std::int32_t rathskellerTuneFor(std::int32_t roll) {
+    return roll == 1 ? Song::rathskeller : Song::rathskeller2;
 }

@@ -67,4 +67,4 @@ StrangerVisit pickStranger(std::int32_t descriptionRoll, std::int32_t lineRoll,
                            std::int32_t mealPrice);
 
 // The tune of a visit by its roll (0 to 2): 1 plays the first, else the second.
-const char* rathskellerTuneFor(std::int32_t roll);
+std::int32_t rathskellerTuneFor(std::int32_t roll);

@@ -280,8 +280,8 @@ void visitRathskeller(std::int32_t /*locationCode*/) {
     roundPrice = randomBetween(5, 20);
     rollRathskellerMenu();
     greeting = rathskellerGreetingFor(rathskellerHostMood, player.name);
-    // Every visit draws its tune after its menu; the tune has no words.
-    startPlaceSong(visit, {rathskellerTuneFor(randomBetween(0, 2)), ""});
+    // Every visit draws its tune after its menu.
+    startPlaceSong(visit, placeSong(rathskellerTuneFor(randomBetween(0, 2))));
     runRathskeller();
     leavePlace(visit);
 }

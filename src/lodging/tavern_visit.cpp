@@ -77,8 +77,7 @@ void showShortPurse() {
 
 // The song is picked once the first welcome frame is drawn.
 void pickSong() {
-    const TavernSong song = tavernSong(randomBetween(1, 5), player.musicSetB);
-    startPlaceSong(visit, {song.musicFile, song.lyricScript});
+    startPlaceSong(visit, placeSong(tavernSong(randomBetween(1, 5), player.musicSetB)));
     songStarted = true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "shell/counts.h"
 #include "shell/number_format.h"
+#include "shell/song_files.h"
 #include "world/player_record.h"
 
 namespace {
@@ -103,18 +104,14 @@ bool giveFreeMeal(PlayerRecord& who, std::int32_t standing) {
     return true;
 }
 
-TavernSong tavernSong(std::int32_t r, bool musicSetB) {
-    static const char* const names[5] = {"dwarfdance", "harrowgale", "waves", "moments",
-                                         "TheNightstalker"};
+std::int32_t tavernSong(std::int32_t r, bool musicSetB) {
+    static const std::int32_t songs[5] = {Song::dwarfdance, Song::harrowgale, Song::waves,
+                                          Song::moments, Song::theNightstalker};
     const std::int32_t row = (r >= 1 && r <= 5) ? r - 1 : 0;
-    std::string name = names[row];
     if (musicSetB && row == 3) {
-        name = "LetInTheLight";
+        return Song::letInTheLight;
     }
-    // The last song lives only in the second set's folder.
-    const bool inSecondSet = musicSetB || row == 4;
-    return {std::string(inSecondSet ? "data/audio/B/" : "data/audio/") + name + ".ogg",
-            name + ".txt"};
+    return songs[row];
 }
 
 std::int32_t tavernPriceColumn(std::int32_t price) {

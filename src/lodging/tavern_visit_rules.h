@@ -42,13 +42,9 @@ std::string roundReaction(std::int32_t standing, const std::string& playerName);
 bool giveFreeDrink(PlayerRecord& who, std::int32_t standing);
 bool giveFreeMeal(PlayerRecord& who, std::int32_t standing);
 
-// The song of roll r (1 to 5) in the chosen music set: its music file and its
-// lyric script; r outside 1 to 5 is taken as 1.
-struct TavernSong {
-    std::string musicFile;
-    std::string lyricScript;
-};
-TavernSong tavernSong(std::int32_t r, bool musicSetB);
+// The song (of songFiles, song_files.h) of roll r (1 to 5) in the chosen
+// music set; r outside 1 to 5 is taken as 1.
+std::int32_t tavernSong(std::int32_t r, bool musicSetB);
 
 // Where a drink or dish price starts on its list row: column 30 up to 999;
 // a longer price moves left so that a blank still stands before "coppers".

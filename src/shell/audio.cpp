@@ -2,6 +2,8 @@
 #include "shell/audio.h"
 
 #include "shell/audio_streams.h"
+#include "shell/song_files.h"
+#include "shell/sound_files.h"
 
 bool locationMusicPlaying = false;
 
@@ -10,16 +12,15 @@ namespace {
 Music placeMusic;
 bool placeMusicOpen = false;
 
-const char* const encounterSoundFiles[encounterSoundCount] = {
-    "data/audio/cityEncounter2.ogg", "data/audio/cityEncounter1.ogg", "data/audio/e1.ogg",
-    "data/audio/e2.ogg", "data/audio/e3.ogg"};
+const std::int32_t encounterSounds[encounterSoundCount] = {
+    SoundEffect::cityEncounter2, SoundEffect::cityEncounter1, SoundEffect::dungeonEncounter1,
+    SoundEffect::dungeonEncounter2, SoundEffect::dungeonEncounter3};
 
-const char* const locationSongFiles[6] = {"data/audio/trolls.ogg",    "data/audio/goblins.ogg",
-                                          "data/audio/chapel.ogg",    "data/audio/B/trolls.ogg",
-                                          "data/audio/B/goblins.ogg", "data/audio/B/chapel.ogg"};
+// Location songs 1 to 3 in the first music set, 4 to 6 the same in the second.
+const std::int32_t locationSongs[3] = {Song::trolls, Song::goblins, Song::chapel};
 
-void loadAndAttach(SoundBuffer& buffer, Sound& sound, const char* file) {
-    buffer.loadFromFile(file);
+void loadAndAttach(SoundBuffer& buffer, Sound& sound, std::int32_t soundEffect) {
+    buffer.loadFromFile(soundFile(soundEffect));
     sound.setBuffer(buffer);
 }
 
@@ -32,7 +33,7 @@ void playFromStart(Sound& sound) {
 
 void loadEncounterSounds() {
     for (int i = 0; i < encounterSoundCount; ++i) {
-        encounterSoundBuffers[i].loadFromFile(encounterSoundFiles[i]);
+        encounterSoundBuffers[i].loadFromFile(soundFile(encounterSounds[i]));
     }
 }
 
@@ -53,7 +54,7 @@ std::string locationSongFile(std::int32_t n) {
     if (n < 1 || n > 6) {
         return "";
     }
-    return locationSongFiles[n - 1];
+    return songFile(locationSongs[(n - 1) % 3], n > 3);
 }
 
 void playLocationMusic(std::int32_t n) {
@@ -104,14 +105,14 @@ bool isPlaceMusicPlaying() {
 }
 
 void loadCityGateSounds() {
-    loadAndAttach(cityGate1Buffer, cityGate1Sound, "data/audio/cityGate1.ogg");
-    loadAndAttach(cityGate3Buffer, cityGate3Sound, "data/audio/cityGate3v2.ogg");
-    loadAndAttach(cityGate4Buffer, cityGate4Sound, "data/audio/cityGate4.ogg");
+    loadAndAttach(cityGate1Buffer, cityGate1Sound, SoundEffect::cityGate1);
+    loadAndAttach(cityGate3Buffer, cityGate3Sound, SoundEffect::cityGate3);
+    loadAndAttach(cityGate4Buffer, cityGate4Sound, SoundEffect::cityGate4);
 }
 
 void loadDungeonGateSounds() {
-    loadAndAttach(dungeonGate1Buffer, dungeonGate1Sound, "data/audio/gate1.wav");
-    loadAndAttach(dungeonGate2Buffer, dungeonGate2Sound, "data/audio/gate2.wav");
+    loadAndAttach(dungeonGate1Buffer, dungeonGate1Sound, SoundEffect::dungeonGate1);
+    loadAndAttach(dungeonGate2Buffer, dungeonGate2Sound, SoundEffect::dungeonGate2);
     dungeonGate1Sound.setLoop(true);
 }
 
@@ -145,12 +146,11 @@ bool isCityGate4Playing() {
 }
 
 void loadMazeSounds() {
-    loadAndAttach(cityDoorBuffer, cityDoorSound, "data/audio/cityDoor.wav");
-    loadAndAttach(citySecretDoorBuffer, citySecretDoorSound, "data/audio/citySecretDoor.wav");
-    loadAndAttach(dungeonDoorBuffer, dungeonDoorSound, "data/audio/dungeonDoor.wav");
-    loadAndAttach(dungeonSecretDoorBuffer, dungeonSecretDoorSound,
-                  "data/audio/dungeonSecretDoor.wav");
-    loadAndAttach(smithyHammerBuffer, smithyHammerSound, "data/audio/smithyHammer3.wav");
+    loadAndAttach(cityDoorBuffer, cityDoorSound, SoundEffect::cityDoor);
+    loadAndAttach(citySecretDoorBuffer, citySecretDoorSound, SoundEffect::citySecretDoor);
+    loadAndAttach(dungeonDoorBuffer, dungeonDoorSound, SoundEffect::dungeonDoor);
+    loadAndAttach(dungeonSecretDoorBuffer, dungeonSecretDoorSound, SoundEffect::dungeonSecretDoor);
+    loadAndAttach(smithyHammerBuffer, smithyHammerSound, SoundEffect::smithyHammer);
     smithyHammerSound.setLoop(true);
 }
 
@@ -171,8 +171,7 @@ void stopSmithyHammer() {
 
 bool playDeathMusic(bool musicSetB) {
     deathMusic.stop();
-    const bool opened =
-        deathMusic.openFromFile(musicSetB ? "data/audio/B/death.ogg" : "data/audio/death.ogg");
+    const bool opened = deathMusic.openFromFile(songFile(Song::death, musicSetB));
     if (opened) {
         deathMusic.play();
     }
@@ -186,7 +185,7 @@ void stopDeathMusic() {
 void playSpellSound() {
     // Loading a buffer stops the sounds that use it, so a second cast
     // restarts the sound from its beginning.
-    spellBuffer.loadFromFile("data/audio/spell.wav");
+    spellBuffer.loadFromFile(soundFile(SoundEffect::spell));
     spellSound.setBuffer(spellBuffer);
     spellSound.play();
 }

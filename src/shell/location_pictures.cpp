@@ -9,49 +9,90 @@
 Picture locationPictureTexture;
 Sprite locationPictureSprite;
 
-namespace {
-
-struct LocationPictureFiles {
-    const char* classic;
-    const char* newArt; // the classic picture where the new art has none
+// Pictures 1 to 25, in the order of their numbers.
+const LocationPictureFiles locationPictureFiles[LocationPicture::last] = {
+    {.picture = LocationPicture::hovel,
+     .classic = "locations/retreat.png",
+     .newArt = "locations2/inn.png"},
+    {.picture = LocationPicture::rathskeller,
+     .classic = "locations/rathskeller.png",
+     .newArt = "locations2/rathskeller.png"},
+    {.picture = LocationPicture::generalStore,
+     .classic = "locations/oDamon.png",
+     .newArt = "locations2/shop.png"},
+    {.picture = LocationPicture::evilGuild,
+     .classic = "locations/evilGuild.png",
+     .newArt = "locations2/guild.png"},
+    {.picture = LocationPicture::goodGuild,
+     .classic = "locations/goodGuild.png",
+     .newArt = "locations2/guild.png"},
+    {.picture = LocationPicture::stairwayUp,
+     .classic = "locations/stairwayUp.png",
+     .newArt = "locations/stairwayUp.png"},
+    {.picture = LocationPicture::stairwayDown,
+     .classic = "locations/stairwayDown.png",
+     .newArt = "locations/stairwayDown.png"},
+    {.picture = LocationPicture::smithyAtNight,
+     .classic = "locations/citySmithyNight.png",
+     .newArt = "locations/citySmithyNight.png"},
+    {.picture = LocationPicture::smithy,
+     .classic = "locations/imgCitySmithy.png",
+     .newArt = "locations2/smithy.png"},
+    {.picture = LocationPicture::tavern,
+     .classic = "locations/imgCityTavern.png",
+     .newArt = "locations2/tavern.png"},
+    {.picture = LocationPicture::inn,
+     .classic = "locations/imgCityInn.png",
+     .newArt = "locations2/inn.png"},
+    {.picture = LocationPicture::clothingShop,
+     .classic = "locations/imgCityShop.png",
+     .newArt = "locations2/shop.png"},
+    {.picture = LocationPicture::bank,
+     .classic = "locations/imgCityBank.png",
+     .newArt = "locations2/bank.png"},
+    {.picture = LocationPicture::cityGuild,
+     .classic = "locations/imgCityGuild.png",
+     .newArt = "locations2/guild.png"},
+    {.picture = LocationPicture::healerIn,
+     .classic = "locations/imgCityHealer.png",
+     .newArt = "locations2/healer1.png"},
+    {.picture = LocationPicture::trollKingsHall,
+     .classic = "locations/trolls.png",
+     .newArt = "locations2/trolls.png"},
+    {.picture = LocationPicture::goblinKingsHall,
+     .classic = "locations/goblins.png",
+     .newArt = "locations2/goblins.png"},
+    {.picture = LocationPicture::chapel,
+     .classic = "locations/chapel.png",
+     .newArt = "locations/chapel.png"},
+    {.picture = LocationPicture::fountain,
+     .classic = "locations/fountain.png",
+     .newArt = "locations/fountain.png"},
+    {.picture = LocationPicture::oracle,
+     .classic = "locations/oracle.png",
+     .newArt = "locations/oracle.png"},
+    {.picture = LocationPicture::healerOut,
+     .classic = "locations/imgCityHealer.png",
+     .newArt = "locations2/healer2.png"},
+    {.picture = LocationPicture::lift,
+     .classic = "locations/lift.png",
+     .newArt = "locations/lift.png"},
+    {.picture = LocationPicture::ferry,
+     .classic = "locations/ferry.png",
+     .newArt = "locations2/river.png"},
+    {.picture = LocationPicture::crypt,
+     .classic = "locations/undead.png",
+     .newArt = "locations2/undead.png"},
+    {.picture = LocationPicture::arena,
+     .classic = "locations/arena.png",
+     .newArt = "locations/arena.png"},
 };
-
-// Pictures 1 to 25, under "data/images/", in the order of their numbers.
-const LocationPictureFiles locationPictures[LocationPicture::last] = {
-    {"locations/retreat.png", "locations2/inn.png"},                    // hovel
-    {"locations/rathskeller.png", "locations2/rathskeller.png"},        // rathskeller
-    {"locations/oDamon.png", "locations2/shop.png"},                    // generalStore
-    {"locations/evilGuild.png", "locations2/guild.png"},                // evilGuild
-    {"locations/goodGuild.png", "locations2/guild.png"},                // goodGuild
-    {"locations/stairwayUp.png", "locations/stairwayUp.png"},           // stairwayUp
-    {"locations/stairwayDown.png", "locations/stairwayDown.png"},       // stairwayDown
-    {"locations/citySmithyNight.png", "locations/citySmithyNight.png"}, // smithyAtNight
-    {"locations/imgCitySmithy.png", "locations2/smithy.png"},           // smithy
-    {"locations/imgCityTavern.png", "locations2/tavern.png"},           // tavern
-    {"locations/imgCityInn.png", "locations2/inn.png"},                 // inn
-    {"locations/imgCityShop.png", "locations2/shop.png"},               // clothingShop
-    {"locations/imgCityBank.png", "locations2/bank.png"},               // bank
-    {"locations/imgCityGuild.png", "locations2/guild.png"},             // cityGuild
-    {"locations/imgCityHealer.png", "locations2/healer1.png"},          // healerIn
-    {"locations/trolls.png", "locations2/trolls.png"},                  // trollKingsHall
-    {"locations/goblins.png", "locations2/goblins.png"},                // goblinKingsHall
-    {"locations/chapel.png", "locations/chapel.png"},                   // chapel
-    {"locations/fountain.png", "locations/fountain.png"},               // fountain
-    {"locations/oracle.png", "locations/oracle.png"},                   // oracle
-    {"locations/imgCityHealer.png", "locations2/healer2.png"},          // healerOut
-    {"locations/lift.png", "locations/lift.png"},                       // lift
-    {"locations/ferry.png", "locations2/river.png"},                    // ferry
-    {"locations/undead.png", "locations2/undead.png"},                  // crypt
-    {"locations/arena.png", "locations/arena.png"},                     // arena
-};
-
-} // namespace
 
 std::string locationPictureFile(std::int32_t pictureNumber) {
     if (pictureNumber < 1 || pictureNumber > LocationPicture::last) {
         return "";
     }
-    const LocationPictureFiles& files = locationPictures[pictureNumber - 1];
+    const LocationPictureFiles& files = locationPictureFiles[pictureNumber - 1];
     return displayMode == DisplayMode::classicArt ? files.classic : files.newArt;
 }
 
@@ -59,7 +100,7 @@ void loadLocationPicture(std::int32_t pictureNumber) {
     const std::string file = locationPictureFile(pictureNumber);
     if (!file.empty()) {
         // Loaded afresh on every entry; a failed load keeps the last picture.
-        locationPictureTexture.loadFromFile("data/images/" + file);
+        locationPictureTexture.loadFromFile(locationPictureFolder + file);
     }
     bindPicture(locationPictureSprite, locationPictureTexture);
     locationPictureSprite.setScale(2.0f, 2.0f);

@@ -7,7 +7,7 @@
 #include "platform/picture.h"
 
 // The location pictures by what they show: the number each visit passes to
-// enterPlace, and the row of the pictures' table in location_pictures.cpp.
+// enterPlace, and the row of locationPictureFiles.
 namespace LocationPicture {
 enum : std::int32_t {
     hovel = 1,
@@ -38,6 +38,18 @@ enum : std::int32_t {
     last = arena
 };
 }
+
+struct LocationPictureFiles {
+    std::int32_t picture;
+    const char* classic;
+    const char* newArt; // the classic picture where the new art has none
+};
+
+// The folder the location pictures' files are named under.
+constexpr const char* locationPictureFolder = "data/images/";
+
+// Row n - 1 for picture n, under locationPictureFolder.
+extern const LocationPictureFiles locationPictureFiles[LocationPicture::last];
 
 extern Picture locationPictureTexture;
 extern Sprite locationPictureSprite;

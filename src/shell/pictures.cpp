@@ -1,5 +1,6 @@
 #include "shell/pictures.h"
 
+#include "shell/picture_files.h"
 #include "shell/settings.h"
 #include "shell/song_font.h"
 #include "shell/window.h"
@@ -50,28 +51,28 @@ void loadGameImages() {
 }
 
 void loadCompassBannersAndSheet() {
-    loadPicture(compassTextures[CompassFace::north], "data/images/compass_n.png");
-    loadPicture(compassTextures[CompassFace::south], "data/images/compass_s.png");
-    loadPicture(compassTextures[CompassFace::west], "data/images/compass_w.png");
-    loadPicture(compassTextures[CompassFace::east], "data/images/compass_e.png");
-    loadPicture(cityBannerTexture, "data/images/cityBanner.png");
+    loadPicture(compassTextures[CompassFace::north], pictureFile(GamePicture::compassNorth));
+    loadPicture(compassTextures[CompassFace::south], pictureFile(GamePicture::compassSouth));
+    loadPicture(compassTextures[CompassFace::west], pictureFile(GamePicture::compassWest));
+    loadPicture(compassTextures[CompassFace::east], pictureFile(GamePicture::compassEast));
+    loadPicture(cityBannerTexture, pictureFile(GamePicture::cityBanner));
     bindPicture(cityBannerSprite, cityBannerTexture);
-    loadPicture(statusLineBannerTexture, "data/images/cityBannerStatusLine.png");
+    loadPicture(statusLineBannerTexture, pictureFile(GamePicture::statusLineBanner));
     bindPicture(statusLineBannerSprite, statusLineBannerTexture);
     // Bound frame by frame by the encounter screen.
-    loadPicture(encounterSheetTexture, "data/images/encounters/encounters.png");
+    loadPicture(encounterSheetTexture, pictureFile(GamePicture::encounterSheet));
 }
 
 void loadDigitAndGateImages() {
     for (int digit = 0; digit < 10; ++digit) {
-        loadPicture(dungeonDigitTextures[digit], "data/images/" + std::to_string(digit) + ".png");
+        loadPicture(dungeonDigitTextures[digit], pictureFile(GamePicture::dungeonDigit0 + digit));
     }
     for (int digit = 0; digit < 10; ++digit) {
-        loadPicture(cityDigitTextures[digit], "data/images/c" + std::to_string(digit) + ".png");
+        loadPicture(cityDigitTextures[digit], pictureFile(GamePicture::cityDigit0 + digit));
     }
-    loadPicture(dungeonGateTexture, "data/images/locations2/gate3.png");
+    loadPicture(dungeonGateTexture, pictureFile(GamePicture::dungeonGate));
     dungeonGateTexture.setSmooth(false);
-    loadPicture(cityGateTexture, "data/images/cityGate.png");
+    loadPicture(cityGateTexture, pictureFile(GamePicture::cityGate));
     cityGateTexture.setSmooth(false);
 }
 

@@ -4,6 +4,7 @@
 #include "shell/audio.h"
 #include "shell/location_pictures.h"
 #include "shell/place_visit_services.h"
+#include "shell/song_files.h"
 #include "shell/song_lyrics.h"
 #include "world/player_record.h"
 
@@ -25,6 +26,10 @@ void stopSong(const PlaceVisit& visit) {
 }
 
 } // namespace
+
+PlaceSong placeSong(std::int32_t song) {
+    return {songFile(song, player.musicSetB), songLyricScript(song)};
+}
 
 PlaceVisit enterPlace(std::int32_t picture, const std::vector<PlaceCell>& seenCells,
                       const PlaceSong* song) {

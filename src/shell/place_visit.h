@@ -16,6 +16,10 @@ struct PlaceSong {
     std::string lyricScript; // bare name, as loadLyricScript takes it; "" for a tune without words
 };
 
+// Song s of songFiles (song_files.h) as the player's music set plays it,
+// with its words.
+PlaceSong placeSong(std::int32_t song);
+
 // What a visit must undo when it ends.
 struct PlaceVisit {
     bool playsSong = false; // this visit started the place's song and has not stopped it

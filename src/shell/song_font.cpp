@@ -1,6 +1,7 @@
 // The song font: one row of 32 large cells that the lyrics are drawn with.
 #include "shell/song_font.h"
 
+#include "shell/picture_files.h"
 #include "shell/screen_record.h"
 #include "shell/settings.h"
 #include "shell/window.h"
@@ -27,7 +28,7 @@ bool onWindow(std::int64_t column) {
 } // namespace
 
 void loadSongFont() {
-    songFontTexture.loadFromFile("data/images/songFont.png");
+    songFontTexture.loadFromFile(pictureFile(GamePicture::songFont));
     songGlyphSprite.setTexture(songFontTexture);
 }
 

@@ -9,7 +9,7 @@
 extern Picture songFontTexture;
 extern Sprite songGlyphSprite;
 
-// Loads "data/images/songFont.png" and binds it to the song glyph sprite;
+// Loads the song font's sheet and binds it to the song glyph sprite;
 // done with the other shared pictures at every game start.
 void loadSongFont();
 void setSongColour(std::int32_t red, std::int32_t green, std::int32_t blue, std::int32_t alpha);

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "shell/file_reading.h"
+#include "shell/song_files.h"
 #include "shell/value_reading.h"
 #include "world/player_record.h"
 
@@ -179,9 +180,9 @@ void readLyricScript(std::istream& in) {
 
 void loadLyricScript(const std::string& name) {
     resetLyricPlayback();
-    const std::string folder = player.musicSetB ? "data/audio/B/" : "data/audio/";
     // A FIFO, a folder or a device in its place cannot be loaded either.
-    const std::optional<std::string> text = readRegularFile(folder + name, maxLyricScriptBytes);
+    const std::optional<std::string> text =
+        readRegularFile(lyricScriptPath(name, player.musicSetB), maxLyricScriptBytes);
     if (!text) {
         std::cerr << "Error: lyrics file could not be loaded" << std::endl;
         return;

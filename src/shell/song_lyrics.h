@@ -55,8 +55,8 @@ LyricLineRecord parseLyricLine(const std::string& line);
 // Reads rows into lyricScript up to "EOF", the end of the stream or the end
 // of the table, whichever comes first; sets lyricLineCount.
 void readLyricScript(std::istream& in);
-// Resets the lyric state and reads "data/audio/" + name (or "data/audio/B/"
-// + name with the second music set).
+// Resets the lyric state and reads the script of that name from the music
+// set's folder (lyricScriptPath, song_files.h).
 void loadLyricScript(const std::string& name);
 // One step of the lyrics and the lyric row's drawing; once per frame.
 void updateSongLyrics();

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <vector>
 
+#include "shell/picture_files.h"
 #include "shell/screen_record.h"
 #include "shell/sprite_batch.h"
 #include "shell/window.h"
@@ -90,9 +91,9 @@ std::string numberText(std::int32_t value) {
 
 void loadFontSheet() {
     if (player.plainFont == 1) {
-        fontTexture.loadFromFile("data/images/qvfont.png");
+        fontTexture.loadFromFile(pictureFile(GamePicture::plainFont));
     } else if (player.plainFont == 0) {
-        fontTexture.loadFromFile("data/images/qvfontSmooth.png");
+        fontTexture.loadFromFile(pictureFile(GamePicture::smoothFont));
     } else {
         return;
     }

@@ -104,7 +104,3 @@ SmithSaleObjects smithSaleObjects(std::int32_t ware) {
     }
     return sale;
 }
-
-std::string smithSongFile(bool musicSetB) {
-    return musicSetB ? "data/audio/B/armor.ogg" : "data/audio/armor.ogg";
-}

@@ -41,6 +41,3 @@ struct SmithSaleObjects {
     std::vector<std::int32_t> rows;
 };
 SmithSaleObjects smithSaleObjects(std::int32_t ware);
-
-// "data/audio/armor.ogg", or the second music set's copy.
-std::string smithSongFile(bool musicSetB);

@@ -8,6 +8,7 @@
 #include "shell/location_pictures.h"
 #include "shell/place_kit.h"
 #include "shell/prompts.h"
+#include "shell/song_files.h"
 #include "shell/song_frame.h"
 #include "shell/text_console.h"
 #include "trade/haggle_screens.h"
@@ -33,8 +34,7 @@ bool songStarted = false;
 // on through every later screen of the visit.
 void beginSmithyFrame() {
     if (welcomeShown && !songStarted) {
-        const PlaceSong song = {smithSongFile(player.musicSetB), "armor.txt"};
-        startPlaceSong(visit, song);
+        startPlaceSong(visit, placeSong(Song::armor));
         songStarted = true;
     }
     beginSmithySongFrame();

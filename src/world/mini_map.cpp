@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "shell/picture_files.h"
 #include "shell/settings.h"
 #include "shell/sprite_batch.h"
 #include "shell/window.h"
@@ -124,7 +125,7 @@ void drawSide(std::int32_t screenX, std::int32_t screenY, std::int32_t wallCode,
 } // namespace
 
 void loadMapTiles() {
-    mapTileTexture.loadFromFile("data/images/maptiles.png");
+    mapTileTexture.loadFromFile(pictureFile(GamePicture::mapTiles));
     mapTileSprite.setTexture(mapTileTexture);
     const Image sheet = mapTileTexture.copyToImage();
     for (std::int32_t tile = 0; tile < inkTiles; ++tile) {

@@ -50,3 +50,16 @@ def rows(path, name):
         except ValueError:
             raise AssertionError("%s: %s has a row that is not whole numbers: {%s}" % (path, name, row))
     return table
+
+
+def named_rows(path, name):
+    """The rows of a table whose rows name their values (`{.key = value,
+    ...}`), in order, as dicts of each value's text: a string's characters,
+    or the code as it stands (`LocationPicture::tavern`)."""
+    table = []
+    for row in cpp_source.braced(_body(path, name)):
+        named = cpp_source.fields(row)
+        if not named:
+            raise AssertionError("%s: a row of %s names no value: {%s}" % (path, name, row.strip()))
+        table.append({key: value[1:-1] if value.startswith('"') else value for key, value in named})
+    return table

@@ -14,40 +14,23 @@ import wave
 import numpy
 from PIL import Image
 
+import game_source
+
 DATAGEN = pathlib.Path(__file__).resolve().parents[2] / "tools" / "datagen"
 sys.path.insert(0, str(DATAGEN))
 
+import gen_33_sounds  # noqa: E402
+import gen_34_header as header  # noqa: E402
+import gen_35_creation as creation  # noqa: E402
+import gen_36_maptiles as maptiles  # noqa: E402
+import gen_37_encounters as encounters  # noqa: E402
+
 GENERATORS = sorted(path.stem for path in DATAGEN.glob("gen_3*_*.py"))
 
-# Location pictures by number: (classic file, new-art file), as the
-# location screens load them.
-LOCATION_PICTURES = {
-    1: ("locations/retreat.png", "locations2/inn.png"),
-    2: ("locations/rathskeller.png", "locations2/rathskeller.png"),
-    3: ("locations/oDamon.png", "locations2/shop.png"),
-    4: ("locations/evilGuild.png", "locations2/guild.png"),
-    5: ("locations/goodGuild.png", "locations2/guild.png"),
-    6: ("locations/stairwayUp.png", "locations/stairwayUp.png"),
-    7: ("locations/stairwayDown.png", "locations/stairwayDown.png"),
-    8: ("locations/citySmithyNight.png", "locations/citySmithyNight.png"),
-    9: ("locations/imgCitySmithy.png", "locations2/smithy.png"),
-    10: ("locations/imgCityTavern.png", "locations2/tavern.png"),
-    11: ("locations/imgCityInn.png", "locations2/inn.png"),
-    12: ("locations/imgCityShop.png", "locations2/shop.png"),
-    13: ("locations/imgCityBank.png", "locations2/bank.png"),
-    14: ("locations/imgCityGuild.png", "locations2/guild.png"),
-    15: ("locations/imgCityHealer.png", "locations2/healer1.png"),
-    16: ("locations/trolls.png", "locations2/trolls.png"),
-    17: ("locations/goblins.png", "locations2/goblins.png"),
-    18: ("locations/chapel.png", "locations/chapel.png"),
-    19: ("locations/fountain.png", "locations/fountain.png"),
-    20: ("locations/oracle.png", "locations/oracle.png"),
-    21: ("locations/imgCityHealer.png", "locations2/healer2.png"),
-    22: ("locations/lift.png", "locations/lift.png"),
-    23: ("locations/ferry.png", "locations2/river.png"),
-    24: ("locations/undead.png", "locations2/undead.png"),
-    25: ("locations/arena.png", "locations/arena.png"),
-}
+# The location pictures of both art sets, from the game's own table.
+LOCATION_PICTURES = sorted({row[art] for row in game_source.named_rows("src/shell/location_pictures.cpp",
+                                                                        "locationPictureFiles")
+                            for art in ("classic", "newArt")})
 
 # The City's sky: picture number by daylight phase and facing.
 SKY = {
@@ -64,9 +47,9 @@ PHASES_BY_LIGHT = (1, 2, 3, 4, 5, 6, 7, 0)
 # from the creation origin, and where each gate picture stands.
 CITY_REELS = [(48, 96), (128, 96), (208, 96), (288, 96), (368, 96), (444, 96), (528, 96), (514, 370)]
 DUNGEON_REELS = [(48, 96), (128, 96), (208, 96), (288, 96), (368, 96), (444, 96), (524, 96), (544, 336)]
-GATES = (("cityGate.png", 78, CITY_REELS), ("locations2/gate3.png", 64, DUNGEON_REELS))
+GATES = ((creation.CITY_GATE, 78, CITY_REELS), (creation.DUNGEON_GATE, 64, DUNGEON_REELS))
 
-SOUNDS = ("cityDoor.wav", "citySecretDoor.wav", "dungeonDoor.wav", "dungeonSecretDoor.wav", "smithyHammer3.wav")
+SOUNDS = tuple(gen_33_sounds.SOUNDS)
 
 
 def generate(out_dir):
@@ -171,17 +154,15 @@ class GeneratedPictures(unittest.TestCase):
 
     def test_every_location_picture_exists_in_one_size(self):
         sizes = set()
-        for number, files in LOCATION_PICTURES.items():
-            for name in files:
-                with self.subTest(picture=number, file=name):
-                    with Image.open(self.images / name) as image:
-                        sizes.add(image.size)
+        for name in LOCATION_PICTURES:
+            with self.subTest(file=name):
+                with Image.open(self.images / name) as image:
+                    sizes.add(image.size)
         self.assertEqual(sizes, {(320, 72)})
 
     def test_places_look_different(self):
-        files = sorted({name for pair in LOCATION_PICTURES.values() for name in pair})
         seen = {}
-        for name in files:
+        for name in LOCATION_PICTURES:
             _, rgba = pixels(self.images / name)
             small = rgba[::4, ::4, :3].astype(float)
             for other, picture in seen.items():
@@ -191,8 +172,8 @@ class GeneratedPictures(unittest.TestCase):
     # ------------------------------------------------------------ header
 
     def test_banners_keep_the_text_rows_dark(self):
-        for name, size, rows in (("cityBanner.png", (640, 110), [1 + 18 * r for r in range(6)]),
-                                 ("cityBannerStatusLine.png", (640, 20), [1])):
+        for name, size, rows in ((header.BANNER, (640, 110), [1 + 18 * r for r in range(6)]),
+                                 (header.STATUS_LINE, (640, 20), [1])):
             with self.subTest(banner=name):
                 _, rgba = pixels(self.images / name)
                 self.assertEqual((rgba.shape[1], rgba.shape[0]), size)
@@ -203,23 +184,23 @@ class GeneratedPictures(unittest.TestCase):
 
     def test_compass_faces(self):
         faces = {}
-        for suffix in "nswe":
-            _, rgba = pixels(self.images / ("compass_%s.png" % suffix))
+        for name, heading in header.COMPASS_FACES.items():
+            _, rgba = pixels(self.images / name)
             self.assertEqual(rgba.shape, (128, 128, 4))
             self.assertEqual(rgba[0, 0, 3], 0, "corner not clear")
             self.assertEqual(rgba[64, 64, 3], 255)
-            faces[suffix] = rgba
+            faces[heading] = rgba
         # The faces differ (each shows its heading on top).
-        self.assertGreater(numpy.abs(faces["n"] - faces["e"]).mean(), 1.0)
-        self.assertGreater(numpy.abs(faces["s"] - faces["w"]).mean(), 1.0)
+        self.assertGreater(numpy.abs(faces[0] - faces[90]).mean(), 1.0)
+        self.assertGreater(numpy.abs(faces[180] - faces[270]).mean(), 1.0)
 
     # ------------------------------------------------------------ creation
 
     def test_reel_digits_share_one_size(self):
-        for prefix in ("", "c"):
+        for digits in (creation.DUNGEON_DIGITS, creation.CITY_DIGITS):
             cells = []
-            for digit in range(10):
-                mode, rgba = pixels(self.images / ("%s%d.png" % (prefix, digit)))
+            for name in digits:
+                mode, rgba = pixels(self.images / name)
                 self.assertEqual(rgba.shape, (16, 32, 4))
                 self.assertTrue((rgba[:, :, 3] == 255).all())
                 cells.append(rgba.tobytes())
@@ -246,7 +227,7 @@ class GeneratedPictures(unittest.TestCase):
     # ------------------------------------------------------------ map tiles
 
     def test_map_tiles(self):
-        _, sheet = pixels(self.images / "maptiles.png")
+        _, sheet = pixels(self.images / maptiles.PICTURES[0])
         self.assertEqual(sheet.shape, (64, 128, 4))
 
         def tile(n):
@@ -270,7 +251,7 @@ class GeneratedPictures(unittest.TestCase):
     # ------------------------------------------------------------ encounters
 
     def test_encounter_sheet_layout(self):
-        _, sheet = pixels(self.images / "encounters" / "encounters.png")
+        _, sheet = pixels(self.images / encounters.PICTURES[0])
         self.assertEqual(sheet.shape, (13 * 128, 8 * 64, 4))
         for frame in (0, 7, 8, 103):
             x, y = 64 * (frame % 8), 128 * (frame // 8)
@@ -279,16 +260,14 @@ class GeneratedPictures(unittest.TestCase):
             self.assertEqual(cell[0, 0], 0, frame)
 
     def test_encounter_frames_hold_moving_figures(self):
-        import gen_37_encounters
-
-        _, sheet = pixels(self.images / "encounters" / "encounters.png")
+        _, sheet = pixels(self.images / encounters.PICTURES[0])
 
         def cell(frame):
             x, y = 64 * (frame % 8), 128 * (frame // 8)
             return sheet[y : y + 128, x : x + 64]
 
         covered = []
-        for first, last, name, _ in gen_37_encounters.SPRITES:
+        for first, last, name, _ in encounters.SPRITES:
             covered.extend(range(first, last + 1))
             for frame in range(first, last + 1):
                 alpha = cell(frame)[:, :, 3]

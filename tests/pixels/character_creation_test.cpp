@@ -15,8 +15,10 @@
 #include "shell/audio.h"
 #include "shell/audio_streams.h"
 #include "shell/input.h"
+#include "shell/picture_files.h"
 #include "shell/pictures.h"
 #include "shell/screen_record.h"
+#include "shell/sound_files.h"
 #include "shell/window.h"
 #include "support/picture_test_support.h"
 #include "support/scripted_events.h"
@@ -466,8 +468,8 @@ Colour dungeonDigitColour(int d) {
 
 TEST_F(Creation, ReelsDrawTwoDigitsAndTheNextNumberBelow) {
     for (int d = 0; d < 10; ++d) {
-        writePicture("data/images/c" + std::to_string(d) + ".png", 32, 16, cityDigitColour(d));
-        writePicture("data/images/" + std::to_string(d) + ".png", 32, 16, dungeonDigitColour(d));
+        writePicture(pictureFile(GamePicture::cityDigit0 + d), 32, 16, cityDigitColour(d));
+        writePicture(pictureFile(GamePicture::dungeonDigit0 + d), 32, 16, dungeonDigitColour(d));
     }
     loadDigitAndGateImages();
     bigDigitSprite.setTextureRect(PixelRect());
@@ -509,10 +511,10 @@ TEST_F(Creation, ReelsDrawTwoDigitsAndTheNextNumberBelow) {
 // ------------------------------------------------- stopping and joining
 
 TEST_F(Creation, CityStopsWhileItsStoppingSoundPlaysThenJoinsWhileTheLastOne) {
-    writeSound("data/audio/cityGate1.ogg", 0.5f);
+    writeSound(soundFile(SoundEffect::cityGate1), 0.5f);
     // Long enough that a frame on a busy machine still falls inside each.
-    writeSound("data/audio/cityGate3v2.ogg", 1.0f);
-    writeSound("data/audio/cityGate4.ogg", 1.0f);
+    writeSound(soundFile(SoundEffect::cityGate3), 1.0f);
+    writeSound(soundFile(SoundEffect::cityGate4), 1.0f);
     scriptSteps({{}, {}, key("SPACE"), key("A")});
     rollCityCharacter();
     EXPECT_FALSE(soundsCutShort) << "a sound never ended";

@@ -244,12 +244,14 @@ TEST_F(GameFrames, FullViewTextPanelOnMazeFramesButNotOnEncounters) {
 
 TEST_F(GameFrames, LocationFrameShowsThePictureUnderTheHeader) {
     ScratchDataFolder folder;
-    writePicture("data/images/locations/imgCityBank.png", 5, 3, Colour(0, 90, 200));
+    const LocationPictureFiles& bank = locationPictureFiles[LocationPicture::bank - 1];
+    writePicture(locationPictureFolder + std::string(bank.classic), 5, 3, Colour(0, 90, 200));
     for (std::int32_t style : {DisplayMode::classicArt, DisplayMode::newArtFullView}) {
         SCOPED_TRACE(style);
         useTestWindow(style);
         if (style != DisplayMode::classicArt) {
-            writePicture("data/images/locations2/bank.png", 5, 3, Colour(0, 90, 200));
+            writePicture(locationPictureFolder + std::string(bank.newArt), 5, 3,
+                         Colour(0, 90, 200));
         }
         player.screenMode = ScreenMode::location;
         player.alive = true;

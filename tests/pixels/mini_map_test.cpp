@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/game_loop.h"
+#include "shell/picture_files.h"
 #include "shell/screen_record.h"
 #include "shell/settings.h"
 #include "shell/window.h"
@@ -224,7 +225,7 @@ class MapDrawing : public testing::Test {
     void SetUp() override {
         useTestWindow(DisplayMode::classicArt);
         std::filesystem::create_directories("data/images");
-        savePicture(fixtureTileSheet(), "data/images/maptiles.png");
+        savePicture(fixtureTileSheet(), pictureFile(GamePicture::mapTiles));
         loadMapTiles();
         clearAutomap();
         player.scenario = Scenario::city;
@@ -805,7 +806,7 @@ class FirstGameFrame : public maze_walk::MazeWalkTest {
     void SetUp() override {
         MazeWalkTest::SetUp();
         std::filesystem::create_directories("data/images");
-        savePicture(fixtureTileSheet(), "data/images/maptiles.png");
+        savePicture(fixtureTileSheet(), pictureFile(GamePicture::mapTiles));
         loadMapTiles();
         setFixedFrameTimeForTests(std::chrono::microseconds(1));
     }

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "shell/location_pictures.h"
+#include "shell/picture_files.h"
 #include "shell/pictures.h"
 #include "shell/settings.h"
 #include "shell/song_font.h"
@@ -41,52 +42,41 @@ class Pictures : public testing::Test {
     }
 };
 
+// Where a location picture's file lies in each art.
+std::string classicFile(std::int32_t number) {
+    return locationPictureFolder + std::string(locationPictureFiles[number - 1].classic);
+}
+std::string newArtFile(std::int32_t number) {
+    return locationPictureFolder + std::string(locationPictureFiles[number - 1].newArt);
+}
+
 Colour pixelOf(const Picture& texture, unsigned x, unsigned y) {
     return texture.copyToImage().getPixel(x, y);
 }
 
 } // namespace
 
+// The classic art shows each row's classic file, both new-art styles its
+// new-art file; a number outside 1 to 25 names none.
 TEST_F(Pictures, LocationPictureFileFollowsTheArtStyle) {
-    struct Case {
-        std::int32_t number, style;
-        const char* file;
-    };
-    const Case cases[] = {
-        {1, DisplayMode::classicArt, "locations/retreat.png"},
-        {1, DisplayMode::newArt, "locations2/inn.png"},
-        {1, DisplayMode::newArtFullView, "locations2/inn.png"},
-        {3, DisplayMode::classicArt, "locations/oDamon.png"},
-        {3, DisplayMode::newArt, "locations2/shop.png"},
-        {9, DisplayMode::newArt, "locations2/smithy.png"},
-        {15, DisplayMode::newArt, "locations2/healer1.png"},
-        {21, DisplayMode::classicArt, "locations/imgCityHealer.png"},
-        {21, DisplayMode::newArt, "locations2/healer2.png"},
-        {23, DisplayMode::newArtFullView, "locations2/river.png"},
-        {24, DisplayMode::classicArt, "locations/undead.png"},
-        // Where the new art has no picture the classic one shows.
-        {6, DisplayMode::newArt, "locations/stairwayUp.png"},
-        {7, DisplayMode::newArt, "locations/stairwayDown.png"},
-        {8, DisplayMode::newArt, "locations/citySmithyNight.png"},
-        {18, DisplayMode::newArt, "locations/chapel.png"},
-        {19, DisplayMode::newArt, "locations/fountain.png"},
-        {20, DisplayMode::newArt, "locations/oracle.png"},
-        {22, DisplayMode::newArt, "locations/lift.png"},
-        {25, DisplayMode::newArtFullView, "locations/arena.png"},
-        {0, DisplayMode::classicArt, ""},
-        {26, DisplayMode::newArt, ""},
-        {-1, DisplayMode::classicArt, ""},
-    };
-    for (const Case& c : cases) {
-        displayMode = c.style;
-        EXPECT_EQ(locationPictureFile(c.number), c.file) << c.number << " style " << c.style;
+    for (const std::int32_t style :
+         {DisplayMode::classicArt, DisplayMode::newArt, DisplayMode::newArtFullView}) {
+        displayMode = style;
+        for (const LocationPictureFiles& row : locationPictureFiles) {
+            EXPECT_EQ(locationPictureFile(row.picture),
+                      style == DisplayMode::classicArt ? row.classic : row.newArt)
+                << row.picture << " style " << style;
+        }
+        for (const std::int32_t outside : {0, LocationPicture::last + 1, -1}) {
+            EXPECT_EQ(locationPictureFile(outside), "") << outside;
+        }
     }
     displayMode = DisplayMode::classicArt;
 }
 
 TEST_F(Pictures, LocationPictureReloadsOnEveryEntryAndKeepsThePrevious) {
     ScratchDataFolder folder;
-    writePicture("data/images/locations/retreat.png", 4, 3, redColour);
+    writePicture(classicFile(LocationPicture::hovel), 4, 3, redColour);
     locationPictureSprite.setTextureRect(PixelRect()); // as before any location
     loadLocationPicture(1);
     EXPECT_EQ(locationPictureSprite.getTextureRect(), PixelRect(0, 0, 4, 3));
@@ -98,7 +88,7 @@ TEST_F(Pictures, LocationPictureReloadsOnEveryEntryAndKeepsThePrevious) {
               Point2(static_cast<float>(textLeft), static_cast<float>(pictureTop)));
 
     // Nothing is cached: the same number reads the file again.
-    writePicture("data/images/locations/retreat.png", 4, 3, blueColour);
+    writePicture(classicFile(LocationPicture::hovel), 4, 3, blueColour);
     loadLocationPicture(1);
     EXPECT_EQ(pixelOf(locationPictureTexture, 0, 0), blueColour);
 
@@ -113,12 +103,13 @@ TEST_F(Pictures, LocationPictureReloadsOnEveryEntryAndKeepsThePrevious) {
         EXPECT_EQ(locationPictureSprite.getPosition(),
                   Point2(static_cast<float>(textLeft), static_cast<float>(pictureTop)))
             << number;
-        EXPECT_EQ(errors.linesNaming("data/images/locations/oDamon.png"), number == 3 ? 1 : 0);
+        EXPECT_EQ(errors.linesNaming(classicFile(LocationPicture::generalStore)),
+                  number == 3 ? 1 : 0);
     }
 
     // The new art reads its own folder, placed for that style's layout.
     useTestWindow(DisplayMode::newArtFullView);
-    writePicture("data/images/locations2/inn.png", 4, 3, greenColour);
+    writePicture(newArtFile(LocationPicture::hovel), 4, 3, greenColour);
     loadLocationPicture(1);
     EXPECT_EQ(pixelOf(locationPictureTexture, 0, 0), greenColour);
     EXPECT_EQ(locationPictureSprite.getPosition(),
@@ -133,11 +124,11 @@ TEST_F(Pictures, SpritesKeepTheirRectangleUnlessTheyOnlyShowedAMissingPicture) {
     locationPictureTexture.clear();
     locationPictureSprite.setTextureRect(PixelRect());
     loadLocationPicture(2); // missing: blank
-    EXPECT_EQ(errors.linesNaming("data/images/locations/rathskeller.png"), 1);
-    writePicture("data/images/locations/fountain.png", 6, 2, redColour);
+    EXPECT_EQ(errors.linesNaming(classicFile(LocationPicture::rathskeller)), 1);
+    writePicture(classicFile(LocationPicture::fountain), 6, 2, redColour);
     loadLocationPicture(19);
     EXPECT_EQ(locationPictureSprite.getTextureRect(), PixelRect(0, 0, 6, 2));
-    writePicture("data/images/locations/chapel.png", 9, 9, redColour);
+    writePicture(classicFile(LocationPicture::chapel), 9, 9, redColour);
     loadLocationPicture(18);
     EXPECT_EQ(locationPictureSprite.getTextureRect(), PixelRect(0, 0, 6, 2));
 
@@ -156,10 +147,10 @@ TEST_F(Pictures, SpritesKeepTheirRectangleUnlessTheyOnlyShowedAMissingPicture) {
 TEST_F(Pictures, CompassShowsTheFaceOfTheFacingBesideTheView) {
     ScratchDataFolder folder;
     const Colour north(200, 0, 0), south(0, 200, 0), west(0, 0, 200), east(200, 200, 0);
-    writePicture("data/images/compass_n.png", 128, 128, north);
-    writePicture("data/images/compass_s.png", 128, 128, south);
-    writePicture("data/images/compass_w.png", 128, 128, west);
-    writePicture("data/images/compass_e.png", 128, 128, east);
+    writePicture(pictureFile(GamePicture::compassNorth), 128, 128, north);
+    writePicture(pictureFile(GamePicture::compassSouth), 128, 128, south);
+    writePicture(pictureFile(GamePicture::compassWest), 128, 128, west);
+    writePicture(pictureFile(GamePicture::compassEast), 128, 128, east);
     {
         ErrorStreamWatcher errors; // no banners here
         loadCompassBannersAndSheet();
@@ -202,7 +193,7 @@ TEST_F(Pictures, CompassShowsTheFaceOfTheFacingBesideTheView) {
 
 TEST_F(Pictures, FullViewCompassSitsInATranslucentBoxAtTheLeftEdge) {
     ScratchDataFolder folder;
-    writePicture("data/images/compass_e.png", 128, 128, cyanColour);
+    writePicture(pictureFile(GamePicture::compassEast), 128, 128, cyanColour);
     {
         ErrorStreamWatcher errors; // only the east face is here
         loadCompassBannersAndSheet();
@@ -238,13 +229,13 @@ TEST_F(Pictures, FullViewCompassSitsInATranslucentBoxAtTheLeftEdge) {
 TEST_F(Pictures, BigDigitsFollowTheScenarioAtTheMomentOfDrawing) {
     ScratchDataFolder folder;
     ErrorStreamWatcher errors; // the gates and most digits are missing here
-    writePicture("data/images/4.png", 2, 2, redColour);
-    writePicture("data/images/c4.png", 2, 2, greenColour);
+    writePicture(pictureFile(GamePicture::dungeonDigit4), 2, 2, redColour);
+    writePicture(pictureFile(GamePicture::cityDigit4), 2, 2, greenColour);
     loadDigitAndGateImages();
-    EXPECT_EQ(errors.linesNaming("data/images/0.png"), 1);
-    EXPECT_EQ(errors.linesNaming("data/images/c9.png"), 1);
-    EXPECT_EQ(errors.linesNaming("data/images/locations2/gate3.png"), 1);
-    EXPECT_EQ(errors.linesNaming("data/images/cityGate.png"), 1);
+    EXPECT_EQ(errors.linesNaming(pictureFile(GamePicture::dungeonDigit0)), 1);
+    EXPECT_EQ(errors.linesNaming(pictureFile(GamePicture::cityDigit9)), 1);
+    EXPECT_EQ(errors.linesNaming(pictureFile(GamePicture::dungeonGate)), 1);
+    EXPECT_EQ(errors.linesNaming(pictureFile(GamePicture::cityGate)), 1);
     EXPECT_EQ(pixelOf(dungeonDigitTextures[4], 1, 1), redColour);
     EXPECT_EQ(pixelOf(cityDigitTextures[4], 1, 1), greenColour);
 
@@ -274,10 +265,10 @@ TEST_F(Pictures, BigDigitsFollowTheScenarioAtTheMomentOfDrawing) {
 TEST_F(Pictures, GatePicturesStandBelowTheCreationArtOrigin) {
     ScratchDataFolder folder;
     ErrorStreamWatcher errors;
-    writePicture("data/images/locations2/gate3.png", 3, 2, magentaColour);
-    writePicture("data/images/cityGate.png", 3, 2, yellowColour);
+    writePicture(pictureFile(GamePicture::dungeonGate), 3, 2, magentaColour);
+    writePicture(pictureFile(GamePicture::cityGate), 3, 2, yellowColour);
     loadDigitAndGateImages();
-    EXPECT_EQ(errors.linesNaming("data/images/cityGate.png"), 0);
+    EXPECT_EQ(errors.linesNaming(pictureFile(GamePicture::cityGate)), 0);
     EXPECT_FALSE(dungeonGateTexture.isSmooth());
     EXPECT_FALSE(cityGateTexture.isSmooth());
 
@@ -314,11 +305,13 @@ TEST_F(Pictures, GameImagesLoadWithoutTheirFilesAndReportEachOnce) {
     std::streambuf* savedCerr = std::cerr.rdbuf(gameErrors.rdbuf());
     loadGameImages();
     std::cerr.rdbuf(savedCerr);
-    for (const char* file :
-         {"data/images/songFont.png", "data/images/compass_n.png", "data/images/compass_s.png",
-          "data/images/compass_w.png", "data/images/compass_e.png", "data/images/cityBanner.png",
-          "data/images/cityBannerStatusLine.png", "data/images/encounters/encounters.png",
-          "data/images/5.png", "data/images/c5.png", "data/images/cityGate.png"}) {
+    for (const std::string& file :
+         {pictureFile(GamePicture::songFont), pictureFile(GamePicture::compassNorth),
+          pictureFile(GamePicture::compassSouth), pictureFile(GamePicture::compassWest),
+          pictureFile(GamePicture::compassEast), pictureFile(GamePicture::cityBanner),
+          pictureFile(GamePicture::statusLineBanner), pictureFile(GamePicture::encounterSheet),
+          pictureFile(GamePicture::dungeonDigit5), pictureFile(GamePicture::cityDigit5),
+          pictureFile(GamePicture::cityGate)}) {
         EXPECT_EQ(errors.linesNaming(file), 1) << file;
     }
     // The sprites are bound all the same, and drawing them is harmless.
@@ -335,9 +328,9 @@ TEST_F(Pictures, GameImagesLoadWithoutTheirFilesAndReportEachOnce) {
 
 TEST_F(Pictures, BannersAreBoundWhenLoaded) {
     ScratchDataFolder folder;
-    writePicture("data/images/cityBanner.png", 640, 110, redColour);
-    writePicture("data/images/cityBannerStatusLine.png", 640, 20, blueColour);
-    writePicture("data/images/encounters/encounters.png", 512, 256, whiteColour);
+    writePicture(pictureFile(GamePicture::cityBanner), 640, 110, redColour);
+    writePicture(pictureFile(GamePicture::statusLineBanner), 640, 20, blueColour);
+    writePicture(pictureFile(GamePicture::encounterSheet), 512, 256, whiteColour);
     ErrorStreamWatcher errors; // the compass faces are missing
     loadCompassBannersAndSheet();
     EXPECT_EQ(cityBannerSprite.getTexture(), &cityBannerTexture);

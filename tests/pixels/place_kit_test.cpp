@@ -16,6 +16,7 @@
 #include "shell/place_kit.h"
 #include "shell/prompts.h"
 #include "shell/screen_record.h"
+#include "shell/song_files.h"
 #include "shell/song_lyrics.h"
 #include "shell/text_console.h"
 #include "shell/window.h"
@@ -504,7 +505,7 @@ TEST_F(PlaceKit, EnteringSetsTheScreenPictureCellsAndSongAndLeavingUndoesThem) {
     player.y = 4;
     player.previousX = 44;
     player.previousY = 4;
-    const PlaceSong song = {"data/audio/armor.ogg", "armor.txt"};
+    const PlaceSong song = {songFile(Song::armor, false), songLyricScript(Song::armor)};
     lyricLineCount = 0;
 
     PlaceVisit visit = enterPlace(3, {{45, 3}, {46, 5}}, &song);
@@ -554,7 +555,7 @@ TEST_F(PlaceKit, EnteringSetsTheScreenPictureCellsAndSongAndLeavingUndoesThem) {
     clearAutomap();
 
     // A tune without words reads no lyric script.
-    const PlaceSong tune = {"data/audio/armor.ogg", ""};
+    const PlaceSong tune = {songFile(Song::armor, false), ""};
     lyricLineCount = 0;
     std::ostringstream gameErrors;
     std::streambuf* savedGame = std::cerr.rdbuf(gameErrors.rdbuf());
@@ -568,7 +569,7 @@ TEST_F(PlaceKit, EnteringSetsTheScreenPictureCellsAndSongAndLeavingUndoesThem) {
     // A song whose file is missing: the one report the platform gives for
     // the file, a silent stream, and the words all the same; F1 then plays
     // nothing and reports nothing more.
-    const PlaceSong missing = {"data/audio/noSuchSong.ogg", "armor.txt"};
+    const PlaceSong missing = {"data/audio/noSuchSong.ogg", songLyricScript(Song::armor)};
     lyricLineCount = 0;
     std::string reported;
     {

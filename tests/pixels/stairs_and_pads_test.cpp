@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "shell/location_pictures.h"
 #include "shell/pictures.h"
 #include "shell/screen_record.h"
 #include "support/maze_walk_fixture.h"
@@ -369,13 +370,13 @@ TEST_F(StairsAndPadsTest, TheStairwayAsksAndYesTakesTheStairsBothWays) {
     struct Case {
         std::int32_t mapNumber;
         const char* question;
-        const char* picture;
+        std::int32_t picture;
         std::int32_t toMap, scenario;
     };
     const Case cases[] = {
-        {0, "A stairway leads down, do you take it?", "locations/stairwayDown.png", 1,
+        {0, "A stairway leads down, do you take it?", LocationPicture::stairwayDown, 1,
          Scenario::dungeon},
-        {1, "A stairway leads up, do you take it?", "locations/stairwayUp.png", 0, Scenario::city},
+        {1, "A stairway leads up, do you take it?", LocationPicture::stairwayUp, 0, Scenario::city},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.question);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/picture.h"
+#include "shell/picture_files.h"
 #include "shell/screen_record.h"
 #include "shell/text_console.h"
 #include "shell/window.h"
@@ -104,7 +105,7 @@ TEST_F(TextConsole, ColourComponentsKeepTheirLowBits) {
 // The glyph of "0" is sheet cell 16 (column 0, row 1) and lands on the grid.
 TEST_F(TextConsole, GlyphPixelsLandOnTheGrid) {
     Image sheet;
-    ASSERT_TRUE(loadImageFile("data/images/qvfont.png", sheet));
+    ASSERT_TRUE(loadImageFile(pictureFile(GamePicture::plainFont), sheet));
     setTextColour(255, 255, 255, 255);
     drawUpperText(3, 2, "0");
     const Image& screen = presentAndCapture();

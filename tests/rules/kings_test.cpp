@@ -8,6 +8,7 @@
 
 #include "guilds/kings_rules.h"
 #include "items/object_buffer.h"
+#include "shell/song_files.h"
 #include "world/player_record.h"
 
 namespace {
@@ -43,8 +44,8 @@ TEST(KingsRules, HallTablesDifferOnlyWhereTheKingsDo) {
     EXPECT_EQ(kingSongNumber(King::goblin, true), 5);
     EXPECT_EQ(kingSongNumber(King::troll, false), 1);
     EXPECT_EQ(kingSongNumber(King::troll, true), 4);
-    EXPECT_STREQ(goblin.lyricScript, "goblins.txt");
-    EXPECT_STREQ(troll.lyricScript, "trolls.txt");
+    EXPECT_EQ(goblin.wordsOf, Song::goblins);
+    EXPECT_EQ(troll.wordsOf, Song::trolls);
 }
 
 TEST(KingsRules, GreetingFollowsTheQuestFlags) {

@@ -12,6 +12,7 @@
 #include "lodging/rathskeller_rules.h"
 #include "lodging/rathskeller_texts.h"
 #include "shell/random.h"
+#include "shell/song_files.h"
 #include "world/player_record.h"
 #include "world/player_reset.h"
 
@@ -179,9 +180,9 @@ TEST(RathskellerRules, StrangerPicksByItsRollsAndClampsStrays) {
 }
 
 TEST(RathskellerRules, TuneByItsRoll) {
-    EXPECT_STREQ(rathskellerTuneFor(1), "data/audio/rathskeller.ogg");
-    EXPECT_STREQ(rathskellerTuneFor(0), "data/audio/rathskeller2.ogg");
-    EXPECT_STREQ(rathskellerTuneFor(2), "data/audio/rathskeller2.ogg");
+    EXPECT_EQ(rathskellerTuneFor(1), Song::rathskeller);
+    EXPECT_EQ(rathskellerTuneFor(0), Song::rathskeller2);
+    EXPECT_EQ(rathskellerTuneFor(2), Song::rathskeller2);
 }
 
 TEST(RathskellerRules, StrangerTextsFitTheScreenInTheirForms) {

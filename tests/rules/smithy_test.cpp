@@ -111,8 +111,3 @@ TEST(SmithRules, StockEntriesThatNameNoWareAreLeftOut) {
     EXPECT_TRUE(smithWaresOfDay(-1).empty());
     EXPECT_TRUE(smithWaresOfDay(smithCount).empty());
 }
-
-TEST(SmithRules, TheSongComesFromTheChosenMusicSet) {
-    EXPECT_EQ(smithSongFile(false), "data/audio/armor.ogg");
-    EXPECT_EQ(smithSongFile(true), "data/audio/B/armor.ogg");
-}

@@ -6,6 +6,7 @@
 
 #include "lodging/lodging.h"
 #include "lodging/tavern_visit_rules.h"
+#include "shell/song_files.h"
 #include "world/player_record.h"
 
 namespace {
@@ -156,19 +157,15 @@ TEST(TavernVisitRules, SongsByRollAndMusicSet) {
     const struct {
         std::int32_t r;
         bool setB;
-        const char *music, *lyrics;
+        std::int32_t song;
     } cases[] = {
-        {1, false, "data/audio/dwarfdance.ogg", "dwarfdance.txt"},
-        {4, false, "data/audio/moments.ogg", "moments.txt"},
-        {5, false, "data/audio/B/TheNightstalker.ogg", "TheNightstalker.txt"},
-        {2, true, "data/audio/B/harrowgale.ogg", "harrowgale.txt"},
-        {4, true, "data/audio/B/LetInTheLight.ogg", "LetInTheLight.txt"},
-        {0, false, "data/audio/dwarfdance.ogg", "dwarfdance.txt"},
+        {1, false, Song::dwarfdance},      {4, false, Song::moments},
+        {5, false, Song::theNightstalker}, {5, true, Song::theNightstalker},
+        {2, true, Song::harrowgale},       {4, true, Song::letInTheLight},
+        {0, false, Song::dwarfdance},      {6, true, Song::dwarfdance},
     };
     for (const auto& c : cases) {
-        const TavernSong song = tavernSong(c.r, c.setB);
-        EXPECT_EQ(song.musicFile, c.music) << c.r;
-        EXPECT_EQ(song.lyricScript, c.lyrics) << c.r;
+        EXPECT_EQ(tavernSong(c.r, c.setB), c.song) << c.r << " " << c.setB;
     }
 }
 

@@ -12,9 +12,10 @@
 
 #include "platform/platform_errors.h"
 #include "shell/audio_streams.h"
+#include "shell/song_files.h"
+#include "shell/sound_files.h"
 #include "shell/window.h"
 #include "support/rules/error_lines.h"
-#include "support/rules/source_folder.h"
 #include "support/wave_file.h"
 
 namespace {
@@ -113,10 +114,10 @@ TEST_F(Audio, EncounterSoundsLoadInOrderAndReplaceEachOther) {
 
 TEST_F(Audio, ALocationSongStartsOnceAndKeepsItsPlaceUntilStopped) {
     ScratchAudio folder;
-    writeTone("data/audio/trolls.ogg", 0.6f);
-    writeTone("data/audio/goblins.ogg", 0.8f);
-    writeTone("data/audio/chapel.ogg", 0.3f);
-    writeTone("data/audio/B/trolls.ogg", 1.1f);
+    writeTone(songFile(Song::trolls, false), 0.6f);
+    writeTone(songFile(Song::goblins, false), 0.8f);
+    writeTone(songFile(Song::chapel, false), 0.3f);
+    writeTone(songFile(Song::trolls, true), 1.1f);
     stopLocationMusic();
 
     playLocationMusic(3);
@@ -153,13 +154,13 @@ TEST_F(Audio, ALocationSongStartsOnceAndKeepsItsPlaceUntilStopped) {
     EXPECT_NEAR(locationMusic.durationSeconds(), 1.1f, 0.02f);
     EXPECT_EQ(locationMusic.getStatus(), SoundStatus::playing);
 
-    const char* const expected[] = {"",
-                                    "data/audio/trolls.ogg",
-                                    "data/audio/goblins.ogg",
-                                    "data/audio/chapel.ogg",
-                                    "data/audio/B/trolls.ogg",
-                                    "data/audio/B/goblins.ogg",
-                                    "data/audio/B/chapel.ogg",
+    const std::string expected[] = {"",
+                                    songFile(Song::trolls, false),
+                                    songFile(Song::goblins, false),
+                                    songFile(Song::chapel, false),
+                                    songFile(Song::trolls, true),
+                                    songFile(Song::goblins, true),
+                                    songFile(Song::chapel, true),
                                     ""};
     for (int n = 0; n <= 7; ++n) {
         EXPECT_EQ(locationSongFile(n), expected[n]) << n;
@@ -176,16 +177,17 @@ TEST_F(Audio, ALocationSongStartsOnceAndKeepsItsPlaceUntilStopped) {
     EXPECT_TRUE(locationMusicPlaying);
     EXPECT_EQ(locationMusic.getStatus(), SoundStatus::stopped);
     EXPECT_EQ(std::count(reported.begin(), reported.end(), '\n'), 1) << reported;
-    EXPECT_NE(reported.find("\"data/audio/B/chapel.ogg\""), std::string::npos) << reported;
+    EXPECT_NE(reported.find("\"" + songFile(Song::chapel, true) + "\""), std::string::npos)
+        << reported;
 }
 
 TEST_F(Audio, GateSoundsPlayOnceExceptTheDungeonsSpinningLoop) {
     ScratchAudio folder;
-    writeTone("data/audio/cityGate1.ogg", 0.5f);
-    writeTone("data/audio/cityGate3v2.ogg", 0.2f);
-    writeTone("data/audio/cityGate4.ogg", 0.3f);
-    writeTone("data/audio/gate1.wav", 0.2f);
-    writeTone("data/audio/gate2.wav", 0.2f);
+    writeTone(soundFile(SoundEffect::cityGate1), 0.5f);
+    writeTone(soundFile(SoundEffect::cityGate3), 0.2f);
+    writeTone(soundFile(SoundEffect::cityGate4), 0.3f);
+    writeTone(soundFile(SoundEffect::dungeonGate1), 0.2f);
+    writeTone(soundFile(SoundEffect::dungeonGate2), 0.2f);
     loadCityGateSounds();
     loadDungeonGateSounds();
     EXPECT_EQ(cityGate1Sound.getBuffer(), &cityGate1Buffer);
@@ -218,9 +220,9 @@ TEST_F(Audio, GateSoundsPlayOnceExceptTheDungeonsSpinningLoop) {
 
     // Missing files leave silent sounds that never count as playing, each
     // said once.
-    for (const char* const path :
-         {"data/audio/cityGate1.ogg", "data/audio/cityGate3v2.ogg", "data/audio/cityGate4.ogg"}) {
-        expectErrorLine("Error: \"" + std::string(path) + "\" could not be loaded");
+    for (const std::int32_t gate :
+         {SoundEffect::cityGate1, SoundEffect::cityGate3, SoundEffect::cityGate4}) {
+        expectErrorLine("Error: \"" + soundFile(gate) + "\" could not be loaded");
     }
     std::filesystem::remove_all("data/audio");
     loadCityGateSounds();
@@ -230,78 +232,14 @@ TEST_F(Audio, GateSoundsPlayOnceExceptTheDungeonsSpinningLoop) {
 
 TEST_F(Audio, EveryCastReadsTheSpellSoundAgainAndRestartsIt) {
     ScratchAudio folder;
-    writeTone("data/audio/spell.wav", 0.5f);
+    writeTone(soundFile(SoundEffect::spell), 0.5f);
     playSpellSound();
     EXPECT_EQ(spellSound.getStatus(), SoundStatus::playing);
     EXPECT_NEAR(seconds(spellBuffer), 0.5f, 0.01f);
     sleepFor(200);
-    writeTone("data/audio/spell.wav", 0.9f, 660.0f);
+    writeTone(soundFile(SoundEffect::spell), 0.9f, 660.0f);
     playSpellSound();
     EXPECT_NEAR(seconds(spellBuffer), 0.9f, 0.01f);
     EXPECT_EQ(spellSound.getStatus(), SoundStatus::playing);
     EXPECT_LT(spellSound.playingOffsetSeconds(), 0.1f);
-}
-
-// Every sound and song the game plays is in the data tree, opens, and lasts
-// as long as the screens that wait on it can bear.
-TEST(AudioData, EveryGameSoundAndSongOpensWithASensibleLength) {
-    struct Case {
-        const char* file;
-        float shortest, longest;
-    };
-    const Case sounds[] = {
-        {"cityEncounter1.ogg", 0.5f, 3.0f},
-        {"cityEncounter2.ogg", 0.5f, 3.0f},
-        {"e1.ogg", 0.5f, 3.0f},
-        {"e2.ogg", 0.5f, 3.0f},
-        {"e3.ogg", 0.5f, 3.0f},
-        {"cityGate1.ogg", 2.0f, 12.0f},
-        {"cityGate3v2.ogg", 0.5f, 3.0f},
-        {"cityGate4.ogg", 1.0f, 5.0f},
-        {"gate1.wav", 0.2f, 5.0f},
-        {"gate2.wav", 0.5f, 5.0f},
-        {"spell.wav", 0.3f, 3.0f},
-        {"cityDoor.wav", 0.1f, 5.0f},
-        {"citySecretDoor.wav", 0.1f, 5.0f},
-        {"dungeonDoor.wav", 0.1f, 5.0f},
-        {"dungeonSecretDoor.wav", 0.1f, 5.0f},
-        {"smithyHammer3.wav", 0.1f, 5.0f},
-    };
-    const std::string audio = sourceFolder() + "/data/audio/";
-    for (const Case& c : sounds) {
-        SoundBuffer buffer;
-        ASSERT_TRUE(buffer.loadFromFile(audio + c.file)) << c.file;
-        EXPECT_GE(seconds(buffer), c.shortest) << c.file;
-        EXPECT_LE(seconds(buffer), c.longest) << c.file;
-    }
-    const char* const songs[] = {"trolls.ogg",
-                                 "goblins.ogg",
-                                 "chapel.ogg",
-                                 "death.ogg",
-                                 "armor.ogg",
-                                 "dwarfdance.ogg",
-                                 "harrowgale.ogg",
-                                 "waves.ogg",
-                                 "moments.ogg",
-                                 "rathskeller.ogg",
-                                 "rathskeller2.ogg",
-                                 "cityGuild.ogg",
-                                 "goodGuild.ogg",
-                                 "evilGuild.ogg",
-                                 "B/trolls.ogg",
-                                 "B/goblins.ogg",
-                                 "B/chapel.ogg",
-                                 "B/death.ogg",
-                                 "B/armor.ogg",
-                                 "B/dwarfdance.ogg",
-                                 "B/harrowgale.ogg",
-                                 "B/waves.ogg",
-                                 "B/TheNightstalker.ogg",
-                                 "B/LetInTheLight.ogg"};
-    for (const char* song : songs) {
-        Music music;
-        ASSERT_TRUE(music.openFromFile(audio + song)) << song;
-        EXPECT_GE(music.durationSeconds(), 20.0f) << song;
-        EXPECT_LE(music.durationSeconds(), 65.0f) << song;
-    }
 }

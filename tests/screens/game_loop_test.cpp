@@ -15,6 +15,8 @@
 #include "items/object_buffer.h"
 #include "platform/platform_errors.h"
 #include "shell/audio_streams.h"
+#include "shell/picture_files.h"
+#include "shell/sound_files.h"
 #include "shell/window.h"
 #include "support/maze_walk_fixture.h"
 #include "world/automap.h"
@@ -403,10 +405,11 @@ TEST_F(GameLoopTest, MissingExplorationFilesGiveOneErrorLineEach) {
     std::filesystem::remove_all(scratch);
 
     const std::string text = errors.str();
-    for (const char* file : {"data/audio/cityDoor.wav", "data/audio/citySecretDoor.wav",
-                             "data/audio/dungeonDoor.wav", "data/audio/dungeonSecretDoor.wav",
-                             "data/audio/smithyHammer3.wav", "data/images/maptiles.png"}) {
-        const std::string quoted = std::string("\"") + file + "\"";
+    for (const std::string& file :
+         {soundFile(SoundEffect::cityDoor), soundFile(SoundEffect::citySecretDoor),
+          soundFile(SoundEffect::dungeonDoor), soundFile(SoundEffect::dungeonSecretDoor),
+          soundFile(SoundEffect::smithyHammer), pictureFile(GamePicture::mapTiles)}) {
+        const std::string quoted = "\"" + file + "\"";
         const auto first = text.find(quoted);
         EXPECT_NE(first, std::string::npos) << file;
         EXPECT_EQ(text.find(quoted, first + 1), std::string::npos) << file;

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "shell/screen_record.h"
+#include "shell/song_files.h"
 #include "shell/song_font.h"
 #include "shell/song_frame.h"
 #include "shell/song_lyrics.h"
@@ -404,21 +406,21 @@ TEST_F(SongLyrics, GlyphsOffTheWindowAreDrawnNowhere) {
     EXPECT_EQ(songGlyphSprite.getPosition().x, static_cast<float>(lyricLeft + 32));
 }
 
-// Every script the game ships loads, fits the lyric row and its font, and
-// plays through to a blank row.
+// Every script a song's words are read from, in each music set that plays
+// the song, loads, fits the lyric row and its font, and plays through to a
+// blank row.
 TEST_F(SongLyrics, TheGamesScriptsPlayThrough) {
-    const std::filesystem::path audio = sourceFolder() + "/data/audio";
-    const char* const names[] = {"trolls.txt",    "goblins.txt",    "death.txt",
-                                 "armor.txt",     "dwarfdance.txt", "harrowgale.txt",
-                                 "waves.txt",     "moments.txt",    "TheNightstalker.txt",
-                                 "goodGuild.txt", "evilGuild.txt"};
-    std::vector<std::filesystem::path> files;
-    for (const char* name : names) {
-        files.push_back(audio / name);
-        files.push_back(audio / "B" / name);
+    std::set<std::string> files;
+    for (const SongFiles& song : songFiles) {
+        for (const bool musicSetB : {false, true}) {
+            const std::string words = songLyricScript(song.song);
+            if (!words.empty() && !songFile(song.song, musicSetB).empty()) {
+                files.insert(sourceFolder() + "/" + lyricScriptPath(words, musicSetB));
+            }
+        }
     }
-    files.push_back(audio / "B" / "LetInTheLight.txt");
-    for (const std::filesystem::path& file : files) {
+    ASSERT_FALSE(files.empty());
+    for (const std::string& file : files) {
         std::ifstream in(file, std::ios::binary);
         ASSERT_TRUE(in) << file;
         readLyricScript(in);

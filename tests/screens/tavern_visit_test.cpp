@@ -21,6 +21,7 @@
 #include "lodging/tavern_visit_rules.h"
 #include "platform/platform_errors.h"
 #include "shell/audio.h"
+#include "shell/song_files.h"
 #include "shell/song_lyrics.h"
 #include "shell/window.h"
 #include "support/frame_capture.h"
@@ -378,7 +379,7 @@ TEST_F(TavernVisit, F1WithASongThatWouldNotOpenStartsItsWordsAgainAndPlaysNothin
     {
         const FromAFolderWithoutTheGame folder;
         for (std::int32_t r = 1; r <= 5; ++r) {
-            folder.plant("data/audio/" + tavernSong(r, false).lyricScript,
+            folder.plant(lyricScriptPath(songLyricScript(tavernSong(r, false)), false),
                          "BLUE\n1,FIRST\n1,SECOND\n1,THIRD\nEOF\n");
         }
         visit({"", "", "F1", "0"});

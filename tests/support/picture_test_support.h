@@ -121,7 +121,7 @@ inline testing::AssertionResult holdsFile(const Picture& picture, const std::str
 // The location picture in use holds the pixels of a file under data/images,
 // named by its path there or by the location picture's number.
 inline testing::AssertionResult pictureShows(const std::string& file) {
-    return holdsFile(locationPictureTexture, "data/images/" + file);
+    return holdsFile(locationPictureTexture, locationPictureFolder + file);
 }
 inline testing::AssertionResult pictureShows(std::int32_t number) {
     return pictureShows(locationPictureFile(number));

@@ -136,10 +136,14 @@ def check_sheet(sheet, name):
         seen[key] = code
 
 
+# The pictures this generator writes, under data/images/.
+PICTURES = ("qvfont.png", "qvfontSmooth.png")
+
+
 def generate(out_dir):
     images = common.ensure_dir(pathlib.Path(out_dir) / "images")
     glyphs = load_design()
-    for file_name, make_cell in (("qvfont.png", plain_cell), ("qvfontSmooth.png", smooth_cell)):
+    for file_name, make_cell in zip(PICTURES, (plain_cell, smooth_cell)):
         sheet = build_sheet(glyphs, make_cell)
         check_sheet(sheet, file_name)
         common.write_png(images / file_name, sheet)

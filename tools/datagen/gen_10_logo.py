@@ -271,8 +271,12 @@ def check_logo(logo):
             raise common.DataError("logo: the %s are not pure black" % name)
 
 
+# The pictures this generator writes, under data/images/.
+PICTURES = ("logo640x240.png",)
+
+
 def generate(out_dir):
     images = common.ensure_dir(pathlib.Path(out_dir) / "images")
     logo = make_logo()
     check_logo(logo)
-    common.write_png(images / "logo640x240.png", logo)
+    common.write_png(images / PICTURES[0], logo)

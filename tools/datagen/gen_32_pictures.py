@@ -15,47 +15,49 @@ from pictures import scene
 
 PICTURE_SIZE = (scene.WIDTH, scene.HEIGHT)
 
+# Each picture: its painter, and the places that show it, by the names of
+# the game's LocationPicture.
 CLASSIC = {
-    "retreat": place.hovel,
-    "rathskeller": place.rathskeller,
-    "oDamon": place.general_store,
-    "evilGuild": place.evil_guild,
-    "goodGuild": place.good_guild,
-    "stairwayUp": place.stairway_up,
-    "stairwayDown": place.stairway_down,
-    "citySmithyNight": place.smithy_night,
-    "imgCitySmithy": place.smithy,
-    "imgCityTavern": place.tavern,
-    "imgCityInn": place.inn,
-    "imgCityShop": place.clothing_shop,
-    "imgCityBank": place.bank,
-    "imgCityGuild": place.city_guild,
-    "imgCityHealer": place.healer_room,
-    "trolls": place.trolls,
-    "goblins": place.goblins,
-    "chapel": place.chapel,
-    "fountain": place.fountain,
-    "oracle": place.oracle,
-    "lift": place.lift,
-    "ferry": place.ferry,
-    "undead": place.undead,
-    "arena": place.arena,
+    "retreat": (place.hovel, ("hovel",)),
+    "rathskeller": (place.rathskeller, ("rathskeller",)),
+    "oDamon": (place.general_store, ("generalStore",)),
+    "evilGuild": (place.evil_guild, ("evilGuild",)),
+    "goodGuild": (place.good_guild, ("goodGuild",)),
+    "stairwayUp": (place.stairway_up, ("stairwayUp",)),
+    "stairwayDown": (place.stairway_down, ("stairwayDown",)),
+    "citySmithyNight": (place.smithy_night, ("smithyAtNight",)),
+    "imgCitySmithy": (place.smithy, ("smithy",)),
+    "imgCityTavern": (place.tavern, ("tavern",)),
+    "imgCityInn": (place.inn, ("inn",)),
+    "imgCityShop": (place.clothing_shop, ("clothingShop",)),
+    "imgCityBank": (place.bank, ("bank",)),
+    "imgCityGuild": (place.city_guild, ("cityGuild",)),
+    "imgCityHealer": (place.healer_room, ("healerIn", "healerOut")),
+    "trolls": (place.trolls, ("trollKingsHall",)),
+    "goblins": (place.goblins, ("goblinKingsHall",)),
+    "chapel": (place.chapel, ("chapel",)),
+    "fountain": (place.fountain, ("fountain",)),
+    "oracle": (place.oracle, ("oracle",)),
+    "lift": (place.lift, ("lift",)),
+    "ferry": (place.ferry, ("ferry",)),
+    "undead": (place.undead, ("crypt",)),
+    "arena": (place.arena, ("arena",)),
 }
 
 NEW = {
-    "inn": place.inn,
-    "rathskeller": place.rathskeller,
-    "shop": place.new_shop,
-    "guild": place.guild_hall,
-    "smithy": place.smithy,
-    "tavern": place.tavern,
-    "bank": place.bank,
-    "healer1": place.healer_in,
-    "healer2": place.healer_away,
-    "trolls": place.trolls,
-    "goblins": place.goblins,
-    "river": place.ferry,
-    "undead": place.undead,
+    "inn": (place.inn, ("hovel", "inn")),
+    "rathskeller": (place.rathskeller, ("rathskeller",)),
+    "shop": (place.new_shop, ("generalStore", "clothingShop")),
+    "guild": (place.guild_hall, ("evilGuild", "goodGuild", "cityGuild")),
+    "smithy": (place.smithy, ("smithy",)),
+    "tavern": (place.tavern, ("tavern",)),
+    "bank": (place.bank, ("bank",)),
+    "healer1": (place.healer_in, ("healerIn",)),
+    "healer2": (place.healer_away, ("healerOut",)),
+    "trolls": (place.trolls, ("trollKingsHall",)),
+    "goblins": (place.goblins, ("goblinKingsHall",)),
+    "river": (place.ferry, ("ferry",)),
+    "undead": (place.undead, ("crypt",)),
 }
 
 
@@ -72,5 +74,5 @@ def generate(out_dir):
     images = pathlib.Path(out_dir) / "images"
     for folder, pictures, fine in (("locations", CLASSIC, False), ("locations2", NEW, True)):
         target = common.ensure_dir(images / folder)
-        for name, painter in pictures.items():
+        for name, (painter, _) in pictures.items():
             paint.save(target / (name + ".png"), draw(name, painter, fine))

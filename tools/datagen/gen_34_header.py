@@ -123,15 +123,22 @@ def draw_compass(heading):
     return paint.to_image(small)
 
 
+# The pictures this generator writes, under data/images/.
+BANNER = "cityBanner.png"
+STATUS_LINE = "cityBannerStatusLine.png"
+COMPASS_FACES = {"compass_n.png": 0, "compass_s.png": 180, "compass_w.png": 270, "compass_e.png": 90}
+PICTURES = (BANNER, STATUS_LINE) + tuple(COMPASS_FACES)
+
+
 def generate(out_dir):
     images = common.ensure_dir(pathlib.Path(out_dir) / "images")
     width, height = BANNER_SIZE
     banner = panel(width, height, "city", row_tops=ROW_TOPS)
-    paint.save(images / "cityBanner.png", paint.to_image(banner))
+    paint.save(images / BANNER, paint.to_image(banner))
     width, height = STATUS_SIZE
     # The status line sits 89 pixels below the banner's top: its row 5 text
     # starts on its second pixel.
     status = panel(width, height, "status", base=(10, 14, 20), row_tops=[1])
-    paint.save(images / "cityBannerStatusLine.png", paint.to_image(status))
-    for suffix, heading in (("n", 0), ("s", 180), ("w", 270), ("e", 90)):
-        paint.save(images / ("compass_%s.png" % suffix), draw_compass(heading))
+    paint.save(images / STATUS_LINE, paint.to_image(status))
+    for name, heading in COMPASS_FACES.items():
+        paint.save(images / name, draw_compass(heading))

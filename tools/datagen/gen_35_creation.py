@@ -243,10 +243,19 @@ def dungeon_gate():
     return paint.to_image(rgba)
 
 
+# The pictures this generator writes, under data/images/.
+CITY_DIGITS = tuple("c%d.png" % digit for digit in range(10))
+DUNGEON_DIGITS = tuple("%d.png" % digit for digit in range(10))
+CITY_GATE = "cityGate.png"
+DUNGEON_GATE = "locations2/gate3.png"
+PICTURES = CITY_DIGITS + DUNGEON_DIGITS + (CITY_GATE, DUNGEON_GATE)
+
+
 def generate(out_dir):
     images = common.ensure_dir(pathlib.Path(out_dir) / "images")
     for digit in range(10):
-        paint.save(images / ("c%d.png" % digit), draw_digit(digit, (236, 226, 196), (44, 30, 18), (150, 130, 100)))
-        paint.save(images / ("%d.png" % digit), draw_digit(digit, (70, 20, 18), (232, 220, 190), (30, 8, 8)))
-    paint.save(images / "cityGate.png", city_gate())
-    paint.save(common.ensure_dir(images / "locations2") / "gate3.png", dungeon_gate())
+        paint.save(images / CITY_DIGITS[digit], draw_digit(digit, (236, 226, 196), (44, 30, 18), (150, 130, 100)))
+        paint.save(images / DUNGEON_DIGITS[digit], draw_digit(digit, (70, 20, 18), (232, 220, 190), (30, 8, 8)))
+    paint.save(images / CITY_GATE, city_gate())
+    common.ensure_dir((images / DUNGEON_GATE).parent)
+    paint.save(images / DUNGEON_GATE, dungeon_gate())

@@ -128,6 +128,10 @@ def build_sheet():
     return paint.to_image(sheet)
 
 
+# The pictures this generator writes, under data/images/.
+PICTURES = ("maptiles.png",)
+
+
 def generate(out_dir):
     images = common.ensure_dir(pathlib.Path(out_dir) / "images")
-    paint.save(images / "maptiles.png", build_sheet())
+    paint.save(images / PICTURES[0], build_sheet())

@@ -739,6 +739,11 @@ def build_sheet():
     return paint.to_image(sheet)
 
 
+# The pictures this generator writes, under data/images/.
+PICTURES = ("encounters/encounters.png",)
+
+
 def generate(out_dir):
-    folder = common.ensure_dir(pathlib.Path(out_dir) / "images" / "encounters")
-    paint.save(folder / "encounters.png", build_sheet())
+    sheet = pathlib.Path(out_dir) / "images" / PICTURES[0]
+    common.ensure_dir(sheet.parent)
+    paint.save(sheet, build_sheet())

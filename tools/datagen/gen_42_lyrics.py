@@ -31,11 +31,11 @@ BASE_MARKERS = ("BLUE", "GREEN")
 SUNG_MARKERS = ("CYAN", "WHITE")
 LONGEST_DELAY_STEPS = 149  # delays stay below 15000 ms
 
-# Scripts every music set needs; the second set's folder also has the one
-# the tavern plays only from there.
+# The scripts each music set's folder holds: the tavern's fourth song is
+# "moments" in the first set and "LetInTheLight" in the second.
 FIRST_SET = ("trolls", "goblins", "death", "armor", "dwarfdance", "harrowgale", "waves",
              "moments", "TheNightstalker", "goodGuild", "evilGuild")
-SECOND_SET = FIRST_SET + ("LetInTheLight",)
+SECOND_SET = tuple(name for name in FIRST_SET if name != "moments") + ("LetInTheLight",)
 
 # The frame model, in milliseconds: the game's sleep in each frame of a
 # running delay, the time spent in a frame before and after the lyric step,
@@ -241,7 +241,7 @@ class Words:
 def generate(out_dir):
     audio = pathlib.Path(out_dir) / "audio"
     scripts = {}
-    for name in SECOND_SET:
+    for name in dict.fromkeys(FIRST_SET + SECOND_SET):
         words = Words(WORDS_DIR / (name + ".txt"))
         scripts[name] = "\n".join(words.script()) + "\n"
     for name in FIRST_SET:

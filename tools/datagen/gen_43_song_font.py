@@ -52,8 +52,12 @@ def build_sheet(glyphs):
     return Image.fromarray(sheet, "RGBA")
 
 
+# The pictures this generator writes, under data/images/.
+PICTURES = ("songFont.png",)
+
+
 def generate(out_dir):
     sheet = build_sheet(gen_10_fonts.load_design())
     if sheet.size != (1024, 16):
-        raise common.DataError("songFont.png is %dx%d, wants 1024x16" % sheet.size)
-    common.write_png(pathlib.Path(out_dir) / "images" / "songFont.png", sheet)
+        raise common.DataError("%s is %dx%d, wants 1024x16" % ((PICTURES[0],) + sheet.size))
+    common.write_png(pathlib.Path(out_dir) / "images" / PICTURES[0], sheet)
