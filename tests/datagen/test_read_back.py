@@ -247,7 +247,7 @@ class ReadBack(unittest.TestCase):
 
     def test_the_lyric_scripts_of_both_music_sets(self):
         scripts = {name: lyrics.Words(lyrics.WORDS_DIR / (name + ".txt")).script()
-                   for name in lyrics.SECOND_SET}
+                   for name in set(lyrics.FIRST_SET + lyrics.SECOND_SET)}
         for music_set, names in (("first", lyrics.FIRST_SET), ("second", lyrics.SECOND_SET)):
             game = read_back("lyrics", music_set, *(name + ".txt" for name in names))
             expected = {}
