@@ -53,10 +53,12 @@ class PotionScreens : public maze_walk::MazeWalkTest {
     // Column 16 of the console is the 16th character of the row.
     static void expectMenu(const Shown& frame) {
         EXPECT_EQ(fromFirstWord(frame.lower[1]), "POTION");
-        EXPECT_EQ(frame.lower[3], std::string(15, ' ') + "(1) Taste");
-        EXPECT_EQ(frame.lower[4], std::string(15, ' ') + "(2) Sip");
-        EXPECT_EQ(frame.lower[5], std::string(15, ' ') + "(3) Examine");
-        EXPECT_EQ(frame.lower[6], std::string(15, ' ') + "(4) Quaff");
+        const char* const choices[] = {"(1) Taste", "(2) Sip", "(3) Examine", "(4) Quaff"};
+        for (int i = 0; i < 4; ++i) {
+            const std::string& row = frame.lower[3 + i];
+            EXPECT_EQ(row.find_first_not_of(' '), 15u) << choices[i];
+            EXPECT_EQ(fromFirstWord(row), choices[i]);
+        }
         EXPECT_EQ(frame.lower[8], "      Press number or ESC to exit");
     }
 
