@@ -28,8 +28,13 @@ void buyHealerWoundHealing() {
 
 std::int32_t askHealAmount() {
     presentFrame();
-    const std::int32_t amount = runDigitPrompt("Cure how many hits at@@ 1 silver each?",
-                                               {drawEncounterFrame, 3, 10, 7, false, nullptr});
+    const std::int32_t amount =
+        runDigitPrompt("Cure how many hits at@@ 1 silver each?", {.beginFrame = drawEncounterFrame,
+                                                                  .promptRow = 3,
+                                                                  .entryColumn = 10,
+                                                                  .entryRow = 7,
+                                                                  .escEnds = false,
+                                                                  .drawMore = nullptr});
     // Only "RETURN" ends the entry; the loop's next menu sees it.
     encounterKey = "RETURN";
     return amount;

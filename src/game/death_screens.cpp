@@ -30,13 +30,14 @@ bool restartDeathSong() {
     return true;
 }
 
-const PlaceMenu deathMenu = {beginDeathFrame,
-                             TextArea::lower,
-                             {{"", centredColumn, 3, "You're DEAD.", "", nullptr},
-                              {"", centredColumn, 8, "(Press SPACE to continue)", "", nullptr},
-                              {"F1", 0, 0, "", "", restartDeathSong},
-                              {"SPACE", 0, 0, "", "", nullptr}},
-                             nullptr};
+const PlaceMenu deathMenu = {
+    beginDeathFrame,
+    TextArea::lower,
+    {{.column = centredColumn, .row = 3, .text = "You're DEAD."},
+     {.column = centredColumn, .row = 8, .text = "(Press SPACE to continue)"},
+     {.key = "F1", .action = restartDeathSong},
+     {.key = "SPACE"}},
+    nullptr};
 
 } // namespace
 

@@ -33,9 +33,9 @@ bool askToQuit() {
 // The options page draws the lines; the menu holds only its keys.
 const PlaceMenu optionsMenu = {beginFrame,
                                TextArea::upper,
-                               {{"ESC", 0, 0, "", "", backToMaze},
-                                {"S", 0, 0, "", "", saveFromOptions},
-                                {"Q", 0, 0, "", "", askToQuit}},
+                               {{.key = "ESC", .action = backToMaze},
+                                {.key = "S", .action = saveFromOptions},
+                                {.key = "Q", .action = askToQuit}},
                                drawOptionsScreen};
 
 } // namespace

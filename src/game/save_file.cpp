@@ -452,7 +452,7 @@ void settleSpells() {
     player.activeSpellIndex = inRangeOr(player.activeSpellIndex, 0, activeSpellCount - 1, 0);
     for (ActiveSpellRecord& row : activeSpells) {
         if (row.spellIndex < 0 || row.spellIndex >= spellCount) {
-            row = ActiveSpellRecord{0, 0, 0, 0};
+            row = ActiveSpellRecord{.active = 0, .reserved = 0, .duration = 0, .spellIndex = 0};
         }
     }
 }

@@ -19,15 +19,16 @@ constexpr std::int32_t outsideY = 1;
 // The southern and northern gates ask the same, but for their way out; "1"
 // at the southern gate turns the player away.
 PlaceMenu gateMenu(const char* side, MenuAction enter, const char* leaveLine) {
-    return {
-        beginLocationFrame,
-        TextArea::lower,
-        {{"", centredColumn, 1, std::string("You are at the ") + side + " entrance", "", nullptr},
-         {"", centredColumn, 3, " to the Arena of Duzav's Demise.", "", nullptr},
-         {"", centredColumn, 5, "Dost thou wish to?", "", nullptr},
-         {"1", 9, 7, "  (1) Enter the Arena", "", enter},
-         {"0", 9, 8, leaveLine, "", nullptr}},
-        nullptr};
+    return {beginLocationFrame,
+            TextArea::lower,
+            {{.column = centredColumn,
+              .row = 1,
+              .text = std::string("You are at the ") + side + " entrance"},
+             {.column = centredColumn, .row = 3, .text = " to the Arena of Duzav's Demise."},
+             {.column = centredColumn, .row = 5, .text = "Dost thou wish to?"},
+             {.key = "1", .column = 9, .row = 7, .text = "  (1) Enter the Arena", .action = enter},
+             {.key = "0", .column = 9, .row = 8, .text = leaveLine}},
+            nullptr};
 }
 
 bool turnAway() {
@@ -45,10 +46,10 @@ const PlaceMenu northGate = gateMenu("northern", nullptr, "  (0) Leave the Arena
 const PlaceMenu westGate = {
     beginLocationFrame,
     TextArea::lower,
-    {{"", centredColumn, 1, "You are at the western entrance", "", nullptr},
-     {"", centredColumn, 3, "to the Arena. A heavy portcullis", "", nullptr},
-     {"", centredColumn, 5, "blocks the entrance.", "", nullptr},
-     {"0", centredColumn, 8, "(0) Leave", "", nullptr}},
+    {{.column = centredColumn, .row = 1, .text = "You are at the western entrance"},
+     {.column = centredColumn, .row = 3, .text = "to the Arena. A heavy portcullis"},
+     {.column = centredColumn, .row = 5, .text = "blocks the entrance."},
+     {.key = "0", .column = centredColumn, .row = 8, .text = "(0) Leave"}},
     nullptr};
 
 } // namespace

@@ -21,14 +21,14 @@ void startChapelSong() {
 const PlaceMenu chapelMenu = {
     beginLocationFrame,
     TextArea::lower,
-    {{"", centredColumn, 1, "Welcome to the Dungeon Chapel.", "", nullptr},
-     {"", centredColumn, 3, "What would you like to do?", "", nullptr},
-     {"", 8, 5, "(1) Pray", "", nullptr},
-     {"", 8, 6, "(2) Listen to a sermon", "", nullptr},
-     {"", 8, 7, "(3) Consult with a priest", "", nullptr},
-     {"", 8, 8, "(4) Make a donation", "", nullptr},
-     {"0", 8, 9, "(0) Leave", "", nullptr},
-     {"down", 0, 0, "", "", nullptr}},
+    {{.column = centredColumn, .row = 1, .text = "Welcome to the Dungeon Chapel."},
+     {.column = centredColumn, .row = 3, .text = "What would you like to do?"},
+     {.column = 8, .row = 5, .text = "(1) Pray"},
+     {.column = 8, .row = 6, .text = "(2) Listen to a sermon"},
+     {.column = 8, .row = 7, .text = "(3) Consult with a priest"},
+     {.column = 8, .row = 8, .text = "(4) Make a donation"},
+     {.key = "0", .column = 8, .row = 9, .text = "(0) Leave"},
+     {.key = "down"}},
     startChapelSong};
 
 } // namespace

@@ -27,12 +27,13 @@ void drawBoatman() {
                             "his@outstretched hand.");
 }
 
-const PlaceMenu ferryMenu = {beginLocationFrame,
-                             TextArea::lower,
-                             {{"1", 4, 5, "Do you (1) Offer something or", "", nullptr},
-                              {"0", 4, 6, "       (0) Leave", "", nullptr},
-                              {"down", 0, 0, "", "", nullptr}},
-                             drawBoatman};
+const PlaceMenu ferryMenu = {
+    beginLocationFrame,
+    TextArea::lower,
+    {{.key = "1", .column = 4, .row = 5, .text = "Do you (1) Offer something or"},
+     {.key = "0", .column = 4, .row = 6, .text = "       (0) Leave"},
+     {.key = "down"}},
+    drawBoatman};
 
 bool isCarriedRow(std::int32_t row) {
     return row >= 0 && row < player.objectCount && row < objectBufferSize &&

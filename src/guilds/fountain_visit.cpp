@@ -36,10 +36,10 @@ bool drink() {
 const PlaceMenu fountainMenu = {
     beginLocationFrame,
     TextArea::lower,
-    {{"", centredColumn, 1, "You're facing a crystal clear fountain.", "", nullptr},
-     {"1", 6, 3, "Do you (1) Take a drink or", "", drink},
-     {"0", 13, 4, "(0) Leave?", "", nullptr},
-     {"down", 0, 0, "", "", nullptr}},
+    {{.column = centredColumn, .row = 1, .text = "You're facing a crystal clear fountain."},
+     {.key = "1", .column = 6, .row = 3, .text = "Do you (1) Take a drink or", .action = drink},
+     {.key = "0", .column = 13, .row = 4, .text = "(0) Leave?"},
+     {.key = "down"}},
     nullptr};
 
 } // namespace

@@ -151,17 +151,26 @@ void lesson() {
 void welcome() {
     const PlaceMenu menu = {beginSongFrame,
                             TextArea::lower,
-                            {{"", centredColumn, 1,
-                              "Welcome to the " + guildTable[currentGuild].name + ".", "", nullptr},
-                             {"1", 6, 3, "(1) Apply for Guild membership.", "",
-                              [] { return goTo(Screen::application); }},
-                             {"0", 6, 5, "(0) Leave.", "", [] { return goTo(Screen::leave); }},
-                             {"down", 0, 0, "", "", [] { return goTo(Screen::leave); }},
-                             {"F1", 0, 0, "", "",
-                              [] {
-                                  restartPlaceSong();
-                                  return true;
-                              }}},
+                            {{.column = centredColumn,
+                              .row = 1,
+                              .text = "Welcome to the " + guildTable[currentGuild].name + "."},
+                             {.key = "1",
+                              .column = 6,
+                              .row = 3,
+                              .text = "(1) Apply for Guild membership.",
+                              .action = [] { return goTo(Screen::application); }},
+                             {.key = "0",
+                              .column = 6,
+                              .row = 5,
+                              .text = "(0) Leave.",
+                              .action = [] { return goTo(Screen::leave); }},
+                             {.key = "down", .action = [] { return goTo(Screen::leave); }},
+                             {.key = "F1",
+                              .action =
+                                  [] {
+                                      restartPlaceSong();
+                                      return true;
+                                  }}},
                             nullptr};
     runMenu(menu);
 }
@@ -175,20 +184,44 @@ void greeting() {
 void runMemberMenu(const std::string& firstLine, Screen onFirst, bool withLocker) {
     static Screen firstChoice = Screen::leave;
     firstChoice = onFirst;
-    PlaceMenu menu = {
-        beginSongFrame,
-        TextArea::lower,
-        {{"1", 8, 1, firstLine, "", [] { return goTo(firstChoice); }},
-         {"2", 8, 2, "(2) Have curses removed", "", [] { return goTo(Screen::curses); }},
-         {"3", 8, 3, "(3) Learn Guild spells", "", [] { return goTo(Screen::spellList); }},
-         {"4", 8, 4, "(4) Practice Guild spells", "", [] { return goTo(Screen::practice); }},
-         {"5", 8, 5, "(5) Resign from the Guild", "", [] { return goTo(Screen::resignation); }}},
-        nullptr};
+    PlaceMenu menu = {beginSongFrame,
+                      TextArea::lower,
+                      {{.key = "1",
+                        .column = 8,
+                        .row = 1,
+                        .text = firstLine,
+                        .action = [] { return goTo(firstChoice); }},
+                       {.key = "2",
+                        .column = 8,
+                        .row = 2,
+                        .text = "(2) Have curses removed",
+                        .action = [] { return goTo(Screen::curses); }},
+                       {.key = "3",
+                        .column = 8,
+                        .row = 3,
+                        .text = "(3) Learn Guild spells",
+                        .action = [] { return goTo(Screen::spellList); }},
+                       {.key = "4",
+                        .column = 8,
+                        .row = 4,
+                        .text = "(4) Practice Guild spells",
+                        .action = [] { return goTo(Screen::practice); }},
+                       {.key = "5",
+                        .column = 8,
+                        .row = 5,
+                        .text = "(5) Resign from the Guild",
+                        .action = [] { return goTo(Screen::resignation); }}},
+                      nullptr};
     if (withLocker) {
-        menu.rows.push_back(
-            {"6", 8, 6, "(6) Check your Guild Locker", "", [] { return goTo(Screen::locker); }});
+        menu.rows.push_back({.key = "6",
+                             .column = 8,
+                             .row = 6,
+                             .text = "(6) Check your Guild Locker",
+                             .action = [] { return goTo(Screen::locker); }});
     }
-    menu.rows.push_back({"0", 8, 7, "(0) Leave", "", [] { return goTo(Screen::farewell); }});
+    menu.rows.push_back({.key = "0", .column = 8, .row = 7, .text = "(0) Leave", .action = [] {
+                             return goTo(Screen::farewell);
+                         }});
     runMenu(menu);
 }
 
@@ -200,23 +233,34 @@ void curses() {
 }
 
 void locker() {
-    const PlaceMenu menu = {
-        beginSongFrame,
-        TextArea::lower,
-        {{"", centredColumn, 1, "You are at your locker.", "", nullptr},
-         {"", centredColumn, 2, "What do you want to do?", "", nullptr},
-         {"1", 8, 4, "(1) Make a deposit", "",
-          [] {
-              runInventoryPages(InventoryMode::deposit);
-              return true;
-          }},
-         {"2", 8, 5, "(2) Make a withdrawal", "",
-          [] {
-              runInventoryPages(InventoryMode::withdrawal);
-              return true;
-          }},
-         {"0", 8, 7, "(0) Go back to main room", "", [] { return goTo(memberMenu()); }}},
-        nullptr};
+    const PlaceMenu menu = {beginSongFrame,
+                            TextArea::lower,
+                            {{.column = centredColumn, .row = 1, .text = "You are at your locker."},
+                             {.column = centredColumn, .row = 2, .text = "What do you want to do?"},
+                             {.key = "1",
+                              .column = 8,
+                              .row = 4,
+                              .text = "(1) Make a deposit",
+                              .action =
+                                  [] {
+                                      runInventoryPages(InventoryMode::deposit);
+                                      return true;
+                                  }},
+                             {.key = "2",
+                              .column = 8,
+                              .row = 5,
+                              .text = "(2) Make a withdrawal",
+                              .action =
+                                  [] {
+                                      runInventoryPages(InventoryMode::withdrawal);
+                                      return true;
+                                  }},
+                             {.key = "0",
+                              .column = 8,
+                              .row = 7,
+                              .text = "(0) Go back to main room",
+                              .action = [] { return goTo(memberMenu()); }}},
+                            nullptr};
     runMenu(menu);
 }
 
@@ -254,11 +298,12 @@ void drawOneFullMembership() {
                             "privileges in but one guild.@@Do you want:");
 }
 
-const PlaceMenu membershipChoice = {beginSongFrame,
-                                    TextArea::lower,
-                                    {{"1", 7, 7, "(1) Full membership or", "", nullptr},
-                                     {"2", 7, 8, "(2) Associate membership", "", nullptr}},
-                                    drawOneFullMembership};
+const PlaceMenu membershipChoice = {
+    beginSongFrame,
+    TextArea::lower,
+    {{.key = "1", .column = 7, .row = 7, .text = "(1) Full membership or"},
+     {.key = "2", .column = 7, .row = 8, .text = "(2) Associate membership"}},
+    drawOneFullMembership};
 
 void choice() {
     const std::string key = runMenu(membershipChoice).key;

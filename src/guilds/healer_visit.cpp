@@ -115,14 +115,15 @@ void drawCleansePrices() {
     showCoinsInCopper();
 }
 
-const PlaceMenu cleanseMenu = {beginLocationFrame,
-                               TextArea::lower,
-                               {{"", centredColumn, 1, "Remove which illnesses?", "", nullptr},
-                                {"1", 1, 3, "(1) Cleanse Poisons", "", cleansePoisons},
-                                {"2", 1, 4, "(2) Cure Diseases", "", cureDiseases},
-                                {"3", 1, 5, "(3) Remove Alcohol", "", removeAlcohol},
-                                {"0", 1, 6, "(0) None", "", nullptr}},
-                               drawCleansePrices};
+const PlaceMenu cleanseMenu = {
+    beginLocationFrame,
+    TextArea::lower,
+    {{.column = centredColumn, .row = 1, .text = "Remove which illnesses?"},
+     {.key = "1", .column = 1, .row = 3, .text = "(1) Cleanse Poisons", .action = cleansePoisons},
+     {.key = "2", .column = 1, .row = 4, .text = "(2) Cure Diseases", .action = cureDiseases},
+     {.key = "3", .column = 1, .row = 5, .text = "(3) Remove Alcohol", .action = removeAlcohol},
+     {.key = "0", .column = 1, .row = 6, .text = "(0) None"}},
+    drawCleansePrices};
 
 bool cleanse() {
     runMenu(cleanseMenu);
@@ -160,17 +161,22 @@ bool diagnose() {
     return true;
 }
 
-const PlaceMenu mainMenu = {beginLocationFrame,
-                            TextArea::lower,
-                            {{"", centredColumn, 0, "Welcome Stranger!", "", nullptr},
-                             {"", centredColumn, 1, "How may I serve you?", "", nullptr},
-                             {"1", 11, 3, "(1) Heal", "", heal},
-                             {"2", 11, 4, "(2) Cleanse", "", cleanse},
-                             {"3", 11, 5, "(3) Remove delusions", "", removeDelusions},
-                             {"4", 11, 6, "(4) Diagnose", "", diagnose},
-                             {"0", 11, 7, "(0) Leave", "", nullptr},
-                             {"down", 0, 0, "", "", nullptr}}, // leaves like "0"
-                            showCoinsInCopper};
+const PlaceMenu mainMenu = {
+    beginLocationFrame,
+    TextArea::lower,
+    {{.column = centredColumn, .text = "Welcome Stranger!"},
+     {.column = centredColumn, .row = 1, .text = "How may I serve you?"},
+     {.key = "1", .column = 11, .row = 3, .text = "(1) Heal", .action = heal},
+     {.key = "2", .column = 11, .row = 4, .text = "(2) Cleanse", .action = cleanse},
+     {.key = "3",
+      .column = 11,
+      .row = 5,
+      .text = "(3) Remove delusions",
+      .action = removeDelusions},
+     {.key = "4", .column = 11, .row = 6, .text = "(4) Diagnose", .action = diagnose},
+     {.key = "0", .column = 11, .row = 7, .text = "(0) Leave"},
+     {.key = "down"}}, // leaves like "0"
+    showCoinsInCopper};
 
 const BuildingCells& buildingCells(std::int32_t healerIndex) {
     return healerIndex == 2 ? healersRestCells : houseOfHealingCells;

@@ -11,13 +11,13 @@ namespace {
 const PlaceMenu liftMenu = {
     beginLocationFrame,
     TextArea::lower,
-    {{"", centredColumn, 1, "In the elevator you find three buttons.", "", nullptr},
-     {"", centredColumn, 3, "Which do you press?", "", nullptr},
-     {"", 11, 5, "(1) The red button", "", nullptr},
-     {"", 11, 6, "(2) The green button", "", nullptr},
-     {"", 11, 7, "(3) The blue button", "", nullptr},
-     {"0", 0, 0, "", "", nullptr},
-     {"down", 0, 0, "", "", nullptr}},
+    {{.column = centredColumn, .row = 1, .text = "In the elevator you find three buttons."},
+     {.column = centredColumn, .row = 3, .text = "Which do you press?"},
+     {.column = 11, .row = 5, .text = "(1) The red button"},
+     {.column = 11, .row = 6, .text = "(2) The green button"},
+     {.column = 11, .row = 7, .text = "(3) The blue button"},
+     {.key = "0"},
+     {.key = "down"}},
     nullptr};
 
 } // namespace

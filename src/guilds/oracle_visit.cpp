@@ -100,12 +100,16 @@ bool makeOffering() {
 
 const PlaceMenu greeting = {beginLocationFrame,
                             TextArea::lower,
-                            {{"", centredColumn, 1, oracleGreetingLines[0], "", nullptr},
-                             {"", centredColumn, 3, oracleGreetingLines[1], "", nullptr},
-                             {"", centredColumn, 5, oracleGreetingLines[2], "", nullptr},
-                             {"1", 8, 7, "Do you (1) make an offering", "", makeOffering},
-                             {"2", 12, 8, "or (2) Leave?", "", nullptr},
-                             {"down", 0, 0, "", "", nullptr}},
+                            {{.column = centredColumn, .row = 1, .text = oracleGreetingLines[0]},
+                             {.column = centredColumn, .row = 3, .text = oracleGreetingLines[1]},
+                             {.column = centredColumn, .row = 5, .text = oracleGreetingLines[2]},
+                             {.key = "1",
+                              .column = 8,
+                              .row = 7,
+                              .text = "Do you (1) make an offering",
+                              .action = makeOffering},
+                             {.key = "2", .column = 12, .row = 8, .text = "or (2) Leave?"},
+                             {.key = "down"}},
                             nullptr};
 
 } // namespace

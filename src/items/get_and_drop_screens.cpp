@@ -113,7 +113,12 @@ void showCannotCarryMore() {
 }
 
 std::int32_t askItemAmount(std::int32_t mode) {
-    return runDigitPrompt(amountPrompt(mode), {beginAmountFrame, 2, 10, 5, true, drawAmountHelp});
+    return runDigitPrompt(amountPrompt(mode), {.beginFrame = beginAmountFrame,
+                                               .promptRow = 2,
+                                               .entryColumn = 10,
+                                               .entryRow = 5,
+                                               .escEnds = true,
+                                               .drawMore = drawAmountHelp});
 }
 
 void showMessageBox(const std::string& text) {

@@ -23,7 +23,12 @@ void drawAmountHelp() {
 std::int32_t askLockerAmount(const std::string& prompt, std::int32_t limit) {
     const std::string text =
         prompt.empty() ? std::string() : prompt + "@(up to " + std::to_string(limit) + ")";
-    return runDigitPrompt(text, {beginSongFrame, 2, 10, 5, true, drawAmountHelp});
+    return runDigitPrompt(text, {.beginFrame = beginSongFrame,
+                                 .promptRow = 2,
+                                 .entryColumn = 10,
+                                 .entryRow = 5,
+                                 .escEnds = true,
+                                 .drawMore = drawAmountHelp});
 }
 
 // A move that stopped at the destination's int limit says so, as the item

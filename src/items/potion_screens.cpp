@@ -36,16 +36,17 @@ bool quaffAction() {
     return false;
 }
 
-const PlaceMenu potionMenu = {beginItemDialogFrame,
-                              TextArea::lower,
-                              {{"", centredColumn, 1, "POTION", "", nullptr},
-                               {"1", 16, 3, "(1) Taste", "", tasteAction},
-                               {"2", 16, 4, "(2) Sip", "", sipAction},
-                               {"3", 16, 5, "(3) Examine", "", examineAction},
-                               {"4", 16, 6, "(4) Quaff", "", quaffAction},
-                               {"", centredColumn, 8, "Press number or ESC to exit", "", nullptr},
-                               {"ESC", 0, 0, "", "", nullptr}},
-                              nullptr};
+const PlaceMenu potionMenu = {
+    beginItemDialogFrame,
+    TextArea::lower,
+    {{.column = centredColumn, .row = 1, .text = "POTION"},
+     {.key = "1", .column = 16, .row = 3, .text = "(1) Taste", .action = tasteAction},
+     {.key = "2", .column = 16, .row = 4, .text = "(2) Sip", .action = sipAction},
+     {.key = "3", .column = 16, .row = 5, .text = "(3) Examine", .action = examineAction},
+     {.key = "4", .column = 16, .row = 6, .text = "(4) Quaff", .action = quaffAction},
+     {.column = centredColumn, .row = 8, .text = "Press number or ESC to exit"},
+     {.key = "ESC"}},
+    nullptr};
 
 } // namespace
 

@@ -100,7 +100,8 @@ const PotionEffect potionEffects[] = {
 static_assert(std::size(potionEffects) == potionKindCount, "one effect per potion kind");
 
 // What a potion of no known kind shows: harmless, like its lack of effect.
-const PotionRecord unknownPotion = {"Potion", "clear", "plain", "safe"};
+const PotionRecord unknownPotion = {
+    .name = "Potion", .colour = "clear", .taste = "plain", .safety = "safe"};
 
 bool isKnownKind(std::int32_t kind) {
     return kind >= 0 && kind < potionKindCount;

@@ -84,7 +84,10 @@ bool writeDexterityRow() {
     if (row < 0 || row >= activeSpellCount) {
         return false;
     }
-    activeSpells[row] = {1, 0, dexterityDuration, SpellIndex::dexterity};
+    activeSpells[row] = {.active = 1,
+                         .reserved = 0,
+                         .duration = dexterityDuration,
+                         .spellIndex = SpellIndex::dexterity};
     return true;
 }
 

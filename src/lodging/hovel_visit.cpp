@@ -37,7 +37,12 @@ void drawGreeting() {
 std::int32_t askHovelDonation() {
     return runDigitPrompt("Thou mayest have a spot on@the floor for a small donation.@@"
                           "How many coppers woulds't thou give?",
-                          {beginLocationFrame, 0, 17, 5, true, nullptr});
+                          {.beginFrame = beginLocationFrame,
+                           .promptRow = 0,
+                           .entryColumn = 17,
+                           .entryRow = 5,
+                           .escEnds = true,
+                           .drawMore = nullptr});
 }
 
 void showUntilKey(std::int32_t firstRow, const std::string& text) {
@@ -101,12 +106,13 @@ bool lieDown() {
     return false;
 }
 
-const PlaceMenu greetingMenu = {beginLocationFrame,
-                                TextArea::lower,
-                                {{"", centredColumn, 3, "Woulds't thou like to", "", nullptr},
-                                 {"1", 15, 5, "(1) Sleep", "", lieDown},
-                                 {"0", 15, 6, "(0) Leave", "", nullptr}},
-                                drawGreeting};
+const PlaceMenu greetingMenu = {
+    beginLocationFrame,
+    TextArea::lower,
+    {{.column = centredColumn, .row = 3, .text = "Woulds't thou like to"},
+     {.key = "1", .column = 15, .row = 5, .text = "(1) Sleep", .action = lieDown},
+     {.key = "0", .column = 15, .row = 6, .text = "(0) Leave"}},
+    drawGreeting};
 
 } // namespace
 

@@ -40,8 +40,9 @@ void rollRathskellerMenu() {
     const auto items = drawRathskellerMenuItems(randomBetween);
     for (int r = 0; r < rathskellerMenuSize && r < listMenuRowCount; ++r) {
         const std::int32_t item = items[r];
-        listMenuRows[r] = {item, rathskellerMenuItems[item].name,
-                           rathskellerPriceText(rathskellerCharge(item))};
+        listMenuRows[r] = {.id = item,
+                           .name = rathskellerMenuItems[item].name,
+                           .priceText = rathskellerPriceText(rathskellerCharge(item))};
     }
 }
 
@@ -120,14 +121,15 @@ bool ignoreHim() {
     return false;
 }
 
-const PlaceMenu strangerMenu = {beginLocationFrame,
-                                TextArea::lower,
-                                {{"", centredColumn, 0, "Dost thou wish to:", "", nullptr},
-                                 {"1", 10, 2, "(1) Buy him a drink", "", buyHimADrink},
-                                 {"2", 10, 3, "(2) Buy him a meal", "", buyHimAMeal},
-                                 {"3", 10, 4, "(3) Transact", "", hearHimOut},
-                                 {"0", 10, 6, "(0) Ignore him", "", ignoreHim}},
-                                nullptr};
+const PlaceMenu strangerMenu = {
+    beginLocationFrame,
+    TextArea::lower,
+    {{.column = centredColumn, .text = "Dost thou wish to:"},
+     {.key = "1", .column = 10, .row = 2, .text = "(1) Buy him a drink", .action = buyHimADrink},
+     {.key = "2", .column = 10, .row = 3, .text = "(2) Buy him a meal", .action = buyHimAMeal},
+     {.key = "3", .column = 10, .row = 4, .text = "(3) Transact", .action = hearHimOut},
+     {.key = "0", .column = 10, .row = 6, .text = "(0) Ignore him", .action = ignoreHim}},
+    nullptr};
 
 void meetStranger() {
     showMessage(1, stranger.description);
@@ -181,13 +183,18 @@ void drawSeatLine() {
     }
 }
 
-const PlaceMenu seatMenu = {beginLocationFrame,
-                            TextArea::lower,
-                            {{"", centredColumn, 2, "What dost thou wish?", "", nullptr},
-                             {"1", 6, 4, "(1) Order something", "", orderSomething},
-                             {"2", 6, 5, "(2) Buy a round for the house", "", buyARound},
-                             {"0", 6, 7, "(0) Leave", "", nullptr}},
-                            drawSeatLine};
+const PlaceMenu seatMenu = {
+    beginLocationFrame,
+    TextArea::lower,
+    {{.column = centredColumn, .row = 2, .text = "What dost thou wish?"},
+     {.key = "1", .column = 6, .row = 4, .text = "(1) Order something", .action = orderSomething},
+     {.key = "2",
+      .column = 6,
+      .row = 5,
+      .text = "(2) Buy a round for the house",
+      .action = buyARound},
+     {.key = "0", .column = 6, .row = 7, .text = "(0) Leave"}},
+    drawSeatLine};
 
 // Until "0"; a stranger may join the player at any frame of it.
 void stayAtTheSeat() {
@@ -210,11 +217,11 @@ bool sitAtATable() {
 const PlaceMenu seatChoiceMenu = {
     beginLocationFrame,
     TextArea::lower,
-    {{"", centredColumn, 2, "Where dost thou wish to sit?", "", nullptr},
-     {"1", 15, 4, "(1) At the bar", "", nullptr},
-     {"2", 15, 5, "(2) At a table", "", sitAtATable},
-     {"0", 15, 7, "(0) Leave", "", nullptr},
-     {"down", 0, 0, "", "", nullptr}},
+    {{.column = centredColumn, .row = 2, .text = "Where dost thou wish to sit?"},
+     {.key = "1", .column = 15, .row = 4, .text = "(1) At the bar"},
+     {.key = "2", .column = 15, .row = 5, .text = "(2) At a table", .action = sitAtATable},
+     {.key = "0", .column = 15, .row = 7, .text = "(0) Leave"},
+     {.key = "down"}},
     drawGreeting};
 
 void thankThePlayer() {
@@ -243,12 +250,13 @@ bool leaveATip() {
     return false;
 }
 
-const PlaceMenu farewellMenu = {beginLocationFrame,
-                                TextArea::lower,
-                                {{"1", 11, 2, "(1) Say goodbye", "", sayGoodbye},
-                                 {"2", 11, 4, "(2) Leave a tip", "", leaveATip},
-                                 {"0", 11, 7, "(0) Leave quietly", "", nullptr}},
-                                nullptr};
+const PlaceMenu farewellMenu = {
+    beginLocationFrame,
+    TextArea::lower,
+    {{.key = "1", .column = 11, .row = 2, .text = "(1) Say goodbye", .action = sayGoodbye},
+     {.key = "2", .column = 11, .row = 4, .text = "(2) Leave a tip", .action = leaveATip},
+     {.key = "0", .column = 11, .row = 7, .text = "(0) Leave quietly"}},
+    nullptr};
 
 // A meal left unfinished goes with the player in a packet.
 void wrapTheMeal() {

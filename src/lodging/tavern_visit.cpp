@@ -99,25 +99,50 @@ bool goTo(TavernState next) {
     return false;
 }
 
-const PlaceMenu entranceMenu = {
-    beginTavernSongFrame,
-    TextArea::lower,
-    {{"", 7, 0, "Welcome Stranger! You are at ", "", nullptr},
-     {"", 7, 1, "the entrance. Do you wish to", "", nullptr},
-     {"1", 9, 3, " ) Go to the bar", "1", [] { return sitAt(TavernSeat::bar); }},
-     {"2", 9, 4, " ) Get a table", "2", [] { return sitAt(TavernSeat::table); }},
-     {"3", 9, 5, " ) Sit in a private booth", "3", [] { return sitAt(TavernSeat::booth); }},
-     {"4", 9, 6, " ) Apply for a job", "4", [] { return goTo(TavernState::jobOffer); }},
-     {"0", 9, 7, " ) Leave", "0", [] { return goTo(TavernState::leave); }},
-     {"down", 0, 0, "", "", [] { return goTo(TavernState::leave); }},
-     // The words start again even when the music would not open; the kit
-     // plays only a stream that opened.
-     {"F1", 0, 0, "", "",
-      [] {
-          restartPlaceSong();
-          return true;
-      }}},
-    drawEntranceMore};
+const PlaceMenu entranceMenu = {beginTavernSongFrame,
+                                TextArea::lower,
+                                {{.column = 7, .text = "Welcome Stranger! You are at "},
+                                 {.column = 7, .row = 1, .text = "the entrance. Do you wish to"},
+                                 {.key = "1",
+                                  .column = 9,
+                                  .row = 3,
+                                  .text = " ) Go to the bar",
+                                  .hotKeys = "1",
+                                  .action = [] { return sitAt(TavernSeat::bar); }},
+                                 {.key = "2",
+                                  .column = 9,
+                                  .row = 4,
+                                  .text = " ) Get a table",
+                                  .hotKeys = "2",
+                                  .action = [] { return sitAt(TavernSeat::table); }},
+                                 {.key = "3",
+                                  .column = 9,
+                                  .row = 5,
+                                  .text = " ) Sit in a private booth",
+                                  .hotKeys = "3",
+                                  .action = [] { return sitAt(TavernSeat::booth); }},
+                                 {.key = "4",
+                                  .column = 9,
+                                  .row = 6,
+                                  .text = " ) Apply for a job",
+                                  .hotKeys = "4",
+                                  .action = [] { return goTo(TavernState::jobOffer); }},
+                                 {.key = "0",
+                                  .column = 9,
+                                  .row = 7,
+                                  .text = " ) Leave",
+                                  .hotKeys = "0",
+                                  .action = [] { return goTo(TavernState::leave); }},
+                                 {.key = "down", .action = [] { return goTo(TavernState::leave); }},
+                                 // The words start again even when the music would not open; the
+                                 // kit plays only a stream that opened.
+                                 {.key = "F1",
+                                  .action =
+                                      [] {
+                                          restartPlaceSong();
+                                          return true;
+                                      }}},
+                                drawEntranceMore};
 
 void welcome() {
     if (giveFreeDrink(player, standingHere())) {
@@ -158,14 +183,33 @@ void drawSeatedMore() {
     setNormalTextColour();
 }
 
-const PlaceMenu seatedMenu = {
-    beginTavernSongFrame,
-    TextArea::lower,
-    {{"1", 7, 4, " ) Hail the Barkeeper", "1", [] { return goTo(TavernState::drinkList); }},
-     {"2", 7, 5, " ) Hail the Waitress", "2", [] { return goTo(TavernState::dishList); }},
-     {"3", 7, 6, " ) Buy a round for the house", "3", [] { return goTo(TavernState::roundOffer); }},
-     {"0", 7, 7, " ) Leave", "0", [] { return goTo(TavernState::leave); }}},
-    drawSeatedMore};
+const PlaceMenu seatedMenu = {beginTavernSongFrame,
+                              TextArea::lower,
+                              {{.key = "1",
+                                .column = 7,
+                                .row = 4,
+                                .text = " ) Hail the Barkeeper",
+                                .hotKeys = "1",
+                                .action = [] { return goTo(TavernState::drinkList); }},
+                               {.key = "2",
+                                .column = 7,
+                                .row = 5,
+                                .text = " ) Hail the Waitress",
+                                .hotKeys = "2",
+                                .action = [] { return goTo(TavernState::dishList); }},
+                               {.key = "3",
+                                .column = 7,
+                                .row = 6,
+                                .text = " ) Buy a round for the house",
+                                .hotKeys = "3",
+                                .action = [] { return goTo(TavernState::roundOffer); }},
+                               {.key = "0",
+                                .column = 7,
+                                .row = 7,
+                                .text = " ) Leave",
+                                .hotKeys = "0",
+                                .action = [] { return goTo(TavernState::leave); }}},
+                              drawSeatedMore};
 
 // The drinks and dishes of the day
 

@@ -36,12 +36,14 @@
 //   bool openAccount() { ...; return true; }
 //   bool applyForJob() { ...; workHours(beginLocationFrame, 2, "WORKING", hours); return true; }
 //   const PlaceMenu bankMenu = {beginLocationFrame, TextArea::lower, {
-//       {"", centredColumn, 0, "How may I be of service?", "", nullptr},
-//       {"1", 2, 2, "1) Open, or 2) Close an account", "1           2", openAccount},
-//       {"2", 0, 0, "", "", closeAccount}, // a second key on the line above
-//       {"8", 2, 7, "8) Apply for a job", "8", applyForJob},
-//       {"0", 2, 8, "0) Leave", "0", nullptr},
-//       {"down", 0, 0, "", "", nullptr}}, // leaves like "0"
+//       {.column = centredColumn, .text = "How may I be of service?"},
+//       {.key = "1", .column = 2, .row = 2, .text = "1) Open, or 2) Close an account",
+//        .hotKeys = "1           2", .action = openAccount},
+//       {.key = "2", .action = closeAccount}, // a second key on the line above
+//       {.key = "8", .column = 2, .row = 7, .text = "8) Apply for a job", .hotKeys = "8",
+//        .action = applyForJob},
+//       {.key = "0", .column = 2, .row = 8, .text = "0) Leave", .hotKeys = "0"},
+//       {.key = "down"}}, // leaves like "0"
 //       showCoinsInCopper};
 //   ...  runMenu(bankMenu); // returns the row that ended it
 //

@@ -12,12 +12,12 @@
 using MenuAction = bool (*)();
 
 struct MenuRow {
-    std::string key;     // the key name that picks the row; "" for a line only shown
-    std::int32_t column; // or centredColumn
-    std::int32_t row;
-    std::string text;    // grey, gaps left for the hot keys; "" for a key without a line
-    std::string hotKeys; // blue over the gaps
-    MenuAction action;   // null ends the menu
+    std::string key = "";    // the key name that picks the row; "" for a line only shown
+    std::int32_t column = 0; // or centredColumn
+    std::int32_t row = 0;
+    std::string text = "";       // grey, gaps left for the hot keys; "" for a key without a line
+    std::string hotKeys = "";    // blue over the gaps
+    MenuAction action = nullptr; // null ends the menu
 };
 
 struct PlaceMenu {

@@ -68,12 +68,21 @@ void showMessageUntilSpace(const std::string& text) {
 
 std::int32_t promptAmount(const std::string& prompt, std::int32_t kind) {
     const bool purse = kind == PromptKind::bank || kind == PromptKind::healer;
-    return runDigitPrompt(
-        prompt, {beginLocationFrame, 0, 17, 5, true, purse ? drawPurseInCopper : nullptr});
+    return runDigitPrompt(prompt, {.beginFrame = beginLocationFrame,
+                                   .promptRow = 0,
+                                   .entryColumn = 17,
+                                   .entryRow = 5,
+                                   .escEnds = true,
+                                   .drawMore = purse ? drawPurseInCopper : nullptr});
 }
 
 std::int32_t promptNumber(const std::string& prompt) {
-    return runDigitPrompt(prompt, {beginLocationFrame, 1, 10, 7, false, nullptr});
+    return runDigitPrompt(prompt, {.beginFrame = beginLocationFrame,
+                                   .promptRow = 1,
+                                   .entryColumn = 10,
+                                   .entryRow = 7,
+                                   .escEnds = false,
+                                   .drawMore = nullptr});
 }
 
 // Totals are summed in 64 bits: a purse of huge counts must not overflow.

@@ -72,13 +72,15 @@ std::int32_t chooseAccountKind(AccountScreen screen) {
     // The lines name the accounts held, so the menu is made for each showing.
     PlaceMenu menu = {beginLocationFrame,
                       TextArea::lower,
-                      {{"", centredColumn, 0, titles[static_cast<int>(screen)], "", nullptr}},
+                      {{.column = centredColumn, .text = titles[static_cast<int>(screen)]}},
                       nullptr};
     for (std::int32_t kind = 0; kind < accountKindsPerBank; ++kind) {
-        menu.rows.push_back(
-            {std::to_string(kind + 1), 2, 2 + kind, accountLine(kind), "", nullptr});
+        menu.rows.push_back({.key = std::to_string(kind + 1),
+                             .column = 2,
+                             .row = 2 + kind,
+                             .text = accountLine(kind)});
     }
-    menu.rows.push_back({"0", 2, 6, "(0) Other banking options", "", nullptr});
+    menu.rows.push_back({.key = "0", .column = 2, .row = 6, .text = "(0) Other banking options"});
     const std::string key = runMenu(menu).key;
     return key == "0" ? -1 : key[0] - '1';
 }
@@ -230,13 +232,13 @@ bool showBooks() {
 const PlaceMenu appraisalWelcome = {
     beginLocationFrame,
     TextArea::lower,
-    {{"", centredColumn, 0, "WELCOME FRIEND TO OUR", "", nullptr},
-     {"", centredColumn, 1, "GEM AND JEWELRY APPRAISAL DEPARTMENT", "", nullptr},
+    {{.column = centredColumn, .text = "WELCOME FRIEND TO OUR"},
+     {.column = centredColumn, .row = 1, .text = "GEM AND JEWELRY APPRAISAL DEPARTMENT"},
      // Broken in two: from column 2 the whole question would pass column 40.
-     {"", 2, 3, "Do you wish our experts to appraise", "", nullptr},
-     {"", 2, 4, "your:", "", nullptr},
-     {"1", 2, 5, "(1) Fine gems", "", nullptr},
-     {"2", 2, 6, "(2) Magnificent jewelry", "", nullptr}},
+     {.column = 2, .row = 3, .text = "Do you wish our experts to appraise"},
+     {.column = 2, .row = 4, .text = "your:"},
+     {.key = "1", .column = 2, .row = 5, .text = "(1) Fine gems"},
+     {.key = "2", .column = 2, .row = 6, .text = "(2) Magnificent jewelry"}},
     nullptr};
 
 void drawAppraisal() {
@@ -285,17 +287,47 @@ void drawPurse() {
 const PlaceMenu bankMenu = {
     beginLocationFrame,
     TextArea::lower,
-    {{"", centredColumn, 0, "How may I be of service?", "", nullptr},
-     {"1", 2, 2, "1) Open, or 2) Close an account", "1           2", openAccount},
-     {"2", 0, 0, "", "", closeAccountChosen},
-     {"3", 2, 3, "3) Make a deposit or 4) Withdrawl", "3                    4", makeDeposit},
-     {"4", 0, 0, "", "", makeWithdrawal},
-     {"5", 2, 4, "5) Look at your balances", "5", showBalances},
-     {"6", 2, 5, "6) Examine Bank's books", "6", showBooks},
-     {"7", 2, 6, "7) Sell Gems or Jewelry", "7", appraise},
-     {"8", 2, 7, "8) Apply for a job", "8", applyForJob},
-     {"0", 2, 8, "0) Leave", "0", nullptr},
-     {"down", 0, 0, "", "", nullptr}},
+    {{.column = centredColumn, .text = "How may I be of service?"},
+     {.key = "1",
+      .column = 2,
+      .row = 2,
+      .text = "1) Open, or 2) Close an account",
+      .hotKeys = "1           2",
+      .action = openAccount},
+     {.key = "2", .action = closeAccountChosen},
+     {.key = "3",
+      .column = 2,
+      .row = 3,
+      .text = "3) Make a deposit or 4) Withdrawl",
+      .hotKeys = "3                    4",
+      .action = makeDeposit},
+     {.key = "4", .action = makeWithdrawal},
+     {.key = "5",
+      .column = 2,
+      .row = 4,
+      .text = "5) Look at your balances",
+      .hotKeys = "5",
+      .action = showBalances},
+     {.key = "6",
+      .column = 2,
+      .row = 5,
+      .text = "6) Examine Bank's books",
+      .hotKeys = "6",
+      .action = showBooks},
+     {.key = "7",
+      .column = 2,
+      .row = 6,
+      .text = "7) Sell Gems or Jewelry",
+      .hotKeys = "7",
+      .action = appraise},
+     {.key = "8",
+      .column = 2,
+      .row = 7,
+      .text = "8) Apply for a job",
+      .hotKeys = "8",
+      .action = applyForJob},
+     {.key = "0", .column = 2, .row = 8, .text = "0) Leave", .hotKeys = "0"},
+     {.key = "down"}},
     drawPurse};
 
 } // namespace

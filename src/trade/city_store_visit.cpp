@@ -52,15 +52,16 @@ void drawGreeting() {
     }
 }
 
-const PlaceMenu mainMenu = {beginLocationFrame,
-                            TextArea::lower,
-                            {{"1", 6, 4, "(1) Stocking up on provisions", "", nullptr},
-                             {"2", 6, 5, "(2) Selecting battle gear", "", nullptr},
-                             {"3", 6, 6, "(3) Choosing some apparel", "", nullptr},
-                             {"4", 6, 7, "(4) Exchanging currency", "", nullptr},
-                             {"0", 6, 8, "(0) Leave", "", nullptr},
-                             {"down", 0, 0, "", "", nullptr}},
-                            drawGreeting};
+const PlaceMenu mainMenu = {
+    beginLocationFrame,
+    TextArea::lower,
+    {{.key = "1", .column = 6, .row = 4, .text = "(1) Stocking up on provisions"},
+     {.key = "2", .column = 6, .row = 5, .text = "(2) Selecting battle gear"},
+     {.key = "3", .column = 6, .row = 6, .text = "(3) Choosing some apparel"},
+     {.key = "4", .column = 6, .row = 7, .text = "(4) Exchanging currency"},
+     {.key = "0", .column = 6, .row = 8, .text = "(0) Leave"},
+     {.key = "down"}},
+    drawGreeting};
 
 StoreScreen runMainMenu() {
     const std::string& key = runMenu(mainMenu).key;
@@ -84,13 +85,14 @@ StoreScreen runMainMenu() {
 PlaceMenu makeProvisionsMenu() {
     PlaceMenu menu = {beginLocationFrame,
                       TextArea::lower,
-                      {{"", 1, 1, "What provisions are you interested in?", "", nullptr}},
+                      {{.column = 1, .row = 1, .text = "What provisions are you interested in?"}},
                       nullptr};
     std::int32_t row = 3;
     for (const StoreProvision& provision : storeProvisions) {
-        menu.rows.push_back({provision.key, 6, row++, provision.menuLine, "", nullptr});
+        menu.rows.push_back(
+            {.key = provision.key, .column = 6, .row = row++, .text = provision.menuLine});
     }
-    menu.rows.push_back({"0", 6, row, "(0) Buy something else", "", nullptr});
+    menu.rows.push_back({.key = "0", .column = 6, .row = row, .text = "(0) Buy something else"});
     return menu;
 }
 const PlaceMenu provisionsMenu = makeProvisionsMenu();
@@ -102,7 +104,8 @@ void drawProvisionSentence() {
 const PlaceMenu saleConfirmation = {
     beginLocationFrame,
     TextArea::lower,
-    {{"1", 12, 6, "(1) Agree to sale", "", nullptr}, {"2", 12, 7, "(2) Forget it", "", nullptr}},
+    {{.key = "1", .column = 12, .row = 6, .text = "(1) Agree to sale"},
+     {.key = "2", .column = 12, .row = 7, .text = "(2) Forget it"}},
     drawProvisionSentence};
 
 void sellProvision(const StoreProvision& provision) {
@@ -265,11 +268,11 @@ StoreScreen runStoreList(const StoreItemRecord (&items)[storeListSize], const Se
 const PlaceMenu exchangeMenu = {
     beginLocationFrame,
     TextArea::lower,
-    {{"", centredColumn, 1, "What would you like to exchange?", "", nullptr},
-     {"1", 6, 4, "(1) Gems for coins", "", nullptr},
-     {"2", 6, 5, "(2) Jewels for coins", "", nullptr},
-     {"3", 6, 6, "(3) Silver & copper coins", "", nullptr},
-     {"0", 6, 8, "(0) Done", "", nullptr}},
+    {{.column = centredColumn, .row = 1, .text = "What would you like to exchange?"},
+     {.key = "1", .column = 6, .row = 4, .text = "(1) Gems for coins"},
+     {.key = "2", .column = 6, .row = 5, .text = "(2) Jewels for coins"},
+     {.key = "3", .column = 6, .row = 6, .text = "(3) Silver & copper coins"},
+     {.key = "0", .column = 6, .row = 8, .text = "(0) Done"}},
     nullptr};
 
 void exchangeForCoins(const GoodsExchange& exchange) {

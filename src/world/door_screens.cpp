@@ -140,13 +140,17 @@ bool useItemsAction() {
 const PlaceMenu lockedDoorMenu = {
     beginDoorFrame,
     TextArea::lower,
-    {{"", centredColumn, 1, "The door won't open. You may:", "", nullptr},
-     {"1", 9, 3, "(1) Examine the door", "", examineAction},
-     {"2", 9, 4, "(2) Force the door", "", forceAction},
-     {"3", 9, 5, "(3) Use a key", "", keyAction},
-     {"4", 9, 6, "(4) Break an enchantment", "", enchantmentAction},
-     {"0", 9, 8, "(0) Leave it", "", nullptr},
-     {"U", 0, 0, "", "", useItemsAction}},
+    {{.column = centredColumn, .row = 1, .text = "The door won't open. You may:"},
+     {.key = "1", .column = 9, .row = 3, .text = "(1) Examine the door", .action = examineAction},
+     {.key = "2", .column = 9, .row = 4, .text = "(2) Force the door", .action = forceAction},
+     {.key = "3", .column = 9, .row = 5, .text = "(3) Use a key", .action = keyAction},
+     {.key = "4",
+      .column = 9,
+      .row = 6,
+      .text = "(4) Break an enchantment",
+      .action = enchantmentAction},
+     {.key = "0", .column = 9, .row = 8, .text = "(0) Leave it"},
+     {.key = "U", .action = useItemsAction}},
     nullptr};
 
 } // namespace
