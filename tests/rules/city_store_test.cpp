@@ -14,13 +14,15 @@
 
 namespace {
 
-const StoreProvision& provisionWord(const std::string& word) {
+// The word as it is written, not a string made for the call: GCC 14 takes a
+// reference returned past a temporary argument for a dangling one.
+const StoreProvision& provisionWord(const char* word) {
     for (const StoreProvision& provision : storeProvisions) {
-        if (word == provision.word) {
+        if (provision.word == std::string(word)) {
             return provision;
         }
     }
-    throw std::runtime_error("no provision " + word);
+    throw std::runtime_error(std::string("no provision ") + word);
 }
 
 TEST(CityStoreTables, ListsNameTheirTablesRows) {
