@@ -39,8 +39,8 @@ struct Seconds {
 TEST(GameFiles, EveryRowSitsAtItsKey) {
     expectRowsAtTheirKeys(
         soundFiles, [](const SoundFile& row) { return row.sound; }, 0, "soundFiles");
-    expectRowsAtTheirKeys(
-        songFiles, [](const SongFiles& row) { return row.song; }, 0, "songFiles");
+    const auto songOf = [](const SongFiles& row) { return row.song; };
+    expectRowsAtTheirKeys(songFiles, songOf, 0, "songFiles");
     expectRowsAtTheirKeys(
         pictureFiles, [](const PictureFile& row) { return row.picture; }, 0, "pictureFiles");
     expectRowsAtTheirKeys(

@@ -85,7 +85,7 @@ struct FileIdentity {
 };
 
 FileIdentity identityOf(int descriptor) {
-    struct stat status {};
+    struct stat status = {};
     if (::fstat(descriptor, &status) != 0) {
         return {};
     }
