@@ -217,13 +217,24 @@ class StartupTest(unittest.TestCase):
         game = harness.Game(x, harness.ini_text(width=1024, height=768))
         self.addCleanup(game.stop)
         game.start()
-        found = x.run(
-            ["xdotool", "search", "--sync", "--onlyvisible", "--name", harness.title_pattern(), "getwindowgeometry", "--shell"],
-            timeout=harness.START_TIMEOUT,
-        ).stdout
-        geometry = dict(line.split("=", 1) for line in found.split())
-        placed = tuple(int(geometry[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
-        self.assertEqual(placed, (448, 156, 1024, 768))
+        middle = (448, 156, 1024, 768)
+        seen = []
+
+        def placed():
+            # The window is shown before it is moved: on a busy machine the
+            # first look can come between the two.
+            found = x.run(
+                ["xdotool", "search", "--sync", "--onlyvisible", "--name", harness.title_pattern(), "getwindowgeometry", "--shell"],
+                timeout=harness.START_TIMEOUT,
+            ).stdout
+            geometry = dict(line.split("=", 1) for line in found.split())
+            seen.append(tuple(int(geometry[key]) for key in ("X", "Y", "WIDTH", "HEIGHT")))
+            return seen[-1] == middle
+
+        try:
+            harness.wait_until(placed, 10, what="the window at the middle of the screen")
+        except harness.HarnessError:
+            self.assertEqual(seen[-1], middle)
 
 
 if __name__ == "__main__":
