@@ -44,10 +44,13 @@ class BenchRowsTest(unittest.TestCase):
         for where, start in starts.items():
             self.assertGreater(len(start["parts"]), 3, where)
         self.assertGreater(len(run["launch"]), 3, run["launch"])
-        # Timed within the same call, the parts leave next to nothing.
+        # Timed within the same call, a start's parts leave next to nothing.
+        # A launch's parts are medians of launches apart from the one whose
+        # whole they are held to, so on a busy machine they stray further:
+        # the bound only says the parts are most of it.
         start_shares, launch_shares = figures.unaccounted_shares([run])
         self.assertLess(max(start_shares), 0.1, start_shares)
-        self.assertLess(max(launch_shares), 0.1, launch_shares)
+        self.assertLess(max(abs(share) for share in launch_shares), 0.5, launch_shares)
 
 
 if __name__ == "__main__":
