@@ -12,8 +12,19 @@
 
 namespace {
 
-constexpr std::int32_t highestGemValue = 13;
-constexpr std::int32_t highestJewelValue = 39;
+// A piece's value in gold: a draw from lowest to highest, plus what is added
+// to it. The draw and the purse's check before a sale both read it here.
+struct ValueDraw {
+    std::int32_t lowest;
+    std::int32_t highest;
+    std::int32_t added;
+};
+constexpr ValueDraw gemValueDraw = {1, 13, 0};
+constexpr ValueDraw jewelValueDraw = {1, 23, 16};
+
+constexpr const ValueDraw& valueDrawOf(AppraisalPiece piece) {
+    return piece == AppraisalPiece::gem ? gemValueDraw : jewelValueDraw;
+}
 
 bool validAccount(std::int32_t account) {
     return account >= 0 && account < accountCount;
@@ -99,8 +110,8 @@ std::int32_t piecesCarried(AppraisalPiece piece) {
 }
 
 bool purseCanTakeAppraisal(AppraisalPiece piece) {
-    return fitsInto(player.goldCoins,
-                    piece == AppraisalPiece::gem ? highestGemValue : highestJewelValue);
+    const ValueDraw& draw = valueDrawOf(piece);
+    return fitsInto(player.goldCoins, draw.highest + draw.added);
 }
 
 bool takePieceToAppraise(AppraisalPiece piece) {
@@ -116,7 +127,7 @@ std::int32_t appraisedValue(AppraisalPiece piece, std::int32_t worthDraw, std::i
     if (worthDraw < 2) {
         return 0;
     }
-    return piece == AppraisalPiece::gem ? valueDraw : valueDraw + 16;
+    return valueDraw + valueDrawOf(piece).added;
 }
 
 std::int32_t rollAppraisal(AppraisalPiece piece) {
@@ -124,9 +135,8 @@ std::int32_t rollAppraisal(AppraisalPiece piece) {
     if (worthDraw < 2) {
         return 0;
     }
-    const std::int32_t valueDraw =
-        piece == AppraisalPiece::gem ? randomBetween(1, 13) : randomBetween(1, 23);
-    return appraisedValue(piece, worthDraw, valueDraw);
+    const ValueDraw& draw = valueDrawOf(piece);
+    return appraisedValue(piece, worthDraw, randomBetween(draw.lowest, draw.highest));
 }
 
 void payAppraisal(std::int32_t gold) {

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "items/get_and_drop.h"
 #include "items/guild_locker.h"
@@ -94,14 +95,6 @@ TEST(CountsAtTheirCeiling, EveryMoveTakesOnlyWhatFitsOrRefuses) {
          [] { return depositIntoAccount(2, 300).result == DepositResult::deposited; },
          [] { return purseInCopper() + player.accountBalance[2]; }, [] { return purseInCopper(); },
          10},
-        {"a gem appraised for gold at the limit",
-         [] {
-             setPurse(INT32_MAX - 5, 0, 0);
-             player.gems = 3;
-         },
-         [] { return takePieceToAppraise(AppraisalPiece::gem); },
-         [] { return std::int64_t{player.gems} + player.goldCoins; }, [] { return player.gems; },
-         0},
         {"exchanging 100 gems with gold at the limit",
          [] {
              setPurse(INT32_MAX, 0, 0);
@@ -110,6 +103,14 @@ TEST(CountsAtTheirCeiling, EveryMoveTakesOnlyWhatFitsOrRefuses) {
          [] { return exchangeGoods(gemExchange, 100); },
          [] { return std::int64_t{player.gems} * 22 + std::int64_t{player.goldCoins} * 10; },
          [] { return player.gems; }, 0},
+        {"exchanging 100 jewels with gold at the limit",
+         [] {
+             setPurse(INT32_MAX, 0, 0);
+             player.jewels = 100;
+         },
+         [] { return exchangeGoods(jewelExchange, 100); },
+         [] { return std::int64_t{player.jewels} * 32 + std::int64_t{player.goldCoins} * 10; },
+         [] { return player.jewels; }, 0},
         {"the coin exchange with gold at the limit", [] { setPurse(INT32_MAX, 500, 20); },
          [] { return exchangeCoinsForGold(); }, [] { return purseInCopper(); },
          [] { return player.silverCoins; }, 0},
@@ -170,6 +171,32 @@ TEST(CountsAtTheirCeiling, EveryMoveTakesOnlyWhatFitsOrRefuses) {
         EXPECT_EQ(source - c.source(), c.moved);
         // Only a move that moved everything asked may say so.
         EXPECT_FALSE(done);
+    }
+}
+
+// The bank takes a piece to appraise only when the gold can hold the most it
+// may be worth: a gem 1 to 13 gold, a jewel 1 to 23 plus 16.
+TEST(CountsAtTheirCeiling, APieceIsAppraisedOnlyWhenTheGoldHoldsItsTopValue) {
+    const struct {
+        const char* what;
+        AppraisalPiece piece;
+        PlayerField<std::int32_t> count;
+        std::int32_t topValue;
+    } pieces[] = {
+        {"a gem", AppraisalPiece::gem, &PlayerRecord::gems, 13},
+        {"a jewel", AppraisalPiece::jewel, &PlayerRecord::jewels, 23 + 16},
+    };
+    for (const auto& p : pieces) {
+        for (const std::int32_t room : {p.topValue, p.topValue - 1}) {
+            SCOPED_TRACE(std::string(p.what) + " with room for " + std::to_string(room) + " gold");
+            resetPlayer();
+            setPurse(INT32_MAX - room, 0, 0);
+            player.*p.count = 3;
+            const bool fits = room == p.topValue;
+            EXPECT_EQ(takePieceToAppraise(p.piece), fits);
+            EXPECT_EQ(player.*p.count, fits ? 2 : 3);
+            EXPECT_EQ(player.goldCoins, INT32_MAX - room);
+        }
     }
 }
 
