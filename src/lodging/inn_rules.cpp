@@ -1,5 +1,8 @@
 #include "lodging/inn_rules.h"
 
+#include <iterator>
+#include <string_view>
+
 #include "lodging/inn_tables.h"
 #include "shell/counts.h"
 #include "world/building_cells.h"
@@ -7,14 +10,24 @@
 
 namespace {
 
-constexpr std::int32_t travellersInn = 3;
-constexpr std::int32_t innCount = 7;
+constexpr std::int32_t innCount = std::size(innTable);
+constexpr std::int32_t roomKindCount = std::size(roomKindTable);
+
+// The inn of that name, so that only the table says which row it is.
+std::int32_t innRowNamed(std::string_view name) {
+    for (std::int32_t row = 0; row < innCount; ++row) {
+        if (innTable[row].name == name) {
+            return row;
+        }
+    }
+    return noInn;
+}
 
 } // namespace
 
 std::int32_t innRowAt(std::int32_t x, std::int32_t y) {
     if (x == travellersInnSideDoor.x && y == travellersInnSideDoor.y) {
-        return travellersInn;
+        return innRowNamed("Traveller's Inn");
     }
     std::int32_t found = noInn;
     for (std::int32_t row = 0; row < innCount; ++row) {

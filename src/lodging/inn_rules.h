@@ -14,8 +14,6 @@ std::int32_t innRowAt(std::int32_t x, std::int32_t y);
 // The same for the player's position.
 std::int32_t findInnIndex();
 
-constexpr std::int32_t roomKindCount = 10;
-
 // The room kind's list price times the inn's factor, truncated, saturating;
 // 0 for a row that names no inn or no room kind.
 std::int32_t roomPrice(std::int32_t inn, std::int32_t roomKind);

@@ -1,7 +1,7 @@
 #include "lodging/inn_tables.h"
 
 // clang-format off
-const RoomKindRecord roomKindTable[10] = {
+const RoomKindRecord roomKindTable[] = {
     {.name = "the common area floor",   .price = 10,   .restChance = 30},
     {.name = "a bed with no bath",      .price = 20,   .restChance = 45},
     {.name = "a bed with common bath",  .price = 30,   .restChance = 60},
@@ -16,7 +16,7 @@ const RoomKindRecord roomKindTable[10] = {
 // clang-format on
 
 // clang-format off
-const InnRecord innTable[7] = {
+const InnRecord innTable[] = {
     {.name = "Green Boar Inn",      .priceFactor = 1.0f,  .jobChance = 64,  .x = 9,  .y = 44},
     {.name = "Lazy Griffin Inn",    .priceFactor = 2.0f,  .jobChance = 154, .x = 33, .y = 11},
     {.name = "Sleeping Dragon Inn", .priceFactor = 0.5f,  .jobChance = 64,  .x = 60, .y = 57},

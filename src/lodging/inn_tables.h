@@ -18,5 +18,7 @@ struct InnRecord {
     std::int32_t y;
 };
 
+// Each table's size is written here once and taken from the table (a row too
+// many does not build; the rule tests hold every row).
 extern const RoomKindRecord roomKindTable[10];
 extern const InnRecord innTable[7];

@@ -203,18 +203,23 @@ const PlaceMenu counterMenu = {
      {.key = "down"}},
     drawPurse};
 
-// The inns whose building the automap learns on entry, by innTable row.
+// The inns whose building the automap learns on entry, by name, so that
+// only innTable says which row each is.
 BuildingCells innBuildingCells(std::int32_t row) {
-    switch (row) {
-    case 0:
-        return greenBoarInnCells;
-    case 3:
-        return travellersInnCells;
-    case 4:
-        return midnightInnCells;
-    default:
-        return {};
+    const struct {
+        const char* inn;
+        const BuildingCells& cells;
+    } marked[] = {
+        {"Green Boar Inn", greenBoarInnCells},
+        {"Traveller's Inn", travellersInnCells},
+        {"Midnight Inn", midnightInnCells},
+    };
+    for (const auto& m : marked) {
+        if (innTable[row].name == m.inn) {
+            return m.cells;
+        }
     }
+    return {};
 }
 
 } // namespace

@@ -31,7 +31,8 @@ TEST(InnRules, EachCounterCellNamesItsInnAndOtherCellsNone) {
 }
 
 TEST(InnRules, RoomPricesAreTheListPriceTimesTheInnsFactorTruncated) {
-    const std::int32_t expected[7][roomKindCount] = {
+    // Seven inns, ten room kinds.
+    const std::int32_t expected[7][10] = {
         {10, 20, 30, 40, 50, 100, 200, 400, 800, 1600},
         {20, 40, 60, 80, 100, 200, 400, 800, 1600, 3200},
         {5, 10, 15, 20, 25, 50, 100, 200, 400, 800},
@@ -41,7 +42,7 @@ TEST(InnRules, RoomPricesAreTheListPriceTimesTheInnsFactorTruncated) {
         {80, 160, 240, 320, 400, 800, 1600, 3200, 6400, 12800},
     };
     for (std::int32_t inn = 0; inn < 7; ++inn) {
-        for (std::int32_t kind = 0; kind < roomKindCount; ++kind) {
+        for (std::int32_t kind = 0; kind < 10; ++kind) {
             EXPECT_EQ(roomPrice(inn, kind), expected[inn][kind]) << inn << " " << kind;
         }
     }
@@ -49,7 +50,7 @@ TEST(InnRules, RoomPricesAreTheListPriceTimesTheInnsFactorTruncated) {
     EXPECT_EQ(roomPrice(noInn, 0), 0);
     EXPECT_EQ(roomPrice(7, 0), 0);
     EXPECT_EQ(roomPrice(0, -1), 0);
-    EXPECT_EQ(roomPrice(0, roomKindCount), 0);
+    EXPECT_EQ(roomPrice(0, 10), 0);
 }
 
 TEST(InnRules, AnHourOfSleepHealsSixOnADrawAtMostTheRestChanceUpToTheMaximum) {

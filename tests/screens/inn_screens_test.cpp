@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -92,6 +93,30 @@ TEST_F(InnVisit, CounterMenuShowsItsEntriesAndMarksTheBuildingSeen) {
                                {12, 4}, {12, 5}, {12, 6}, {12, 7}}));
     for (const PlaceCell& cell : greenBoarInnCells) {
         EXPECT_TRUE(isCellSeen(player.mapNumber, cell.x, cell.y)) << cell.x << "," << cell.y;
+    }
+}
+
+// Three inns mark their buildings seen on entry; the others mark nothing.
+TEST_F(InnVisit, EachInnMarksOnlyItsOwnBuildingSeen) {
+    using Cells = std::set<std::pair<std::int32_t, std::int32_t>>;
+    const Cells marked[7] = {
+        {{8, 44}, {9, 44}, {10, 44}, {8, 45}},    {}, {}, {{31, 38}, {32, 39}, {31, 39}},
+        {{31, 40}, {32, 40}, {33, 40}, {31, 41}}, {}, {},
+    };
+    for (std::int32_t row = 0; row < 7; ++row) {
+        SCOPED_TRACE(innTable[row].name);
+        atInn(row);
+        clearAutomap();
+        visit({"0"});
+        Cells seen;
+        for (std::int32_t x = 0; x < 64; ++x) {
+            for (std::int32_t y = 0; y < 64; ++y) {
+                if (isCellSeen(player.mapNumber, x, y)) {
+                    seen.insert({x, y});
+                }
+            }
+        }
+        EXPECT_EQ(seen, marked[row]);
     }
 }
 
