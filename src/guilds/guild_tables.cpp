@@ -1,46 +1,76 @@
 #include "guilds/guild_tables.h"
 
+#include <array>
+#include <initializer_list>
+
 // The tables are built in the order they are defined here, before main runs,
 // and released in the reverse order at exit.
 
-// The taughtBy flags run over guild rows 0 to 13.
+namespace {
+
+using GuildFlags = std::array<std::uint8_t, guildCount>;
+
+// The teachers of a spell, named.
+GuildFlags guilds(std::initializer_list<std::int32_t> teachers) {
+    GuildFlags flags = {};
+    for (const std::int32_t guild : teachers) {
+        flags[guild] = 1;
+    }
+    return flags;
+}
+
+GuildFlags everyGuildBut(std::initializer_list<std::int32_t> others) {
+    GuildFlags flags;
+    flags.fill(1);
+    for (const std::int32_t guild : others) {
+        flags[guild] = 0;
+    }
+    return flags;
+}
+
+GuildFlags everyGuild() {
+    return everyGuildBut({});
+}
+
+} // namespace
+
 // clang-format off
 const SpellRecord spellTable[spellCount] = {
-    {.name = "Bewilder",          .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = {1, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 1, 0}},
-    {.name = "Blinding",          .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-    {.name = "Charisma",          .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = {1, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 1, 0}},
-    {.name = "Cold Blast",        .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = {0, 0, 0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}},
-    {.name = "Conjure Food",      .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0}},
-    {.name = "Conjure Key",       .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = {1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0}},
-    {.name = "Defeat Evil",       .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0}},
-    {.name = "Defeat Good",       .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = {0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0}},
-    {.name = "Dexterity",         .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = {1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-    {.name = "Fear",              .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = {0, 0, 1, 0, 0, 1, 0, 1, 0, 1, 0, 0, 0, 0}},
-    {.name = "Fireballs",         .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = {0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0}},
-    {.name = "Fireblade",         .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = {0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1}},
-    {.name = "Fury",              .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}},
-    {.name = "Healing",           .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1}},
-    {.name = "Light",             .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = {0, 0, 1, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 1}},
-    {.name = "Lightning Bolts",   .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = {0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
-    {.name = "Location",          .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0}},
-    {.name = "Luck",              .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0}},
-    {.name = "Magic Darts",       .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = {0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
-    {.name = "Night Vision",      .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = {1, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 1, 0}},
-    {.name = "Paralysis",         .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = {0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0}},
-    {.name = "Prism",             .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-    {.name = "Protect from Evil", .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = {0, 0, 1, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0}},
-    {.name = "Protect from Good", .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = {0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0}},
-    {.name = "Protection",        .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = {1, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1}},
-    {.name = "Razoredge",         .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1}},
-    {.name = "Repair",            .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1}},
-    {.name = "Shadowmeld",        .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
-    {.name = "Shield",            .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
-    {.name = "Slay Evil",         .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0}},
-    {.name = "Slay Good",         .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = {0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0}},
-    {.name = "Speed",             .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = {1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-    {.name = "Strength",          .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = {0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 1}},
-    {.name = "Super Vision",      .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = {1, 0, 1, 0, 0, 0, 0, 1, 0, 1, 0, 0, 1, 0}},
-    {.name = "Vigor",             .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = {0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 1}},
+    {.name = "Bewilder",          .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = guilds({Guild::thieves, Guild::wizardsOfChaos, Guild::order, Guild::mercenaries})},
+    {.name = "Blinding",          .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = guilds({Guild::lightWizards})},
+    {.name = "Charisma",          .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = guilds({Guild::thieves, Guild::darkWizards, Guild::wizardsOfChaos, Guild::mercenaries})},
+    {.name = "Cold Blast",        .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = guilds({Guild::darkWizards, Guild::wizardsOfLaw, Guild::order})},
+    {.name = "Conjure Food",      .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = guilds({Guild::order, Guild::mercenaries})},
+    {.name = "Conjure Key",       .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = guilds({Guild::thieves, Guild::wizardsOfLaw, Guild::mercenaries})},
+    {.name = "Defeat Evil",       .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = guilds({Guild::wizardsOfLaw, Guild::order})},
+    {.name = "Defeat Good",       .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = guilds({Guild::darkWizards, Guild::wizardsOfChaos})},
+    {.name = "Dexterity",         .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = guilds({Guild::thieves, Guild::lightWizards})},
+    {.name = "Fear",              .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = guilds({Guild::lightWizards, Guild::darkWizards, Guild::wizardsOfChaos, Guild::order})},
+    {.name = "Fireballs",         .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = guilds({Guild::wizardsOfChaos, Guild::wizardsOfLaw})},
+    {.name = "Fireblade",         .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = guilds({Guild::wizardsOfChaos, Guild::paladins})},
+    {.name = "Fury",              .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = guilds({Guild::paladins})},
+    {.name = "Healing",           .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = everyGuildBut({Guild::mercenaries})},
+    {.name = "Light",             .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = guilds({Guild::lightWizards, Guild::wizardsOfLaw, Guild::order, Guild::paladins})},
+    {.name = "Lightning Bolts",   .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = guilds({Guild::lightWizards, Guild::darkWizards})},
+    {.name = "Location",          .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = everyGuildBut({Guild::thieves, Guild::paladins})},
+    {.name = "Luck",              .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = guilds({Guild::thieves, Guild::mercenaries})},
+    {.name = "Magic Darts",       .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = guilds({Guild::lightWizards, Guild::darkWizards})},
+    {.name = "Night Vision",      .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = guilds({Guild::thieves, Guild::darkWizards, Guild::wizardsOfChaos, Guild::mercenaries})},
+    {.name = "Paralysis",         .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = guilds({Guild::lightWizards, Guild::wizardsOfChaos, Guild::mercenaries})},
+    {.name = "Prism",             .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = guilds({Guild::lightWizards})},
+    {.name = "Protect from Evil", .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = guilds({Guild::lightWizards, Guild::wizardsOfLaw, Guild::order})},
+    {.name = "Protect from Good", .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = guilds({Guild::darkWizards, Guild::wizardsOfChaos})},
+    {.name = "Protection",        .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = guilds({Guild::thieves, Guild::lightWizards, Guild::darkWizards, Guild::paladins})},
+    {.name = "Razoredge",         .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = guilds({Guild::mercenaries, Guild::paladins})},
+    {.name = "Repair",            .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = guilds({Guild::thieves, Guild::mercenaries, Guild::paladins})},
+    {.name = "Shadowmeld",        .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = guilds({Guild::thieves, Guild::darkWizards})},
+    {.name = "Shield",            .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = everyGuild()},
+    {.name = "Slay Evil",         .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = guilds({Guild::order})},
+    {.name = "Slay Good",         .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = guilds({Guild::wizardsOfChaos})},
+    {.name = "Speed",             .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = guilds({Guild::thieves, Guild::lightWizards})},
+    {.name = "Strength",          .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = guilds({Guild::wizardsOfChaos, Guild::wizardsOfLaw, Guild::paladins})},
+    {.name = "Super Vision",      .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = guilds({Guild::thieves, Guild::lightWizards, Guild::wizardsOfChaos, Guild::order, Guild::mercenaries})},
+    {.name = "Vigor",             .reserved1 = 50, .price = 42, .reserved2 = 10, .reserved3 = 10, .reserved4 = 0, .reserved5 = 1, .taughtBy = guilds({Guild::wizardsOfChaos, Guild::wizardsOfLaw, Guild::paladins})},
 };
 // clang-format on
 

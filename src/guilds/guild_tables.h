@@ -1,6 +1,7 @@
 // The spells, the guilds that teach them and the character's known spells.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -14,6 +15,27 @@ constexpr int savedKnownSpellRows = 35;
 constexpr int knownSpellRowsReset = 36;
 // The spell index of an empty knownSpells row.
 constexpr std::int32_t noSpell = 255;
+
+// The guildTable rows by name: the guild numbers of the save file and of the
+// spells' teachers.
+namespace Guild {
+enum : std::int32_t {
+    thieves,
+    blueWizards,
+    lightWizards,
+    greenWizards,
+    redWizards,
+    darkWizards,
+    starWizards,
+    wizardsOfChaos,
+    wizardsOfLaw,
+    order,
+    physicians,
+    assassins,
+    mercenaries,
+    paladins,
+};
+}
 
 namespace GuildKind {
 enum : std::int32_t { evil = 1, good = 2 };
@@ -31,7 +53,7 @@ struct SpellRecord {
     std::int32_t reserved3;
     std::int32_t reserved4;
     std::int32_t reserved5;
-    std::uint8_t taughtBy[guildCount]; // 1 where guildTable row g teaches it
+    std::array<std::uint8_t, guildCount> taughtBy; // 1 where guildTable row g teaches it
 };
 
 struct GuildRecord {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 #include <vector>
 
@@ -53,12 +54,46 @@ TEST(GuildTablesTest, SpellsEveryGuildShares) {
     EXPECT_EQ(spellTable[location].name, "Location");
     for (int g = 0; g < guildCount; ++g) {
         EXPECT_EQ(spellTable[shield].taughtBy[g], 1) << g;
-        EXPECT_EQ(spellTable[healing].taughtBy[g], g == 12 ? 0 : 1) << g;
-        EXPECT_EQ(spellTable[location].taughtBy[g], g == 0 || g == 13 ? 0 : 1) << g;
+        EXPECT_EQ(spellTable[healing].taughtBy[g], g == Guild::mercenaries ? 0 : 1) << g;
+        const bool teachesLocation = g != Guild::thieves && g != Guild::paladins;
+        EXPECT_EQ(spellTable[location].taughtBy[g], teachesLocation ? 1 : 0) << g;
     }
     // Six guilds teach exactly these three.
-    for (int g : {1, 3, 4, 6, 10, 11}) {
+    const int onlyThese[] = {
+        Guild::blueWizards, Guild::greenWizards, Guild::redWizards,
+        Guild::starWizards, Guild::physicians,   Guild::assassins,
+    };
+    for (int g : onlyThese) {
         EXPECT_EQ(spellsTaughtBy(g), 3) << g;
+    }
+}
+
+// The guilds' rows by name, and how many spells each teaches.
+TEST(GuildTablesTest, EachGuildRowIsNamedAndTeachesItsNumberOfSpells) {
+    const struct {
+        std::int32_t row;
+        const char* name;
+        int spells;
+    } guilds[] = {
+        {Guild::thieves, "Thieves Guild", 13},
+        {Guild::blueWizards, "Blue Wizards Guild", 3},
+        {Guild::lightWizards, "Light Wizards Guild", 15},
+        {Guild::greenWizards, "Green Wizards Academy", 3},
+        {Guild::redWizards, "Red Wizards University", 3},
+        {Guild::darkWizards, "Dark Wizards Guild", 13},
+        {Guild::starWizards, "Star Wizards Guild", 3},
+        {Guild::wizardsOfChaos, "Wizards of Chaos Guild", 16},
+        {Guild::wizardsOfLaw, "Wizards of Law Guild", 11},
+        {Guild::order, "Guild of Order", 12},
+        {Guild::physicians, "Physicians Guild", 3},
+        {Guild::assassins, "Assassins Guild", 3},
+        {Guild::mercenaries, "Mercenaries' Guild", 12},
+        {Guild::paladins, "Paladins' Guild", 10},
+    };
+    ASSERT_EQ(std::size(guilds), static_cast<std::size_t>(guildCount));
+    for (const auto& g : guilds) {
+        EXPECT_EQ(guildTable[g.row].name, g.name) << g.row;
+        EXPECT_EQ(spellsTaughtBy(g.row), g.spells) << g.name;
     }
 }
 
