@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/window_size.h"
 #include "shell/file_reading.h"
 #include "shell/value_reading.h"
 
@@ -16,9 +17,18 @@ std::int32_t windowHeight = 0;
 
 namespace {
 
-// Working defaults for a value the file does not give: a window, the classic
-// style, the smallest size.
-constexpr std::int32_t defaultValues[4] = {0, 0, 640, 480};
+// The file's values in line order, each with the working default for a value
+// the file does not give: a window, the classic style, the smallest size.
+struct Setting {
+    std::int32_t* value;
+    std::int32_t fallback;
+};
+const Setting settings[] = {
+    {&fullscreenSetting, 0},
+    {&displayMode, 0},
+    {&windowWidth, minimumWindowSize.width},
+    {&windowHeight, minimumWindowSize.height},
+};
 
 // Five short lines; far more than any real file, far less than a hang.
 constexpr std::size_t maxSettingsBytes = 64 * 1024;
@@ -36,25 +46,25 @@ std::int32_t valueOfLine(const std::string& line, std::int32_t fallback) {
 } // namespace
 
 void readSettings(std::istream& in) {
-    std::int32_t* const targets[4] = {&fullscreenSetting, &displayMode, &windowWidth,
-                                      &windowHeight};
     std::string line;
     std::getline(in, line); // the first line is a free comment
-    for (int i = 0; i < 4; ++i) {
+    for (const Setting& setting : settings) {
         if (!readTextLine(in, line)) {
             line.clear();
         }
-        *targets[i] = valueOfLine(line, defaultValues[i]);
+        *setting.value = valueOfLine(line, setting.fallback);
     }
     // Only three layouts exist; any other style falls back to the classic one.
     if (displayMode < 0 || displayMode > 2) {
         displayMode = 0;
     }
-    if (windowWidth < 640 || windowHeight < 480) {
-        std::cout << "WARNING: A minimum window size of 640 x 480 pixels is required.\n\n"
+    const WindowSize smallest = minimumWindowSize;
+    if (windowWidth < smallest.width || windowHeight < smallest.height) {
+        std::cout << "WARNING: A minimum window size of " << smallest.width << " x "
+                  << smallest.height << " pixels is required.\n\n"
                   << std::flush;
-        windowWidth = 640;
-        windowHeight = 480;
+        windowWidth = smallest.width;
+        windowHeight = smallest.height;
     }
 }
 
