@@ -38,7 +38,7 @@ struct SavedField {
 };
 
 // clang-format off
-const SavedField savedFields[] = {
+constexpr SavedField savedFields[] = {
     {.position = 3,   .number = &player.scenario,             .flag = nullptr,                     .count = 1},
     {.position = 4,   .number = &player.mapNumber,            .flag = nullptr,                     .count = 1},
     {.position = 5,   .number = &player.mapWidth,             .flag = nullptr,                     .count = 1},
@@ -166,7 +166,19 @@ const SavedField savedFields[] = {
 };
 // clang-format on
 
-constexpr int screenModePosition = 76;
+// A field's position, read from its row of the layout; -1 for none.
+constexpr int positionOf(const std::int32_t* number) {
+    for (const SavedField& field : savedFields) {
+        if (field.number == number) {
+            return field.position;
+        }
+    }
+    return -1;
+}
+
+constexpr int screenModePosition = positionOf(&player.screenMode);
+static_assert(screenModePosition >= 0, "the screen mode has its row in the layout");
+
 constexpr int objectRowWidth = 7;
 constexpr int activeSpellInts = activeSpellCount * 4;
 constexpr int firstActiveSpellIntsSaved = 50;
