@@ -8,6 +8,7 @@ A location screen places its lower text 4 pixels higher than the maze does
 maze's own lower area.
 """
 import functools
+import sys
 
 import numpy as np
 from PIL import Image
@@ -18,6 +19,9 @@ import save_helpers as saves
 import screen_reader
 import stairs_helpers
 from test_get_and_list import read_screen_top, weapon_name  # noqa: F401 (used by the tests)
+
+sys.path.insert(0, str(harness.SOURCE_DIR / "tools" / "datagen"))
+import gen_43_song_font  # noqa: E402
 
 # The City cells (x, y) the tests teleport onto, from tools/datagen/maps/city.map.
 GENERAL_STORE = (46, 4)
@@ -195,11 +199,13 @@ save_to_slot = saves.save_to_slot
 
 # --- the lyric row ---------------------------------------------------------
 
-SONG_FONT = harness.DATA_DIR / "images" / "songFont.png"
-LYRIC_CELL = (32, 16)
+SONG_FONT = harness.DATA_DIR / "images" / gen_43_song_font.PICTURES[0]
+LYRIC_CELL = (gen_43_song_font.CELL_WIDTH, gen_43_song_font.CELL_HEIGHT)
 LYRIC_COLUMNS = 20
-# The song font's cells after the blank one: the letters, then ! ? ' - .
-LYRIC_CHARACTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ!?'-."
+# The song font's cells in its generator's order, but for the blank one: a
+# cell without ink reads as a blank before any glyph is matched.
+LYRIC_GLYPH_CELLS = [(n, c) for n, c in enumerate(gen_43_song_font.CHARACTERS) if c != " "]
+LYRIC_CHARACTERS = "".join(c for _, c in LYRIC_GLYPH_CELLS)
 
 
 @functools.lru_cache(maxsize=1)
@@ -209,8 +215,8 @@ def _song_glyphs():
         rgba = np.asarray(opened.convert("RGBA")).astype(np.float32) / 255.0
     coverage = rgba[:, :, 3] * rgba[:, :, :3].max(axis=2)
     masks = [
-        (coverage[:height, width * (n + 1) : width * (n + 2)] >= 0.9).reshape(-1)
-        for n in range(len(LYRIC_CHARACTERS))
+        (coverage[:height, width * n : width * (n + 1)] >= 0.9).reshape(-1)
+        for n, _ in LYRIC_GLYPH_CELLS
     ]
     return np.array(masks, dtype=np.float32)
 
