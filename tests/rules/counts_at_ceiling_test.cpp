@@ -111,6 +111,14 @@ TEST(CountsAtTheirCeiling, EveryMoveTakesOnlyWhatFitsOrRefuses) {
          [] { return exchangeGoods(jewelExchange, 100); },
          [] { return std::int64_t{player.jewels} * 32 + std::int64_t{player.goldCoins} * 10; },
          [] { return player.jewels; }, 0},
+        {"exchanging a jewel, 3 gold and 2 silver, with silver at the limit",
+         [] {
+             setPurse(0, INT32_MAX, 0);
+             player.jewels = 1;
+         },
+         [] { return exchangeGoods(jewelExchange, 1); },
+         [] { return std::int64_t{player.jewels} * 32 + purseInCopper() / 10; },
+         [] { return player.jewels; }, 0},
         {"the coin exchange with gold at the limit", [] { setPurse(INT32_MAX, 500, 20); },
          [] { return exchangeCoinsForGold(); }, [] { return purseInCopper(); },
          [] { return player.silverCoins; }, 0},
