@@ -236,7 +236,7 @@ std::int32_t buildGuildSpellList(std::int32_t guild) {
 }
 
 std::int32_t spellListMaximum(std::int32_t guild, std::int32_t spellsTaught) {
-    return spellsTaught - (guild == 0 ? 7 : 6);
+    return spellsTaught - (guild == Guild::thieves ? 7 : 6);
 }
 
 std::int32_t knownSpellRowsInUse(const PlayerRecord& r) {
