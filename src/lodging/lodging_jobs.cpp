@@ -1,8 +1,5 @@
 #include "lodging/lodging_jobs.h"
 
-#include "lodging/inn_tables.h"
-#include "lodging/tavern_tables.h"
-
 // clang-format off
 const JobRecord innJobTable[3] = {
     {.title = "Bellhop",    .minPay = 10, .maxPay = 24, .statName = "Strength", .statMinimum = 18},
@@ -19,17 +16,17 @@ const JobRecord tavernJobTable[3] = {
 };
 // clang-format on
 
-JobOfferRecord innJobOffers[7] = {};
-JobOfferRecord tavernJobOffers[14] = {};
+JobOfferRecord innJobOffers[std::size(innTable)] = {};
+JobOfferRecord tavernJobOffers[std::size(tavernTable)] = {};
 
 void rollInnJobOffers() {
-    for (std::int32_t i = 0; i < 7; ++i) {
+    for (std::size_t i = 0; i < std::size(innJobOffers); ++i) {
         rollJobOffer(innJobOffers[i], innTable[i].jobChance, innJobTable);
     }
 }
 
 void rollTavernJobOffers() {
-    for (std::int32_t i = 0; i < 14; ++i) {
+    for (std::size_t i = 0; i < std::size(tavernJobOffers); ++i) {
         rollJobOffer(tavernJobOffers[i], tavernTable[i].jobChance, tavernJobTable);
     }
 }
