@@ -45,29 +45,38 @@ struct DoorKind {
     std::string (*opens)();
 };
 
-const DoorKind bankDoor = {"bank door", {80}, Scenario::city, [] {
-                               return nameOfRow(bankTable, bankRowForPlace(player.placeId));
-                           }};
-const DoorKind clothingShopDoor = {"clothing shop door", {112}, Scenario::city, [] {
-                                       return nameOfRow(clothingShopTable, findClothingShopIndex());
-                                   }};
-const DoorKind smithyDoor = {"smithy door", {144}, Scenario::city, [] {
-                                 return nameOfRow(smithTable, findSmithIndex(player.placeId));
-                             }};
-const DoorKind tavernDoor = {
-    "tavern door", {48}, Scenario::city, [] { return nameOfRow(tavernTable, findTavernIndex()); }};
-const DoorKind healerDoor = {"healer's door", {208}, Scenario::city, [] {
-                                 return std::string(findHealerIndex(player.placeId) == 2
-                                                        ? "the second healer"
-                                                        : "the first healer");
-                             }};
-const DoorKind innDoor = {
-    "inn door", {16}, Scenario::city, [] { return nameOfRow(innTable, findInnIndex()); }};
-const DoorKind cityGuildDoor = {"guild door", {240, 12}, Scenario::city, [] {
-                                    return nameOfRow(guildTable, findGuildIndex());
-                                }};
-const DoorKind dungeonGuildDoor = {
-    "guild door", {12}, Scenario::dungeon, [] { return nameOfRow(guildTable, findGuildIndex()); }};
+std::string bankOpened() {
+    return nameOfRow(bankTable, bankRowForPlace(player.placeId));
+}
+std::string clothingShopOpened() {
+    return nameOfRow(clothingShopTable, findClothingShopIndex());
+}
+std::string smithyOpened() {
+    return nameOfRow(smithTable, findSmithIndex(player.placeId));
+}
+std::string tavernOpened() {
+    return nameOfRow(tavernTable, findTavernIndex());
+}
+std::string healerOpened() {
+    return findHealerIndex(player.placeId) == 2 ? "the second healer" : "the first healer";
+}
+std::string innOpened() {
+    return nameOfRow(innTable, findInnIndex());
+}
+std::string guildOpened() {
+    return nameOfRow(guildTable, findGuildIndex());
+}
+
+// clang-format off
+const DoorKind bankDoor =         {.name = "bank door",          .codes = {80},      .scenario = Scenario::city,    .opens = bankOpened};
+const DoorKind clothingShopDoor = {.name = "clothing shop door", .codes = {112},     .scenario = Scenario::city,    .opens = clothingShopOpened};
+const DoorKind smithyDoor =       {.name = "smithy door",        .codes = {144},     .scenario = Scenario::city,    .opens = smithyOpened};
+const DoorKind tavernDoor =       {.name = "tavern door",        .codes = {48},      .scenario = Scenario::city,    .opens = tavernOpened};
+const DoorKind healerDoor =       {.name = "healer's door",      .codes = {208},     .scenario = Scenario::city,    .opens = healerOpened};
+const DoorKind innDoor =          {.name = "inn door",           .codes = {16},      .scenario = Scenario::city,    .opens = innOpened};
+const DoorKind cityGuildDoor =    {.name = "guild door",         .codes = {240, 12}, .scenario = Scenario::city,    .opens = guildOpened};
+const DoorKind dungeonGuildDoor = {.name = "guild door",         .codes = {12},      .scenario = Scenario::dungeon, .opens = guildOpened};
+// clang-format on
 
 struct PlaceById {
     std::int32_t placeId;

@@ -54,6 +54,13 @@ std::string misbound(const std::vector<Binding>& bindings, std::int32_t first, s
     return faults;
 }
 
+std::string firstSetFile(std::int32_t song) {
+    return songFile(song, false);
+}
+std::string secondSetFile(std::int32_t song) {
+    return songFile(song, true);
+}
+
 const std::vector<Binding> soundBindings = {
     BOUND(SoundEffect::cityEncounter2, "data/audio/cityEncounter2.ogg"),
     BOUND(SoundEffect::cityEncounter1, "data/audio/cityEncounter1.ogg"),
@@ -241,12 +248,9 @@ TEST(FileBindings, EveryPictureShowsTheFileBoundToIt) {
 }
 
 TEST(FileBindings, EverySongPlaysItsFileInEachMusicSetWithItsWords) {
-    const auto inSet = [](bool second) {
-        return [second](std::int32_t song) { return songFile(song, second); };
-    };
-    EXPECT_EQ(misbound(firstSetBindings, 0, Song::count, "plays in the first set", inSet(false)),
+    EXPECT_EQ(misbound(firstSetBindings, 0, Song::count, "plays in the first set", firstSetFile),
               "");
-    EXPECT_EQ(misbound(secondSetBindings, 0, Song::count, "plays in the second set", inSet(true)),
+    EXPECT_EQ(misbound(secondSetBindings, 0, Song::count, "plays in the second set", secondSetFile),
               "");
     EXPECT_EQ(misbound(wordsBindings, 0, Song::count, "sings the words of", songLyricScript), "");
 }
