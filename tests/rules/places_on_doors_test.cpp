@@ -4,6 +4,7 @@
 // reader; the places are the rules' own, written here.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
