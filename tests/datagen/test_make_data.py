@@ -38,9 +38,11 @@ def copy_tree(root):
     slow = {path.name for path in DATAGEN.glob("gen_*.py") if path.stem not in QUICK}
     shutil.copytree(DATAGEN, root / "tools" / "datagen",
                     ignore=shutil.ignore_patterns("__pycache__", *slow))
-    (root / "src" / "game").mkdir(parents=True)
-    for name in ("place_tables.cpp", "place_tables.h"):
-        shutil.copy2(ROOT / "src" / "game" / name, root / "src" / "game")
+    # The game's tables the generators read.
+    for read in sorted({path for paths in make_data.READS.values() for path in paths
+                        if path.startswith("src/")}):
+        (root / read).parent.mkdir(parents=True, exist_ok=True)
+        shutil.copy2(ROOT / read, root / read)
 
 
 def append(path, text):

@@ -153,6 +153,47 @@ LEVEL_ONE_FAULTS = {
 }
 
 
+def without_door(lines, legend, place, instead):
+    """The map with the legend line of the door that carries place id place
+    giving instead."""
+    index = line_of(lines, r"cell \S code %d place %d " % (legend, place))
+    return with_line(lines, index, lines[index].replace("place %d " % place, "place %d " % instead))
+
+
+# A place id a table gives, moved off its only door: the Mercenaries' guild
+# hall of the Dungeon onto the Paladins' id, the Granite Bank onto the first
+# bank's. Each with the map it is planted in and what make-data says.
+DOORLESS = {
+    "a Dungeon guild's place id on no door":
+        ("level1.map", without_door(LEVEL_ONE, 12, 42, 41),
+         "place id 42 of dungeonHalls (src/guilds/guild_rules.cpp) stands on no door: no cell of"
+         " code 12 (runGuild) carries it"),
+    "a City bank's place id on no door":
+        ("city.map", without_door(CITY, 80, 38, 37),
+         "place id 38 of bankTable (src/trade/bank_tables.cpp) stands on no door: no cell of code 80"
+         " (runBank) carries it"),
+}
+
+
+def scenario_maps(maps_dir, name):
+    """The paths of the maps of the scenario of the map called name, as a
+    doorless place's fault names them."""
+    sources = gen.read_all_sources(DATAGEN / "maps")
+    city = next(source.path.name for source in sources if source.number == gen.CITY_MAP)
+    return ", ".join(str(maps_dir / source.path.name) for source in sources
+                     if (source.path.name == city) == (name == city))
+
+
+def built_with(name, lines, maps_dir):
+    """Every map's sources and cells, with the map called name replaced by
+    lines (written under maps_dir, beside copies of the others)."""
+    for path in (DATAGEN / "maps").glob("*.map"):
+        shutil.copy2(path, maps_dir)
+    (maps_dir / name).write_text("\n".join(lines), encoding="utf-8")
+    sources = gen.read_all_sources(maps_dir)
+    return sources, {source.number: gen.build_cells(source) for source in sources}
+
+
 def every_fault():
     """Each fault with the map file it is planted in."""
     for what, fault in MAP_FAULTS.items():
@@ -231,6 +272,29 @@ class PlaceTable(unittest.TestCase):
             self.assertEqual(gen.read_place_codes(path, header), {80, 81})
 
 
+class PlaceDoors(unittest.TestCase):
+    def test_the_real_maps_give_every_place_id_a_door(self):
+        sources = gen.read_all_sources()
+        gen.check_place_doors(sources, {source.number: gen.build_cells(source) for source in sources})
+
+    def test_a_place_id_on_no_door_stops_the_maps_naming_it_and_its_maps(self):
+        for what, (name, lines, message) in DOORLESS.items():
+            with self.subTest(what), tempfile.TemporaryDirectory() as tmp:
+                maps_dir = pathlib.Path(tmp)
+                sources, cells = built_with(name, lines, maps_dir)
+                with self.assertRaises(common.DataError) as raised:
+                    gen.check_place_doors(sources, cells)
+                self.assertEqual(str(raised.exception),
+                                 "%s: %s" % (scenario_maps(maps_dir, name), message))
+
+    def test_a_table_the_reader_cannot_find_stops_it(self):
+        tables = (("src/trade/bank_tables.cpp", "bankTables", "runBank", gen.CITY),)
+        with self.assertRaises(common.DataError) as raised:
+            gen.read_place_ids(tables)
+        self.assertEqual(str(raised.exception),
+                         "src/trade/bank_tables.cpp: no table or constant bankTables")
+
+
 def tree_with_map(root, name, lines):
     """What make-data reads, copied under root, with one map replaced."""
     (root / "tools").mkdir(parents=True)
@@ -239,13 +303,16 @@ def tree_with_map(root, name, lines):
     (root / "src" / "game").mkdir(parents=True)
     shutil.copy2(gen.PLACE_TABLE, root / "src" / "game")
     shutil.copy2(gen.PLACE_HEADER, root / "src" / "game")
+    for file, _, _, _ in gen.PLACE_ID_TABLES:
+        (root / file).parent.mkdir(parents=True, exist_ok=True)
+        shutil.copy2(ROOT / file, root / file)
     planted = root / "tools" / "datagen" / "maps" / name
     planted.write_text("\n".join(lines), encoding="utf-8")
     return planted
 
 
 class MakeData(unittest.TestCase):
-    def test_a_planted_fault_stops_it_naming_the_line(self):
+    def test_a_planted_fault_stops_it_naming_where(self):
         faults = ("a cell character given twice", "a grid cell without a legend line",
                   "a code no place row knows", "a cell's character on a corner",
                   "a once-only square walled in")
@@ -253,11 +320,16 @@ class MakeData(unittest.TestCase):
         with tempfile.TemporaryDirectory() as tmp:
             runs = []
             # Side by side: each run makes the fonts and the logo before the maps.
-            for n, what in enumerate(faults):
-                name, (lines, index, message) = planted[what]
+            cases = [(what,) + planted[what] for what in faults]
+            cases += [(what, name, (lines, None, message))
+                      for what, (name, lines, message) in DOORLESS.items()]
+            for n, (what, name, (lines, index, message)) in enumerate(cases):
                 root = pathlib.Path(tmp).resolve() / str(n)
                 path = tree_with_map(root, name, lines)
-                expected = "Error: %s:%d: %s\n" % (path, index + 1, message)
+                if index is None:
+                    expected = "Error: %s: %s\n" % (scenario_maps(path.parent, name), message)
+                else:
+                    expected = "Error: %s:%d: %s\n" % (path, index + 1, message)
                 process = subprocess.Popen([str(root / "tools" / "make-data")], cwd=root,
                                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
                                            text=True)

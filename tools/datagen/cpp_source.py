@@ -68,3 +68,23 @@ def fields(row):
             return None
         pairs.append((found.group(1), found.group(2).strip()))
     return pairs
+
+
+def named_rows(text, name):
+    """The rows of the table `name` (`name[...] = {...};`) whose rows name
+    their values, as dicts of each value's text, in order; None where the
+    text has no such table or a row names no value."""
+    code = without_comments(text)
+    found = re.search(r"\b%s\s*\[[^\]]*\]\s*=\s*(?=\{)" % re.escape(name), code)
+    if not found:
+        return None
+    body = braced(code[found.end():])
+    if not body:
+        return None
+    rows = []
+    for row in braced(body[0]):
+        named = fields(row)
+        if not named:
+            return None
+        rows.append(dict(named))
+    return rows

@@ -39,7 +39,9 @@ once-only square of a Dungeon level needs an open neighbour that opens
 nothing, onto which a player who runs from its fight steps back. A wall or
 cell character is given once, and every code must have a row in the game's
 table of places (PLACE_TABLE, read by read_place_codes(), with the named
-codes of its header, PLACE_HEADER).
+codes of its header, PLACE_HEADER). Every place id that the game's tables of
+places found by their place id give (PLACE_ID_TABLES) must stand on a door of
+its kind on a map of its scenario.
 """
 import pathlib
 import re
@@ -48,7 +50,8 @@ import common
 import cpp_source
 
 SOURCE_DIR = pathlib.Path(__file__).resolve().parent / "maps"
-PLACE_TABLE = pathlib.Path(__file__).resolve().parents[2] / "src" / "game" / "place_tables.cpp"
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+PLACE_TABLE = ROOT / "src" / "game" / "place_tables.cpp"
 PLACE_HEADER = PLACE_TABLE.with_suffix(".h")
 
 MAP_LIST_SIZE = 6
@@ -64,6 +67,19 @@ PLAIN_CODE = 0
 ONCE_ONLY_CODES = range(128, 159 + 1)
 # The City's and the Arena's map; every other map is a Dungeon level.
 CITY_MAP = 0
+CITY, DUNGEON = "City", "Dungeon"
+# The tables of the places the game finds by the place id of the player's
+# cell: (file, table or constant, the handler of their doors, scenario).
+# Each id they give must stand on a door of that handler on a map of the
+# scenario (check_place_doors).
+PLACE_ID_TABLES = (
+    ("src/trade/bank_tables.cpp", "bankTable", "runBank", CITY),
+    ("src/trade/clothing_shop_tables.cpp", "clothingShopTable", "runClothingShop", CITY),
+    ("src/trade/smith_tables.cpp", "smithTable", "runSmithy", CITY),
+    ("src/lodging/tavern_tables.cpp", "tavernTable", "runTavern", CITY),
+    ("src/guilds/healer_rules.h", "secondHealerPlaceId", "runHealer", CITY),
+    ("src/guilds/guild_rules.cpp", "dungeonHalls", "runGuild", DUNGEON),
+)
 
 
 # The place table's rows, one a line, between its first line and "};". Each
@@ -98,8 +114,10 @@ def _place_row(text):
     return found.group(1), dict(named)
 
 
-def read_place_codes(path=PLACE_TABLE, header=PLACE_HEADER):
-    """The location codes the place table knows, as a set.
+def read_place_rows(path=PLACE_TABLE, header=PLACE_HEADER):
+    """The place table's rows, in order, each as a dict: its first and last
+    code, its handler's name (None for another check's codes) and the
+    scenarios it opens in ("anywhere", "cityOnly" or "dungeonOnly").
 
     Every line of the table must be a comment or a row in one of its three
     shapes, so that a row this reader cannot follow stops the build rather
@@ -123,13 +141,13 @@ def read_place_codes(path=PLACE_TABLE, header=PLACE_HEADER):
             _fault(path, index + 1, "code %s: %s gives no constexpr number of that name" % (text, header))
         return named_codes[text]
 
-    codes = set()
+    rows = []
     for index in range(start + 1, len(lines)):
         text = lines[index].strip()
         if text == "};":
-            if not codes:
+            if not rows:
                 _fault(path, index + 1, "the place table has no rows")
-            return codes
+            return rows
         if not text or text.startswith("//"):
             continue
         row = _place_row(text)
@@ -140,8 +158,62 @@ def read_place_codes(path=PLACE_TABLE, header=PLACE_HEADER):
         last = code(index, values["last"]) if shape == "otherCheck" else first
         if last < first:
             _fault(path, index + 1, "range %d to %d runs backwards" % (first, last))
-        codes.update(range(first, last + 1))
+        handler = re.search(r"\((\w+)", values["handler"]).group(1) if "handler" in values else None
+        rows.append({"first": first, "last": last, "handler": handler,
+                     "opens": values.get("opens", "anywhere")})
     _fault(path, start + 1, "the place table has no closing '};'")
+
+
+def read_place_codes(path=PLACE_TABLE, header=PLACE_HEADER):
+    """The location codes the place table knows, as a set."""
+    codes = set()
+    for row in read_place_rows(path, header):
+        codes.update(range(row["first"], row["last"] + 1))
+    return codes
+
+
+def read_place_ids(tables=PLACE_ID_TABLES):
+    """(file, table, handler, scenario, place id) for every place id that a
+    table of PLACE_ID_TABLES gives: each row's placeId, or the constant."""
+    ids = []
+    for file, name, handler, scenario in tables:
+        path = ROOT / file
+        try:
+            code = path.read_text(encoding="utf-8")
+        except OSError as error:
+            raise common.DataError("%s: cannot be read: %s" % (file, error.strerror))
+        named = cpp_source.constants(code)
+        if name in named:
+            values = [named[name]]
+        else:
+            rows = cpp_source.named_rows(code, name)
+            if rows is None:
+                raise common.DataError("%s: no table or constant %s" % (file, name))
+            try:
+                values = [int(row["placeId"]) for row in rows]
+            except (KeyError, ValueError):
+                raise common.DataError("%s: a row of %s gives no whole placeId" % (file, name))
+        ids += [(file, name, handler, scenario, value) for value in values]
+    return ids
+
+
+def check_place_doors(sources, cells, place_rows=None, place_ids=None):
+    """Refuses the maps when a place id that a table gives stands on no door
+    of its handler's codes on the maps of its scenario: that place could
+    never be entered. cells: map number -> build_cells()'s cells."""
+    place_rows = read_place_rows() if place_rows is None else place_rows
+    place_ids = read_place_ids() if place_ids is None else place_ids
+    for file, table, handler, scenario, place in place_ids:
+        opens = ("anywhere", "cityOnly") if scenario == CITY else ("anywhere", "dungeonOnly")
+        codes = sorted(code for row in place_rows if row["handler"] == handler and row["opens"] in opens
+                       for code in range(row["first"], row["last"] + 1))
+        maps = [source for source in sources if (source.number == CITY_MAP) == (scenario == CITY)]
+        if not any(cell["place"] == place and cell["code"] in codes
+                   for source in maps for cell in cells[source.number].values()):
+            raise common.DataError(
+                "%s: place id %d of %s (%s) stands on no door: no cell of code %s (%s) carries it"
+                % (", ".join(str(source.path) for source in maps), place, table, file,
+                   " or ".join(map(str, codes)), handler))
 
 
 class MapSource:
@@ -486,8 +558,10 @@ def read_all_sources(source_dir=SOURCE_DIR):
 def generate(out_dir):
     map_dir = common.ensure_dir(pathlib.Path(out_dir) / "map")
     sources = read_all_sources()
+    built = {source.number: build_cells(source) for source in sources}
+    check_place_doors(sources, built)
     for source in sources:
-        cells = build_cells(source)
+        cells = built[source.number]
         for (x, y), cell in sorted(cells.items()):
             if not source.descriptions.get(cell["place"]):
                 _fault(source.path, 0, "cell (%d, %d): place %d has no description"

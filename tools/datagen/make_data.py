@@ -35,7 +35,10 @@ ROOT = HERE.parents[1]
 # too, stops the run), so the name order is the only order there is.
 READS = {
     "gen_10_fonts.py": ["tools/datagen/fonts"],
-    "gen_20_maps.py": ["tools/datagen/maps", "src/game/place_tables.cpp", "src/game/place_tables.h"],
+    "gen_20_maps.py": ["tools/datagen/maps", "src/game/place_tables.cpp", "src/game/place_tables.h",
+                       "src/trade/bank_tables.cpp", "src/trade/clothing_shop_tables.cpp",
+                       "src/trade/smith_tables.cpp", "src/lodging/tavern_tables.cpp",
+                       "src/guilds/healer_rules.h", "src/guilds/guild_rules.cpp"],
     "gen_36_maptiles.py": ["tools/datagen/pictures/maptiles.txt"],
     "gen_38_weapons.py": ["tools/datagen/weapons"],
     "gen_39_monsters.py": ["tools/datagen/monsters"],
