@@ -2,9 +2,13 @@
 #pragma once
 
 #include "game/game_start.h"
+#include "platform/picture.h"
 
 extern bool mainMenuRunning;
 extern bool characterCreationEnabled;
+// The title logo, loaded once and placed by loadLogo.
+extern Picture logoTexture;
+extern Sprite logoSprite;
 
 void enableCharacterCreation();
 void loadLogo();

@@ -31,10 +31,11 @@ SAVES = {"saveGames.txt": "Tester\n" + "\n" * 9, "Tester.sav": "a save game\n"}
 
 
 def copy_tree(root):
-    """make-data, the quick generators and every module and source they
-    may read, under root."""
+    """make-data with the job count it reads, the quick generators and every
+    module and source they may read, under root."""
     (root / "tools").mkdir(parents=True)
-    shutil.copy2(ROOT / "tools" / "make-data", root / "tools")
+    for tool in ("make-data", "build-jobs"):
+        shutil.copy2(ROOT / "tools" / tool, root / "tools")
     slow = {path.name for path in DATAGEN.glob("gen_*.py") if path.stem not in QUICK}
     shutil.copytree(DATAGEN, root / "tools" / "datagen",
                     ignore=shutil.ignore_patterns("__pycache__", *slow))

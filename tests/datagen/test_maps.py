@@ -298,7 +298,8 @@ class PlaceDoors(unittest.TestCase):
 def tree_with_map(root, name, lines):
     """What make-data reads, copied under root, with one map replaced."""
     (root / "tools").mkdir(parents=True)
-    shutil.copy2(ROOT / "tools" / "make-data", root / "tools")
+    for tool in ("make-data", "build-jobs"):
+        shutil.copy2(ROOT / "tools" / tool, root / "tools")
     shutil.copytree(DATAGEN, root / "tools" / "datagen", ignore=shutil.ignore_patterns("__pycache__"))
     (root / "src" / "game").mkdir(parents=True)
     shutil.copy2(gen.PLACE_TABLE, root / "src" / "game")

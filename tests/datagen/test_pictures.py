@@ -28,9 +28,21 @@ import gen_37_encounters as encounters  # noqa: E402
 GENERATORS = sorted(path.stem for path in DATAGEN.glob("gen_3*_*.py"))
 
 # The location pictures of both art sets, from the game's own table.
-LOCATION_PICTURES = sorted({row[art] for row in game_source.named_rows("src/shell/location_pictures.cpp",
-                                                                        "locationPictureFiles")
-                            for art in ("classic", "newArt")})
+LOCATION_PICTURE_ROWS = game_source.named_rows("src/shell/location_pictures.cpp", "locationPictureFiles")
+LOCATION_PICTURES = sorted({row[art] for row in LOCATION_PICTURE_ROWS for art in ("classic", "newArt")})
+
+# Whether a place stands under the open sky: the places of the Dungeon's
+# levels lie under its stone; the Arena, in the City, under the day's sky.
+UNDER_THE_SKY = {
+    "fountain": False,
+    "chapel": False,
+    "oracle": False,
+    "lift": False,
+    "crypt": False,
+    "trollKingsHall": False,
+    "goblinKingsHall": False,
+    "arena": True,
+}
 
 # The City's sky: picture number by daylight phase and facing.
 SKY = {
@@ -168,6 +180,20 @@ class GeneratedPictures(unittest.TestCase):
             for other, picture in seen.items():
                 self.assertGreater(numpy.abs(small - picture).mean(), 8.0, "%s looks like %s" % (name, other))
             seen[name] = small
+
+    def test_only_the_places_under_the_sky_show_a_blue_sky(self):
+        for row in LOCATION_PICTURE_ROWS:
+            place = row["picture"].removeprefix("LocationPicture::")
+            if place not in UNDER_THE_SKY:
+                continue
+            for name in sorted({row["classic"], row["newArt"]}):
+                with self.subTest(place=place, file=name):
+                    _, rgba = pixels(self.images / name)
+                    # A daylit sky: a line across the picture's upper part
+                    # that is, on average, light and clearly blue.
+                    red, _, blue = rgba[:24, :, :3].mean(axis=1).T
+                    sky = (blue >= 150) & (blue - red >= 40)
+                    self.assertEqual(bool(sky.any()), UNDER_THE_SKY[place], "a blue sky above the place")
 
     # ------------------------------------------------------------ header
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -45,6 +46,18 @@ TEST_F(MainMenu, ShowsItsLinesAndEndsOnZero) {
         EXPECT_EQ(trimmed(rows[16]), "    (4) Acknowledgements");
         EXPECT_EQ(trimmed(rows[20]), "    (7) Modify font:  Plain 8bit");
         EXPECT_EQ(trimmed(rows[22]), "    (0) Leave the game");
+    }
+}
+
+// The logo is centred on the window whatever the style; the menu's rows
+// follow the text layout (in the full view, from the window's top).
+TEST_F(MainMenu, TheLogoIsCentredOnTheWindowInEveryStyle) {
+    for (const std::int32_t style : {0, 1, 2}) {
+        SCOPED_TRACE(style);
+        useTestWindow(style);
+        loadLogo();
+        EXPECT_EQ(logoSprite.getPosition().x, (1024 - 640) / 2);
+        EXPECT_EQ(logoSprite.getPosition().y, (768 - 420) / 2);
     }
 }
 

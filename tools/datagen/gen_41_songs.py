@@ -7,12 +7,12 @@ kings' halls, the taverns, the smithy and the death screen read from
 """
 import concurrent.futures
 import multiprocessing
-import os
 import pathlib
 import subprocess
 import tempfile
 
 import common
+import workers
 from audio import score, synth
 
 SONG_DIR = pathlib.Path(__file__).resolve().parent / "songs"
@@ -59,9 +59,9 @@ def render_song(name):
 
 def generate(out_dir):
     audio = pathlib.Path(out_dir) / "audio"
-    workers = max(1, min(len(SONGS), len(os.sched_getaffinity(0))))
+    jobs = min(len(SONGS), workers.count())
     context = multiprocessing.get_context("fork")
-    with concurrent.futures.ProcessPoolExecutor(workers, mp_context=context) as pool:
+    with concurrent.futures.ProcessPoolExecutor(jobs, mp_context=context) as pool:
         # The longest songs first, so that no worker is left with one at the end.
         names = sorted(SONGS, key=lambda n: -score.Score(SONG_DIR / (n + ".txt")).seconds())
         results = dict(zip(names, pool.map(render_song, names)))

@@ -3,7 +3,8 @@
 sox runs with -R (repeatable: fixed seeds, no time stamps), so the same
 samples always give the same bytes. Encoding runs in the background while
 the next track is rendered; finish() waits for all of them and writes each
-file only when its bytes changed.
+file only when its bytes changed. As many run at once as the build has
+jobs.
 """
 import os
 import pathlib
@@ -11,10 +12,10 @@ import subprocess
 import tempfile
 
 import common
+import workers
 from audio import synth
 
 SOX = "/usr/bin/sox" if os.path.exists("/usr/bin/sox") else "sox"
-MAX_RUNNING = max(1, os.cpu_count() or 1)
 
 
 class Encoder:
@@ -27,7 +28,7 @@ class Encoder:
         """Encodes track (floats at synth.RATE, mono) to path, whose suffix
         (.ogg or .wav) chooses the format, with sox effects after it."""
         path = pathlib.Path(path)
-        while len(self.running) >= MAX_RUNNING:
+        while len(self.running) >= workers.count():
             self._finish_one()
         index = self.count
         self.count += 1

@@ -541,37 +541,41 @@ def chapel(sc):
 
 
 def fountain(sc):
-    sc.gradient(0, 0, WIDTH, 30, (110, 160, 220), (190, 214, 236))
-    # Houses around the square.
-    x = 0
-    while x < WIDTH:
-        w = sc.between(28, 46)
-        h = sc.between(14, 26)
-        colour = sc.vary((200, 180, 150), 0.15)
-        sc.rect(x, 44 - h, x + w, 46, colour)
-        sc.poly([(x - 2, 44 - h), (x + w / 2, 34 - h), (x + w + 2, 44 - h)], sc.vary((150, 70, 50), 0.15))
-        for wx in range(int(x + 5), int(x + w - 6), 10):
-            sc.rect(wx, 48 - h, wx + 4, 53 - h, (70, 90, 120))
-        x += w + 2
-    sc.rect(0, 46, WIDTH, HEIGHT, (150, 140, 124))
-    k.floor(sc, (150, 140, 124), y0=46, kind="flags")
-    # The fountain: basin, pillar, statue, jets.
-    sc.ellipse(160, 60, 52, 8, (120, 116, 110))
-    sc.ellipse(160, 58, 48, 6, (70, 120, 170))
-    sc.rect(155, 30, 165, 58, (170, 166, 156))
-    sc.ellipse(160, 34, 16, 4, (160, 156, 146))
-    sc.ellipse(160, 33, 14, 3, (80, 130, 180))
-    sc.ellipse(160, 22, 3, 3.5, (180, 176, 166))
-    sc.poly([(156, 30), (164, 30), (162, 24), (158, 24)], (180, 176, 166))
+    """A fountain court in the Dungeon: an arcade of dark stone round the
+    basin, lit by torches on its pillars."""
+    wall, mortar = (86, 88, 90), (38, 40, 42)
+    k.stones(sc, 0, 0, WIDTH, 52, wall, mortar, 22, 8)
+    # The arcade: dark arched bays between pillars, the vault above.
+    for x0, x1 in ((34, 94), (226, 286)):
+        cx, half = (x0 + x1) / 2, (x1 - x0) / 2
+        sc.rect(x0, 18, x1, 52, (16, 16, 18))
+        sc.ellipse(cx, 18, half, 12, (16, 16, 18))
+        sc.arc(cx, 18, half + 1, 13, 180, 360, darker(wall, 0.7), 1.5)
+    for x in (20, 108, 212, 300):
+        k.column(sc, x, 4, 52, 10, (104, 104, 104))
+    sc.rect(0, 0, WIDTH, 5, darker(wall, 0.55))
+    sc.shade(0, 0, WIDTH, 52, 0.45, "up")
+    k.floor(sc, (66, 66, 64), kind="flags")
+    # Damp stone at the foot of the wall.
+    for x in (40, 130, 190, 280):
+        sc.glow(x, 52, 14, (60, 90, 60), 0.35)
+    k.torch(sc, 108, 22)
+    k.torch(sc, 212, 22)
+    # The fountain: basin, pillar, a carved figure, its jets.
+    sc.ellipse(160, 60, 52, 8, (104, 102, 98))
+    sc.ellipse(160, 58, 48, 6, (50, 96, 126))
+    sc.rect(155, 30, 165, 58, (140, 138, 132))
+    sc.ellipse(160, 34, 16, 4, (130, 128, 122))
+    sc.ellipse(160, 33, 14, 3, (60, 110, 146))
+    sc.ellipse(160, 22, 3, 3.5, (150, 148, 140))
+    sc.poly([(156, 30), (164, 30), (162, 24), (158, 24)], (150, 148, 140))
     for side in (-1, 1):
         sc.arc(160 + side * 10, 36, 10, 14, 180 if side < 0 else 270, 270 if side < 0 else 360,
-               (200, 230, 250), 1.0)
+               (180, 214, 230), 1.0)
         sc.arc(160 + side * 26, 46, 16, 12, 180 if side < 0 else 270, 270 if side < 0 else 360,
-               (200, 230, 250), 1.0)
+               (180, 214, 230), 1.0)
     if sc.fine:
-        sc.glow(160, 56, 40, (220, 240, 255), 0.25)
-    k.figure(sc, 60, 64, 22, (120, 80, 60))
-    k.figure(sc, 270, 66, 24, (70, 90, 130))
+        sc.glow(160, 52, 44, (140, 200, 230), 0.25)
 
 
 def oracle(sc):
