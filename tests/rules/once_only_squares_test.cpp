@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::int32_t open = 0;
 constexpr std::int32_t wall = 13;
-constexpr std::int32_t lockedDoor = 8;
+constexpr std::int32_t locked = 8; // a locked door
 constexpr std::int32_t stairway = 5;
 constexpr std::int32_t pad = 224;
 constexpr std::int32_t dungeonLevel = 1;
@@ -113,51 +113,16 @@ TEST_F(OnceOnlySquares, ASquareIsNamedWhenNoPlainNeighbourIsOpen) {
         bool named;
     } cases[] = {
         {"open all round", 128, {open, open, open, open}, On::both, {0, 0, 0, 0}, false},
-        {"one plain side open", 128, {wall, wall, open, wall}, On::both, {0, 0, 0, 0}, false},
-        {"a locked door onto a plain cell",
-         128,
-         {wall, wall, lockedDoor, wall},
-         On::both,
-         {0, 0, 0, 0},
-         false},
+        {"one side open", 128, {wall, wall, open, wall}, On::both, {0, 0, 0, 0}, false},
+        {"a locked door", 128, {wall, wall, locked, wall}, On::both, {0, 0, 0, 0}, false},
         {"walled in", 128, {wall, wall, wall, wall}, On::both, {0, 0, 0, 0}, true},
-        {"walled on the neighbours' sides alone",
-         159,
-         {wall, wall, wall, wall},
-         On::neighbour,
-         {0, 0, 0, 0},
-         true},
-        {"walled on the square's sides alone",
-         140,
-         {wall, wall, wall, wall},
-         On::square,
-         {0, 0, 0, 0},
-         true},
-        {"only a stairway open",
-         128,
-         {wall, wall, open, wall},
-         On::both,
-         {0, 0, stairway, 0},
-         true},
-        {"open onto pads and another square",
-         128,
-         {open, open, open, open},
-         On::both,
-         {pad, 129, pad, stairway},
-         true},
-        {"a plain cell behind a wall, a pad open",
-         128,
-         {wall, open, open, open},
-         On::both,
-         {0, pad, pad, pad},
-         true},
-        {"no once-only square below the range",
-         127,
-         {wall, wall, wall, wall},
-         On::both,
-         {0, 0, 0, 0},
-         false},
-        {"nor above it", 160, {wall, wall, wall, wall}, On::both, {0, 0, 0, 0}, false},
+        {"walled from outside", 159, {wall, wall, wall, wall}, On::neighbour, {0, 0, 0, 0}, true},
+        {"walled from inside", 140, {wall, wall, wall, wall}, On::square, {0, 0, 0, 0}, true},
+        {"stairs alone open", 128, {wall, wall, open, wall}, On::both, {0, 0, stairway, 0}, true},
+        {"pads, a square", 128, {open, open, open, open}, On::both, {pad, 129, pad, pad}, true},
+        {"plain behind a wall", 128, {wall, open, open, open}, On::both, {0, pad, pad, pad}, true},
+        {"code 127 is no square", 127, {wall, wall, wall, wall}, On::both, {0, 0, 0, 0}, false},
+        {"nor is 160", 160, {wall, wall, wall, wall}, On::both, {0, 0, 0, 0}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -397,13 +397,13 @@ TEST_F(EncounterLoop, ABlowThatLeavesNoHitPointsWinsTheFight) {
     } blows[] = {{4, true}, {5, true}, {6, false}};
     // Enough SPACE after a blow for its messages and the monsters' turn; the
     // battle menu ignores the rest.
-    const std::vector<std::string> blowAndRead = {"1",     "SPACE", "SPACE", "SPACE", "SPACE",
-                                                  "SPACE", "SPACE", "SPACE", "SPACE"};
+    std::vector<std::string> blowAndRead(9, "SPACE");
+    blowAndRead[0] = "1";
     for (const auto& blow : blows) {
         for (std::int32_t count : {1, 3}) {
             for (bool onceOnly : {true, false}) {
                 SCOPED_TRACE(std::to_string(blow.hitPoints) + " hit points, " +
-                             std::to_string(count) + (onceOnly ? ", once-only" : ", at random"));
+                             std::to_string(count) + (onceOnly ? ", once-only" : ", off a square"));
                 shown().clear();
                 // On (2, 2) facing north, come from (2, 3).
                 placePlayer(2, 2, Facing::north, 1.0f);
