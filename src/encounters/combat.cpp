@@ -182,8 +182,8 @@ void resolvePlayerAttack(std::int32_t mode) {
     if (mode == AttackMode::aimed) {
         chance -= 5;
     }
-    const std::int32_t draw = randomBetween(1, 100);
-    if (chance < draw) {
+    const bool hit = chance >= randomBetween(1, 100);
+    if (!hit) {
         combatMessage = "You miss.";
         if (mode == AttackMode::aimed && randomBetween(1, 2) == 1) {
             combatMessage = "You wait for an opening.";
@@ -199,8 +199,9 @@ void resolvePlayerAttack(std::int32_t mode) {
             damage == 0 ? "@which has no effect!" : "@for " + std::to_string(damage) + ".";
     }
     pushMessage(combatMessage);
-    // Exactly 0 does not slay: the encounter loop ends the encounter then.
-    if (front.hitPoints < 0) {
+    // A blow that leaves nothing slays, at exactly 0 as below it: the loop's
+    // own end at 0 would let a won fight go as a flight.
+    if (hit && front.hitPoints <= 0) {
         slayFrontMonster();
     }
     playersTurn = false;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "world/once_only_squares.h"
 #include "world/player_record.h"
 
 struct EncounterChanceRecord {
@@ -47,10 +48,9 @@ struct RandomEncounterKind {
 RandomEncounterKind randomEncounterKind(std::int32_t scenario, std::int32_t daylightPhase,
                                         std::int32_t zone, std::int32_t mapNumber, std::int32_t r);
 
-// The Dungeon's once-only squares.
-constexpr std::int32_t firstFixedEncounterCode = 128;
-constexpr std::int32_t lastFixedEncounterCode = 159;
-constexpr std::int32_t fixedEncounterSquares = 32;
+// The Dungeon's once-only squares, one for each code from
+// firstFixedEncounterCode to lastFixedEncounterCode.
+constexpr std::int32_t fixedEncounterSquares = lastFixedEncounterCode - firstFixedEncounterCode + 1;
 
 struct FixedEncounterRecord {
     std::int32_t monsterKind;

@@ -11,6 +11,7 @@
 #include "shell/value_reading.h"
 #include "world/map_list.h"
 #include "world/map_text_format.h"
+#include "world/once_only_squares.h"
 #include "world/player_record.h"
 
 MapCell mapCells[mapCellCapacity];
@@ -154,14 +155,17 @@ void loadCells(std::int32_t mapNumber) {
     if (isUnnamedByTheList(mapNumber)) {
         return;
     }
-    const std::optional<std::string> text =
-        readMapFile(mapNumber, mapFilePath(mapNumber, "Cells.txt"), maxCellFileBytes);
+    const std::string path = mapFilePath(mapNumber, "Cells.txt");
+    const std::optional<std::string> text = readMapFile(mapNumber, path, maxCellFileBytes);
     std::istringstream in(text.value_or(""));
     const std::int64_t width = std::max<std::int32_t>(player.mapWidth, 0);
     const std::int64_t height = std::max<std::int32_t>(player.mapHeight, 0);
     if (!text || !readCells(in, width * height)) {
         std::cerr << "Error: terrain file could not be loaded" << std::endl;
+        return;
     }
+    // A file changed by hand since make-data may trap a player who runs.
+    reportSquaresWithoutWayOff(mapNumber, path);
 }
 
 void loadDescriptions(std::int32_t mapNumber) {

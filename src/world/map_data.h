@@ -51,6 +51,10 @@ struct ZoneRecord {
     std::int32_t textureSet;
 };
 
+// The City's map, which the Arena shares; every other map is a Dungeon
+// level. The map generator takes the same number.
+constexpr std::int32_t cityMapNumber = 0;
+
 constexpr int mapTableSize = 6;
 constexpr int mapCellCapacity = 4096;
 constexpr int zoneRectCount = 255;

@@ -76,17 +76,33 @@ struct Choice {
     }
 };
 
-// The remembered cell first, then the others behind first; none across a
-// wall, off the map or the place itself. With no side open the player stays
-// (the caller's flight ends there). A place off the map (the edge's
-// Wilderness entrance) leads back onto the map's nearest cell.
-Cell stepBackCell(const Cell& place, const Cell& remembered, std::int32_t facing) {
+bool isOpenNeighbour(const Cell& place, const Cell& next) {
+    return isInsideMap(next.x, next.y) && areNeighbours(place, next) &&
+           passageBetween(place, next) != Passage::wall;
+}
+
+// Out of a place the cell come from is taken whatever it opens. In flight
+// off a once-only square it must open nothing where a neighbour does not:
+// a stairway or a pad there could lead straight back onto the square.
+enum class WayBack { cameFrom, plainFirst };
+
+// Out of a place, the remembered cell whenever it is an open neighbour.
+// Otherwise (after a jump or a load, a wall since, or in flight) the best
+// open neighbour by Choice, the remembered cell first, then the others
+// behind first; none across a wall, off the map or the place itself. With
+// no side open the player stays (the caller's flight ends there). A place
+// off the map (the edge's Wilderness entrance) leads back onto the map's
+// nearest cell.
+Cell stepBackCell(const Cell& place, const Cell& remembered, std::int32_t facing, WayBack way) {
     if (currentMapCellCount() == 0) {
         return remembered; // no map to hold it to
     }
     if (!isInsideMap(place.x, place.y)) {
         return {std::clamp(place.x, 0, player.mapWidth - 1),
                 std::clamp(place.y, 0, player.mapHeight - 1)};
+    }
+    if (way == WayBack::cameFrom && isOpenNeighbour(place, remembered)) {
+        return remembered;
     }
     const auto& order =
         neighbourOrder[facing >= Facing::west && facing <= Facing::south ? facing : 0];
@@ -98,13 +114,10 @@ Cell stepBackCell(const Cell& place, const Cell& remembered, std::int32_t facing
     Cell best = place;
     Choice bestChoice{};
     for (const Cell& next : tried) {
-        if (!isInsideMap(next.x, next.y) || !areNeighbours(place, next)) {
+        if (!isOpenNeighbour(place, next)) {
             continue;
         }
         Passage passage = passageBetween(place, next);
-        if (passage == Passage::wall) {
-            continue;
-        }
         // The player came through the remembered cell's door: it is open.
         if (next.x == remembered.x && next.y == remembered.y) {
             passage = Passage::open;
@@ -119,6 +132,15 @@ Cell stepBackCell(const Cell& place, const Cell& remembered, std::int32_t facing
     return best;
 }
 
+// Back to the cell come from, whichever way the player faces now: the moves
+// remember both of its coordinates.
+void stepBack(WayBack way) {
+    const Cell back = stepBackCell({player.x, player.y}, {player.previousX, player.previousY},
+                                   player.facing, way);
+    player.x = back.x;
+    player.y = back.y;
+}
+
 } // namespace
 
 void keepWayBackHere() {
@@ -127,16 +149,11 @@ void keepWayBackHere() {
 }
 
 void stepBackOffThisCell() {
-    // Back to the cell come from, whichever way the player faces now: the
-    // moves remember both of its coordinates.
-    const Cell back =
-        stepBackCell({player.x, player.y}, {player.previousX, player.previousY}, player.facing);
-    player.x = back.x;
-    player.y = back.y;
+    stepBack(WayBack::plainFirst);
 }
 
 void stepBackFromLocation() {
-    stepBackOffThisCell();
+    stepBack(WayBack::cameFrom);
     player.cellOffset = 1.6f;
     player.screenMode = ScreenMode::maze;
 }

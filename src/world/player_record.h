@@ -198,15 +198,15 @@ template <typename T> using PlayerField = T PlayerRecord::*;
 
 extern PlayerRecord player;
 
-// Off the cell the player stands on, back to the one they came from; where
-// that is no open neighbour (a jump, stairs, a start or a load set the player
-// down here) or it opens something, onto another open neighbour, the one
-// behind first, one that opens nothing before one that does. Never across a
-// wall, off the map or onto the cell left: with no side open the player
-// stays. The one way back out of a place and out of a once-only square's
-// encounter.
+// In flight off a once-only square: back to the cell the player came from;
+// where that is no open neighbour (a jump, stairs, a start or a load set the
+// player down here) or it opens something, onto another open neighbour, the
+// one behind first, one that opens nothing before one that does. Never
+// across a wall, off the map or onto the cell left: with no side open the
+// player stays.
 void stepBackOffThisCell();
-// Puts the player back on the cell the place was entered from.
+// Out of a place: back on the cell the place was entered from whenever that
+// is an open neighbour, whatever it opens; otherwise as the flight chooses.
 void stepBackFromLocation();
 // A change of position that is no step (a jump, stairs, a start, being
 // carried): the cell arrived on stands for the one come from, so the step

@@ -77,14 +77,16 @@ class SharedLayouts(unittest.TestCase):
             self.assertEqual(game_source.constant(path, name), generated, name)
 
     def test_the_map_generator_judges_a_way_off_a_square_as_the_game_steps_back(self):
-        # What a cell opens, what walls block, and which codes are once-only
-        # squares: the generator refuses a square the step back cannot leave.
+        # What a cell opens, what walls block, which codes are once-only
+        # squares and which map is no Dungeon level: the generator refuses a
+        # square the step back cannot leave, and the game's map load names it.
         self.assertEqual(game_source.constant(MAP_DATA, "plainCellCode"), maps.PLAIN_CODE)
+        self.assertEqual(game_source.constant(MAP_DATA, "cityMapNumber"), maps.CITY_MAP)
         self.assertEqual(game_source.numbers("src/world/wall_codes.h", "solidWallCodes"),
                          list(maps.BLOCKING_WALLS))
-        encounters = "src/encounters/encounter_tables.h"
-        self.assertEqual(range(game_source.constant(encounters, "firstFixedEncounterCode"),
-                               game_source.constant(encounters, "lastFixedEncounterCode") + 1),
+        squares = "src/world/once_only_squares.h"
+        self.assertEqual(range(game_source.constant(squares, "firstFixedEncounterCode"),
+                               game_source.constant(squares, "lastFixedEncounterCode") + 1),
                          maps.ONCE_ONLY_CODES)
 
     def test_a_name_the_source_no_longer_has_fails_rather_than_passes(self):

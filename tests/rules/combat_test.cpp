@@ -59,6 +59,17 @@ void meetFoes(std::int32_t count, std::int32_t hitPoints) {
     resetCombatForTests();
 }
 
+// A seed whose first draw from 1 to 100 every blow hits on, the aimed
+// blow's chance of 95 included.
+unsigned seedThatHits() {
+    for (unsigned seed = 1;; ++seed) {
+        std::srand(seed);
+        if (std::rand() % 100 + 1 <= 95) {
+            return seed;
+        }
+    }
+}
+
 } // namespace
 
 TEST(Combat, HitChanceTable) {
@@ -197,25 +208,31 @@ TEST(Combat, AHarmlessBlowSaysSoAndGivesNoExperience) {
     EXPECT_EQ(encounterGroup[0].hitPoints, 100);
 }
 
-TEST(Combat, OnlyABlowBelowZeroSlays) {
+TEST(Combat, EveryBlowThatLeavesNoHitPointsSlays) {
     struct Case {
         std::int32_t hitPoints;
         bool slain;
     };
-    for (const Case& c : {Case{5, false}, Case{4, true}, Case{6, false}}) {
-        meetFoes(1, c.hitPoints);
-        player.experience = 0;
-        resolvePlayerAttack(AttackMode::attack);
-        EXPECT_EQ(monsterDefeated, c.slain) << c.hitPoints;
-        // The blow's experience is half its damage; the kill's twice the base.
-        EXPECT_EQ(player.experience, 2 + (c.slain ? 2 * c.hitPoints : 0)) << c.hitPoints;
-        if (c.slain) {
-            EXPECT_EQ(waitingMessages(),
-                      (std::vector<std::string>{"You attack the Rat@with a Mace@for 5.",
-                                                "The Rat falls."}));
-        } else {
-            EXPECT_EQ(encounterGroup[0].hitPoints, c.hitPoints - 5);
-            EXPECT_EQ(waitingMessages().size(), 1u);
+    // The mace's 5 against one hit point less, as many, and one more.
+    const Case cases[] = {{4, true}, {5, true}, {6, false}};
+    for (std::int32_t mode : {AttackMode::attack, AttackMode::charge, AttackMode::aimed}) {
+        for (const Case& c : cases) {
+            meetFoes(1, c.hitPoints);
+            player.experience = 0;
+            std::srand(seedThatHits());
+            resolvePlayerAttack(mode);
+            EXPECT_EQ(monsterDefeated, c.slain) << mode << " " << c.hitPoints;
+            // The blow's experience is half its damage; the kill's twice the base.
+            EXPECT_EQ(player.experience, 2 + (c.slain ? 2 * c.hitPoints : 0)) << c.hitPoints;
+            if (c.slain) {
+                EXPECT_EQ(waitingMessages(),
+                          (std::vector<std::string>{"You attack the Rat@with a Mace@for 5.",
+                                                    "The Rat falls."}));
+                EXPECT_EQ(encounterMenuState, 0) << "the group is complete";
+            } else {
+                EXPECT_EQ(encounterGroup[0].hitPoints, 1);
+                EXPECT_EQ(waitingMessages().size(), 1u);
+            }
         }
     }
 }
@@ -442,13 +459,13 @@ TEST(Combat, TheMirrorFightsWithThePlayersOwnWeapon) {
     EXPECT_EQ(player.hitPoints, 45);
     // It takes as much damage to slay as the player had.
     player.skill = 2000;
-    for (int blow = 0; blow < 10; ++blow) {
+    for (int blow = 0; blow < 9; ++blow) {
         resolvePlayerAttack(AttackMode::attack);
     }
     EXPECT_FALSE(monsterDefeated);
     resolvePlayerAttack(AttackMode::attack);
     EXPECT_TRUE(monsterDefeated);
-    EXPECT_EQ(player.experience, 11 * 2 + 50 * 7);
+    EXPECT_EQ(player.experience, 10 * 2 + 50 * 7);
 }
 
 TEST(Combat, HitCountRaisesStrengthAtTheTwoHundredAndFiftyFifth) {

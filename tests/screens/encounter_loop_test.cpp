@@ -386,6 +386,75 @@ TEST_F(EncounterLoop, WhereThePlayerStandsAfterFixedAndRandomEncounters) {
     }
 }
 
+// The last blow against the hit points left: the mace's 5 against one less,
+// as many, and one more, for one Rat and for each of three, on a once-only
+// square and off one. A blow that leaves none slays, with all a kill brings;
+// one that leaves a hit point leaves the fight to go on, and the player runs.
+TEST_F(EncounterLoop, ABlowThatLeavesNoHitPointsWinsTheFight) {
+    const struct {
+        std::int32_t hitPoints;
+        bool won;
+    } blows[] = {{4, true}, {5, true}, {6, false}};
+    // Enough SPACE after a blow for its messages and the monsters' turn; the
+    // battle menu ignores the rest.
+    std::vector<std::string> blowAndRead(9, "SPACE");
+    blowAndRead[0] = "1";
+    for (const auto& blow : blows) {
+        for (std::int32_t count : {1, 3}) {
+            for (bool onceOnly : {true, false}) {
+                SCOPED_TRACE(std::to_string(blow.hitPoints) + " hit points, " +
+                             std::to_string(count) + (onceOnly ? ", once-only" : ", off a square"));
+                shown().clear();
+                // On (2, 2) facing north, come from (2, 3).
+                placePlayer(2, 2, Facing::north, 1.0f);
+                player.previousY = 3;
+                player.screenMode = ScreenMode::encounter;
+                player.fixedEncounter = onceOnly;
+                player.fixedEncounterSquare = 0;
+                player.fixedEncounterDone[0] = false;
+                player.locationCode = onceOnly ? 128 : 0; // 128 raises stamina
+                player.stamina = 10;
+                player.experience = 0;
+                kind(ratKind, "Rat", 50, blow.hitPoints);
+                std::vector<std::string> keys;
+                for (std::int32_t n = 0; n < (blow.won ? count : 1); ++n) {
+                    keys.insert(keys.end(), blowAndRead.begin(), blowAndRead.end());
+                }
+                if (!blow.won) {
+                    keys.push_back("0");
+                }
+                std::vector<std::vector<WindowEvent>> steps;
+                for (const std::string& key : keys) {
+                    steps.push_back({keyPressEvent(key)});
+                }
+                scriptSteps(steps);
+                setScriptExhaustionLimit(40);
+                runEncounter(ratKind, count);
+
+                std::int32_t slainLines = 0;
+                for (std::size_t n = 0; n < shown().size(); ++n) {
+                    const bool slain = fromFirstWord(frame(n)[3]) == "The Rat falls.";
+                    slainLines +=
+                        slain && (n == 0 || fromFirstWord(frame(n - 1)[3]) != "The Rat falls.");
+                }
+                const std::int32_t kills = blow.won ? count : 0;
+                EXPECT_EQ(slainLines, kills);
+                EXPECT_EQ(monsterDefeated, blow.won);
+                // Half of each blow's 5, and twice a slain Rat's hit points.
+                EXPECT_EQ(player.experience,
+                          (blow.won ? count : 1) * 2 + kills * 2 * blow.hitPoints);
+                EXPECT_EQ(player.stamina, onceOnly && blow.won ? 11 : 10);
+                EXPECT_EQ(player.fixedEncounterDone[0], onceOnly && blow.won);
+                EXPECT_FALSE(player.fixedEncounter);
+                // Only a flight off a once-only square steps back.
+                EXPECT_EQ(player.y, onceOnly && !blow.won ? 3 : 2);
+                EXPECT_FLOAT_EQ(player.cellOffset, onceOnly && !blow.won ? 1.0f : 1.5f);
+                EXPECT_EQ(player.screenMode, ScreenMode::maze);
+            }
+        }
+    }
+}
+
 // The ring half is offered inside the killing blow, before any message of it
 // is read.
 TEST_F(EncounterLoop, AKingsRingHalfIsOfferedInsideTheBlow) {

@@ -7,6 +7,7 @@
 
 #include "encounters/combat.h"
 #include "encounters/encounter_group.h"
+#include "encounters/encounter_loop.h"
 #include "encounters/encounter_tables.h"
 #include "encounters/encounters.h"
 #include "encounters/monster_tables.h"
@@ -509,5 +510,19 @@ TEST_F(EncounterRollsPlayed, ARandomMonsterRunsToItsEndInTheMaze) {
     EXPECT_TRUE(scriptFinished());
     EXPECT_EQ(currentMonsterKind, 0);
     EXPECT_FALSE(monsterDefeated);
+    EXPECT_EQ(player.screenMode, ScreenMode::maze);
+}
+
+TEST_F(EncounterRollsPlayed, ARandomMonsterLeftAtNoHitPointsLeavesItsTreasure) {
+    player.scenario = Scenario::arena; // kind 0
+    defineKind(0, 5);                  // the mace's 5 leaves it at exactly 0
+    treasureDrops() = 0;
+    setEncounterRunnerForTests(runEncounter, [] { ++treasureDrops(); });
+    playKeys(oneBlowWins());
+    rollRandomEncounter();
+    setEncounterRunnerForTests(nullptr);
+    EXPECT_TRUE(scriptFinished());
+    EXPECT_TRUE(monsterDefeated);
+    EXPECT_EQ(treasureDrops(), 1);
     EXPECT_EQ(player.screenMode, ScreenMode::maze);
 }

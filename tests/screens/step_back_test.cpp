@@ -1,8 +1,9 @@
 // The step back off a cell, out of a place or in flight from a once-only
 // square, after a step or a jump (stairs, a pad, the teleport prompt, a new
-// start, a load): it stays on the current map, never crosses a wall, and
-// takes a cell that opens nothing where one is open, on the real levels and
-// against a small map of walls and codes.
+// start, a load): it stays on the current map and never crosses a wall; out
+// of a place it returns to the cell stepped in from whatever that opens, and
+// otherwise takes a cell that opens nothing where one is open, on the real
+// levels and against a small map of walls and codes.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -96,6 +97,39 @@ TEST_F(StepBackTest, LeavingTheOracleAfterTheStairsAndATeleportStaysBesideIt) {
     }
 }
 
+// On Dungeon level 1 the troll king's hall (56, 57) opens through its gate
+// onto a message square, (55, 57). Entered from the square, the hall is left
+// for it; set down in the hall, the player leaves it for the plain cell the
+// step back tries first, (56, 56), rather than the square behind.
+TEST_F(StepBackTest, TheTrollKingsHallIsLeftForTheSquareItWasEnteredFrom) {
+    loadMapsFile();
+    player.scenario = Scenario::dungeon;
+    player.mapNumber = 1;
+    loadCurrentMap();
+    ASSERT_TRUE(opensSomething(cellAt(cellIndex(55, 57)))) << "a message square";
+    const struct {
+        const char* what;
+        std::int32_t previousX, previousY;
+        std::int32_t x, y;
+    } cases[] = {
+        {"entered from the message square", 55, 57, 55, 57},
+        {"set down in the hall", 56, 57, 56, 56},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        placePlayer(56, 57, Facing::east, 1.0f);
+        player.previousX = c.previousX;
+        player.previousY = c.previousY;
+        player.screenMode = ScreenMode::location;
+        stepBackFromLocation();
+        EXPECT_EQ(player.x, c.x);
+        EXPECT_EQ(player.y, c.y);
+        EXPECT_EQ(player.facing, Facing::east);
+        EXPECT_FLOAT_EQ(player.cellOffset, 1.6f);
+        EXPECT_EQ(player.screenMode, ScreenMode::maze);
+    }
+}
+
 // Where the step back puts a player who stands on a place at (2, 2) of a
 // 5 x 5 map, by the remembered cell, the walls around the place and what the
 // cells beside it open.
@@ -119,15 +153,15 @@ TEST_F(StepBackTest, TheRememberedCellOrTheMostOpenNeighbourBehindFirst) {
         {"a neighbour across a wall", 2, 2, Facing::south, 3, 2, {o, 13, o, o}, 2, 1},
         {"a locked door before walls", 2, 2, Facing::south, 2, 2, {13, 13, 8, 13}, 2, 3},
         {"walled in: the player stays", 2, 2, Facing::west, 2, 2, {13, 13, 13, 13}, 2, 2},
-        {"the cell walked from opens something: the one behind",
+        {"the cell walked from, though it opens something",
          2,
          2,
          Facing::east,
          2,
          1,
          {o, o, o, o},
-         1,
          2,
+         1,
          {pad, o, o, o}},
         {"all but the one ahead open something",
          2,
@@ -269,12 +303,14 @@ void surround(const Cell& here, std::int32_t wall, std::int32_t code) {
 }
 
 // Every way onto a cell by every way back off it, among neighbours as drawn
-// or rewritten past the map generator: a step comes back to the cell it came
-// from; anything else to a neighbour with no wall between, one that opens
-// nothing before one that opens something, and with no side open nowhere.
-// Each ends on the map the player arrived on, and never on another cell
-// across a wall, which would open the place or meet the square's monster
-// again at once.
+// or rewritten past the map generator: out of a place, a step comes back to
+// the cell it came from whatever that opens, unless a wall stands between;
+// a flight, a jump or a walled way back goes to a neighbour with no wall
+// between, one that opens nothing before one that opens something (a flight
+// after a step takes the cell it came from where that opens nothing), and
+// with no side open nowhere. Each ends on the map the player arrived on, and
+// never on another cell across a wall, which would open the place or meet
+// the square's monster again at once.
 TEST_F(StepBackTest, EveryWayOntoACellStepsBackOffItByEveryWayOut) {
     // Onto (2, 2) of the small map, from a neighbour's centre.
     const auto stepFrom = [](std::int32_t x, std::int32_t y, std::int32_t facing,
@@ -434,7 +470,9 @@ TEST_F(StepBackTest, EveryWayOntoACellStepsBackOffItByEveryWayOut) {
                 const Cell now = {player.x, player.y};
                 EXPECT_TRUE(isInsideMap(now.x, now.y)) << now;
                 EXPECT_EQ(player.mapNumber, mapNumber);
-                switch (landing.lands) {
+                const bool backWhereItCameFrom =
+                    !wayOut.flight && arrival.step && !solidWallBetween(left, before);
+                switch (backWhereItCameFrom ? Lands::asDrawn : landing.lands) {
                 case Lands::asDrawn:
                     if (arrival.step) {
                         EXPECT_EQ(now, before);
