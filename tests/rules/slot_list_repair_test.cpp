@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "game/save_file.h"
 #include "game/slot_list_repair.h"
@@ -118,23 +120,33 @@ TEST_F(SlotListRepair, EachWholeSaveNamesItsSlot) {
 }
 
 // A save killed before its rename leaves its temporary; the start sweeps
-// those of ended processes, as a save would, and nothing else.
-TEST_F(SlotListRepair, TheStartSweepsTheTemporariesOfEndedSaves) {
+// those no writer holds locked, as a save would, and nothing else.
+TEST_F(SlotListRepair, TheStartSweepsTheTemporariesNoWriterHolds) {
     const long ended = endedProcess();
     const struct {
         std::string path;
+        bool locked;
         bool swept;
     } files[] = {
-        {replacementPath(saveFilePath(3), ended, 0), true},
-        {replacementPath(saveSlotListPath, ended, 1), true},
-        // A copy of the game saving now, this process standing for it.
-        {replacementPath(saveFilePath(3), getpid(), 0), false},
+        {replacementPath(saveFilePath(3), ended, 0), false, true},
+        {replacementPath(saveSlotListPath, ended, 1), false, true},
+        // Named after a live process that writes nothing: this one, the first.
+        {replacementPath(saveFilePath(3), getpid(), 0), false, true},
+        {replacementPath(saveFilePath(4), 1, 0), false, true},
+        // A copy of the game saving now, this test holding its lock.
+        {replacementPath(saveFilePath(3), getpid(), 1), true, false},
+        {replacementPath(saveSlotListPath, 1, 0), true, false},
         // Names no replacement makes.
-        {saveFilePath(3) + ".backup.tmp", false},
-        {"data/saves/notes." + std::to_string(ended) + ".0.tmp", false},
+        {saveFilePath(3) + ".backup.tmp", false, false},
+        {"data/saves/notes." + std::to_string(ended) + ".0.tmp", false, false},
     };
+    std::vector<std::unique_ptr<HeldLock>> writers;
     for (const auto& f : files) {
         writeText(f.path, "half a save");
+        if (f.locked) {
+            writers.push_back(std::make_unique<HeldLock>(f.path));
+            ASSERT_TRUE(writers.back()->held) << f.path;
+        }
     }
     writeText(saveSlotListPath, listNamingR90);
     loadAndRepairSaveSlotNames();

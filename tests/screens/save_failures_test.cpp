@@ -155,15 +155,19 @@ TEST_F(SaveFailures, AListThatCannotBeReplacedIsToldOnScreen) {
 
 TEST_F(SaveFailures, ASaveRemovesStaleTemporaryFilesAndSaysNothing) {
     // Left by saves that were killed half-way, this version's and an earlier
-    // one's; and the live temporary of another copy saving into the same slot.
+    // one's, one named after a process that runs but writes nothing; and the
+    // live temporary of another copy saving into the same slot, its lock held.
     const long ended = endedProcess();
     const std::string live = replacementPath(saveFilePath(1), getppid(), 0);
     for (const std::string& path :
          {replacementPath(saveFilePath(5), ended, 0), replacementPath(saveFilePath(1), ended, 4),
-          replacementPath(saveSlotListPath, ended, 0), saveFilePath(5) + ".tmp", live}) {
+          replacementPath(saveSlotListPath, ended, 0), replacementPath(saveFilePath(6), 1, 0),
+          saveFilePath(5) + ".tmp", live}) {
         writeText(path, "Half\n1\n");
     }
     ageFile(saveFilePath(5) + ".tmp");
+    const HeldLock writer(live);
+    ASSERT_TRUE(writer.held);
     const std::string errors = save({"1"});
     EXPECT_EQ(errors, "");
     EXPECT_TRUE(lastMessage().empty() || lastMessage()[0].empty());
