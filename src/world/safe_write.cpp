@@ -128,7 +128,8 @@ bool isReplacementName(const std::string& target, const std::string& name) {
 // kept until the name is gone, so that a writer that made the file just now
 // finds it taken, or gone from its name, and moves on to another name.
 void removeUnlessLocked(int folder, const std::string& name, const struct stat& listed) {
-    const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    // For writing, as over NFS an exclusive flock needs; nothing is written.
+    const int fd = ::openat(folder, name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         return;
     }

@@ -26,9 +26,10 @@ std::string failed(const char* step, int error) {
 } // namespace
 
 SavesFolderLock::SavesFolderLock() {
-    // Read-only will do for a lock, and serves a lock file another user made.
+    // Opened for writing, though nothing is written: over NFS an exclusive
+    // flock is a byte-range lock, which needs it.
     const int opened =
-        ::open(savesFolderLockPath, O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+        ::open(savesFolderLockPath, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (opened < 0) {
         why = failed("opening ", errno);
         return;

@@ -45,7 +45,7 @@ inline void freeEveryReplacementName(const std::string& path) {
 class HeldLock {
   public:
     explicit HeldLock(const std::string& path)
-        : fd(::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644)) {
+        : fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
         held = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
     }
     ~HeldLock() {
