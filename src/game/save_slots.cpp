@@ -65,8 +65,7 @@ void saveCharacter() {
             // so; and the others what their files hold, which another copy of
             // the game may have saved since this one read the list.
             saveSlotNames[slot] = player.name;
-            nameSlotsFromTheirSaves(slot);
-            if (!writeSaveSlotNames()) {
+            if (!nameSlotsAndWriteTheList(slot)) {
                 showSaveProblem("The game was saved, but@the slot list could not be updated.");
             }
         }

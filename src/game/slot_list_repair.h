@@ -12,7 +12,14 @@
 // Another copy of the game may have saved into a slot since this one read
 // the list. True when a name changed.
 bool nameSlotsFromTheirSaves(std::int32_t except);
+// After a save into the slot given: under the saves folder's lock, names the
+// other slots from their saves and writes the list, so that a copy saving
+// beside this one never has its slot written out of the list. False, with
+// one error line, when the lock could not be had (the names are still read)
+// or the list not written.
+bool nameSlotsAndWriteTheList(std::int32_t savedSlot);
 // Sweeps the temporaries that killed saves left (removeStaleSaveTemporaries),
-// reads the slot list (loadSaveSlotNames), then names each slot from its save
-// file. A list that differed is written again, unless it was unusable.
+// then under the saves folder's lock reads the slot list (loadSaveSlotNames)
+// and names each slot from its save file. A list that differed is written
+// again, unless it was unusable or the lock could not be had.
 void loadAndRepairSaveSlotNames();

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <climits>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,8 +9,10 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -55,9 +56,27 @@ void syncFolderOf(const std::string& path) {
     }
 }
 
-// A file of this process's own beside path, made where nothing stood; the
-// open file, or -1 with why in error. Whatever stands at a name (another
-// copy's temporary, a folder, a planted link) is left alone: it is not ours.
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Takes the lock of the open file fd without waiting; true when it was free
+// and the file is still the one at name in folder, not one put there since.
+bool lockedAtName(int fd, int folder, const char* name) {
+    struct stat opened = {};
+    struct stat atName = {};
+    int locked = -1;
+    do {
+        locked = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    return locked == 0 && ::fstat(fd, &opened) == 0 &&
+           ::fstatat(folder, name, &atName, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(opened, atName);
+}
+
+// A file of this process's own beside path, made where nothing stood and
+// locked for as long as it is written; the open file, or -1 with why in
+// error. Whatever stands at a name (another copy's temporary, a folder, a
+// planted link) is left alone: it is not ours.
 int makeTemporary(const std::string& path, std::string& temporary, int& error) {
     const long self = static_cast<long>(::getpid());
     error = EEXIST;
@@ -65,46 +84,63 @@ int makeTemporary(const std::string& path, std::string& temporary, int& error) {
         temporary = replacementPath(path, self, n);
         const int fd =
             ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (fd >= 0) {
-            return fd;
-        }
-        if (errno == EINTR) {
+        if (fd < 0 && errno == EINTR) {
             continue;
         }
-        if (errno != EEXIST) {
+        if (fd < 0 && errno != EEXIST) {
             error = errno;
             return -1;
+        }
+        // A sweep may take the file between its making and its lock: it is
+        // ours only when still unlocked and still at its name once locked.
+        if (fd >= 0 && lockedAtName(fd, AT_FDCWD, temporary.c_str())) {
+            return fd;
+        }
+        if (fd >= 0) {
+            ::close(fd);
         }
         ++n;
     }
     return -1;
 }
 
-// The process id in a temporary's name made by replacementPath for target,
-// or 0 when the name is not one.
-long processIdInName(const std::string& target, const std::string& name) {
+// Whether name is a temporary's name as replacementPath makes them for
+// target. The process id in it keeps two copies' names apart and nothing
+// more: ids are reused, so it never tells whether a writer is still at work.
+bool isReplacementName(const std::string& target, const std::string& name) {
     const std::string prefix = target + '.';
     if (name.compare(0, prefix.size(), prefix) != 0) {
-        return 0;
+        return false;
     }
     const char* const digits = name.c_str() + prefix.size();
     char* end = nullptr;
     errno = 0;
     const long processId = std::strtol(digits, &end, 10);
     if (errno != 0 || end == digits || *end != '.' || processId <= 0 || processId > INT_MAX) {
-        return 0;
+        return false;
     }
     const long n = std::strtol(end + 1, nullptr, 10);
     // Only the exact names this code makes: no sign, no leading zero.
-    if (n < 0 || n >= replacementNameTries || replacementPath(target, processId, n) != name) {
-        return 0;
-    }
-    return processId;
+    return n >= 0 && n < replacementNameTries && replacementPath(target, processId, n) == name;
 }
 
-bool processIsGone(long processId) {
-    // A process of another user answers EPERM: it runs.
-    return ::kill(static_cast<pid_t>(processId), 0) != 0 && errno == ESRCH;
+// Removes the temporary at name when no writer holds its lock. The lock is
+// kept until the name is gone, so that a writer that made the file just now
+// finds it taken, or gone from its name, and moves on to another name.
+void removeUnlessLocked(int folder, const std::string& name, const struct stat& listed) {
+    // For writing, as over NFS an exclusive flock needs; nothing is written.
+    const int fd = ::openat(folder, name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return;
+    }
+    struct stat opened = {};
+    if (::fstat(fd, &opened) == 0 && sameFile(opened, listed) &&
+        lockedAtName(fd, folder, name.c_str())) {
+        // unlinkat without AT_REMOVEDIR never removes a folder that took
+        // the file's place since.
+        ::unlinkat(folder, name.c_str(), 0);
+    }
+    ::close(fd);
 }
 
 } // namespace
@@ -133,18 +169,20 @@ bool replaceFileContents(const std::string& path, const std::string& contents,
         step = "syncing the temporary file: ";
         error = errno;
     }
-    if (::close(fd) != 0 && error == 0) {
-        step = "closing the temporary file: ";
-        error = errno;
-    }
     if (error == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) {
         step = "renaming the temporary file: ";
         error = errno;
     }
     if (error != 0) {
-        failure = step + std::string(std::strerror(error));
-        // Ours alone: no other copy writes or removes it.
+        // Ours alone while its lock is held: no other copy removes it.
         ::unlink(temporary.c_str());
+    }
+    // Closed only now, which lets its lock go: a sweep never takes the
+    // temporary of a save still at work. The contents were synced, so the
+    // close has nothing left to report.
+    ::close(fd);
+    if (error != 0) {
+        failure = step + std::string(std::strerror(error));
         return false;
     }
     syncFolderOf(path);
@@ -159,33 +197,30 @@ void removeStaleReplacement(const std::string& path) {
     const std::string target = nameOf(path);
     const std::string earlierVersions = target + ".tmp";
     const std::time_t now = std::time(nullptr);
-    std::vector<std::string> stale;
+    std::vector<std::pair<std::string, struct stat>> found;
     while (const dirent* entry = ::readdir(folder)) {
         const std::string name = entry->d_name;
-        const long processId = processIdInName(target, name);
-        if (processId == 0 && name != earlierVersions) {
+        if (name != earlierVersions && !isReplacementName(target, name)) {
             continue;
         }
         // Replacements make regular files only; anything else is not theirs.
         struct stat info = {};
-        if (::fstatat(::dirfd(folder), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !S_ISREG(info.st_mode)) {
-            continue;
-        }
-        // Earlier versions wrote "path.tmp" and renamed it within one save,
-        // and they may still be running. One that has not changed for the
-        // margin was left by a killed save; and were its writer only stalled,
-        // its rename would fail and it would say its save failed, its old
-        // file kept.
-        if (processId != 0 ? processIsGone(processId)
-                           : now - info.st_mtime >= staleReplacementSeconds) {
-            stale.push_back(name);
+        if (::fstatat(::dirfd(folder), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode)) {
+            found.emplace_back(name, info);
         }
     }
-    for (const std::string& name : stale) {
-        // unlinkat without AT_REMOVEDIR never removes a folder that took
-        // the file's place since.
-        ::unlinkat(::dirfd(folder), name.c_str(), 0);
+    for (const auto& [name, info] : found) {
+        if (name != earlierVersions) {
+            removeUnlessLocked(::dirfd(folder), name, info);
+        } else if (now - info.st_mtime >= staleReplacementSeconds) {
+            // Earlier versions wrote "path.tmp" unlocked and renamed it
+            // within one save, and they may still be running. One that has
+            // not changed for the margin was left by a killed save; and were
+            // its writer only stalled, its rename would fail and it would
+            // say its save failed, its old file kept.
+            ::unlinkat(::dirfd(folder), name.c_str(), 0);
+        }
     }
     ::closedir(folder);
 }

@@ -20,6 +20,8 @@ namespace {
 // writing them would lose the file's.
 bool listUnusableAtStart = false;
 
+void (*beforeListRenameHook)() = nullptr;
+
 SlotListReading unusable(const char* problem) {
     return {SlotListState::unusable, problem};
 }
@@ -126,6 +128,9 @@ bool writeSaveSlotNames() {
     for (const std::string& name : saveSlotNames) {
         text += name + '\n';
     }
+    if (beforeListRenameHook != nullptr) {
+        beforeListRenameHook();
+    }
     std::string failure;
     if (!replaceFileContents(saveSlotListPath, text, failure)) {
         std::cerr << "Error: slot list could not be saved: " << saveSlotListPath << " (" << failure
@@ -133,4 +138,8 @@ bool writeSaveSlotNames() {
         return false;
     }
     return true;
+}
+
+void setBeforeListRenameHookForTests(void (*hook)()) {
+    beforeListRenameHook = hook;
 }

@@ -55,5 +55,9 @@ void forgetSaveSlotNames();
 SlotListState loadSaveSlotNames();
 // Writes the ten names, replacing the list only once all of it is written.
 // False, with one error line naming the file, when the list is unusable (it
-// is left as it is) or the writing fails.
+// is left as it is) or the writing fails. Its callers hold the saves folder's
+// lock (saves_folder_lock.h) from reading the folder to here.
 bool writeSaveSlotNames();
+// Tests: what runs once the names are final, just before the list is
+// renamed (nullptr: nothing). resetWorldForTests takes it away.
+void setBeforeListRenameHookForTests(void (*hook)());

@@ -7,6 +7,7 @@
 #include "world/map_data.h"
 #include "world/map_list.h"
 #include "world/save_slot_list.h"
+#include "world/saves_folder_lock.h"
 
 void resetWorldForNewCharacter() {
     clearAutomap();
@@ -21,4 +22,6 @@ void resetWorldForTests() {
     std::fill(std::begin(locationMessages), std::end(locationMessages), std::string());
     mapDataFolder = "data/map/";
     forgetSaveSlotNames();
+    setBeforeListRenameHookForTests(nullptr);
+    setSavesFolderLockWaitForTests(savesFolderLockWait, nullptr);
 }

@@ -3,12 +3,16 @@
 // character before, and the start mends it.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "game/save_file.h"
 #include "game/slot_list_repair.h"
@@ -19,6 +23,7 @@
 #include "world/player_reset.h"
 #include "world/safe_write.h"
 #include "world/save_slot_list.h"
+#include "world/saves_folder_lock.h"
 
 namespace fs = std::filesystem;
 
@@ -51,6 +56,7 @@ TEST_F(SlotListRepair, EachWholeSaveNamesItsSlot) {
     const std::string r95 = wholeSave("R95");
     const std::string cut = r95.substr(0, r95.rfind('\n', r95.size() - 2) + 1);
     const std::string path = saveFilePath(1);
+    std::optional<HeldLock> otherCopy;
     const struct {
         const char* label;
         std::function<void()> make;
@@ -101,8 +107,36 @@ TEST_F(SlotListRepair, EachWholeSaveNamesItsSlot) {
          "R95", listNamingR90,
          "Error: slot list could not be saved: data/saves/saveGames.txt (making the temporary "
          "file: File exists)\n"},
+        // The saves folder's lock: another copy holding it, asked once; one
+        // an ended copy left; something else at its name.
+        {"a list another copy holds locked",
+         [&] {
+             writeText(path, r95);
+             otherCopy.emplace(savesFolderLockPath);
+             ASSERT_TRUE(otherCopy->held);
+             setSavesFolderLockWaitForTests(std::chrono::milliseconds(0), nullptr);
+         },
+         "R95", listNamingR90,
+         "Error: slot list could not be updated: data/saves/saveGames.txt "
+         "(data/saves/saveGames.lock is held by another copy of the game); it is left as it is\n"},
+        {"a lock file left behind",
+         [&] {
+             writeText(path, r95);
+             writeText(savesFolderLockPath, "");
+         },
+         "R95", listOf("R95"), ""},
+        {"a FIFO at the lock's name",
+         [&] {
+             writeText(path, r95);
+             ASSERT_EQ(mkfifo(savesFolderLockPath, 0600), 0);
+         },
+         "R95", listNamingR90,
+         "Error: slot list could not be updated: data/saves/saveGames.txt "
+         "(data/saves/saveGames.lock is not a regular file); it is left as it is\n"},
     };
     for (const auto& c : cases) {
+        otherCopy.reset();
+        setSavesFolderLockWaitForTests(savesFolderLockWait, nullptr);
         fs::remove_all("data/saves");
         fs::create_directory("data/saves");
         writeText(saveSlotListPath, listNamingR90);
@@ -118,23 +152,33 @@ TEST_F(SlotListRepair, EachWholeSaveNamesItsSlot) {
 }
 
 // A save killed before its rename leaves its temporary; the start sweeps
-// those of ended processes, as a save would, and nothing else.
-TEST_F(SlotListRepair, TheStartSweepsTheTemporariesOfEndedSaves) {
+// those no writer holds locked, as a save would, and nothing else.
+TEST_F(SlotListRepair, TheStartSweepsTheTemporariesNoWriterHolds) {
     const long ended = endedProcess();
     const struct {
         std::string path;
+        bool locked;
         bool swept;
     } files[] = {
-        {replacementPath(saveFilePath(3), ended, 0), true},
-        {replacementPath(saveSlotListPath, ended, 1), true},
-        // A copy of the game saving now, this process standing for it.
-        {replacementPath(saveFilePath(3), getpid(), 0), false},
+        {replacementPath(saveFilePath(3), ended, 0), false, true},
+        {replacementPath(saveSlotListPath, ended, 1), false, true},
+        // Named after a live process that writes nothing: this one, the first.
+        {replacementPath(saveFilePath(3), getpid(), 0), false, true},
+        {replacementPath(saveFilePath(4), 1, 0), false, true},
+        // A copy of the game saving now, this test holding its lock.
+        {replacementPath(saveFilePath(3), getpid(), 1), true, false},
+        {replacementPath(saveSlotListPath, 1, 0), true, false},
         // Names no replacement makes.
-        {saveFilePath(3) + ".backup.tmp", false},
-        {"data/saves/notes." + std::to_string(ended) + ".0.tmp", false},
+        {saveFilePath(3) + ".backup.tmp", false, false},
+        {"data/saves/notes." + std::to_string(ended) + ".0.tmp", false, false},
     };
+    std::vector<std::unique_ptr<HeldLock>> writers;
     for (const auto& f : files) {
         writeText(f.path, "half a save");
+        if (f.locked) {
+            writers.push_back(std::make_unique<HeldLock>(f.path));
+            ASSERT_TRUE(writers.back()->held) << f.path;
+        }
     }
     writeText(saveSlotListPath, listNamingR90);
     loadAndRepairSaveSlotNames();

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -175,12 +176,12 @@ TEST_F(SlotListFolder, AFailedListWriteSaysSoAndKeepsTheOldList) {
     EXPECT_TRUE(fs::is_directory(replacementPath(saveSlotListPath, getpid(), 0)));
 }
 
-TEST_F(SlotListFolder, OnlyTheTemporariesOfEndedProcessesAreRemoved) {
+TEST_F(SlotListFolder, OnlyTheTemporariesNoWriterHoldsAreRemoved) {
     const long ended = endedProcess();
     const std::string save5 = saveFilePath(5);
     const std::string outside = (scratch / "outside.txt").string();
     writeText(outside, "not a save\n");
-    enum Kind { file, folder, link };
+    enum Kind { file, lockedFile, folder, link };
     const struct {
         std::string path;
         Kind kind;
@@ -190,30 +191,41 @@ TEST_F(SlotListFolder, OnlyTheTemporariesOfEndedProcessesAreRemoved) {
         {replacementPath(save5, ended, 0), file, false, true},
         {replacementPath(save5, ended, 7), file, true, true},
         {replacementPath(saveSlotListPath, ended, 0), file, false, true},
-        // A live copy's: this process's own, and its parent's.
-        {replacementPath(save5, getpid(), 0), file, true, false},
-        {replacementPath(save5, getppid(), 3), file, true, false},
+        // Named after a live process, this one, its parent or the first,
+        // with no writer: ids are reused.
+        {replacementPath(save5, getpid(), 0), file, true, true},
+        {replacementPath(save5, getppid(), 3), file, false, true},
+        {replacementPath(saveSlotListPath, 1, 0), file, false, true},
+        // A writer at work holds its lock, whatever its name numbers.
+        {replacementPath(save5, getpid(), 1), lockedFile, true, false},
+        {replacementPath(save5, ended, 2), lockedFile, false, false},
+        {replacementPath(saveSlotListPath, 1, 1), lockedFile, false, false},
         // Replacements make regular files only.
-        {replacementPath(save5, ended, 1), folder, true, false},
-        {replacementPath(save5, ended, 2), link, false, false},
+        {replacementPath(save5, ended, 3), folder, true, false},
+        {replacementPath(save5, ended, 4), link, false, false},
         // Not a name a replacement makes.
         {save5 + ".0.0.tmp", file, true, false},
         {save5 + ".0" + std::to_string(ended) + ".0.tmp", file, true, false},
         {save5 + "." + std::to_string(ended) + ".100.tmp", file, true, false},
         {save5 + "." + std::to_string(ended) + ".0", file, true, false},
-        // Earlier versions' fixed name, which a live one may be writing:
-        // removed only once it has not changed for the margin.
+        // Earlier versions' fixed name, which a live one may be writing
+        // unlocked: removed only once it has not changed for the margin.
         {save5 + ".tmp", file, true, true},
         {saveFilePath(6) + ".tmp", file, false, false},
         {saveFilePath(7) + ".tmp", folder, true, false},
     };
+    std::vector<std::unique_ptr<HeldLock>> writers;
     for (const auto& c : cases) {
-        if (c.kind == file) {
+        if (c.kind == file || c.kind == lockedFile) {
             writeText(c.path, "half a save");
         } else if (c.kind == folder) {
             fs::create_directory(c.path);
         } else {
             fs::create_symlink(outside, c.path);
+        }
+        if (c.kind == lockedFile) {
+            writers.push_back(std::make_unique<HeldLock>(c.path));
+            ASSERT_TRUE(writers.back()->held) << c.path;
         }
         if (c.hoursOld) {
             ageFile(c.path);

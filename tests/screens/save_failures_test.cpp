@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -22,6 +24,7 @@
 #include "support/scripted_events.h"
 #include "world/player_record.h"
 #include "world/safe_write.h"
+#include "world/saves_folder_lock.h"
 
 namespace fs = std::filesystem;
 
@@ -104,15 +107,29 @@ TEST_F(SaveFailures, ASaveFileThatCannotBeWrittenIsToldOnScreen) {
     }
 }
 
-TEST_F(SaveFailures, AnUnusableListKeepsItsNamesAndTheCharacterIsSaved) {
+TEST_F(SaveFailures, AListThatCannotBeUpdatedIsLeftAndTheCharacterIsSaved) {
+    // Another copy of the game holding the saves folder's lock, and never
+    // letting it go: the save asks once.
+    std::optional<HeldLock> otherCopy;
     const struct {
         const char* label;
         std::function<void()> make;
+        std::string problem;
     } cases[] = {
-        {"folder", [] { fs::create_directory(saveSlotListPath); }},
-        {"damaged", [] { writeText(saveSlotListPath, tenSlotNames + std::string(64, '\0')); }},
+        {"folder", [] { fs::create_directory(saveSlotListPath); }, "is not a regular file"},
+        {"damaged", [] { writeText(saveSlotListPath, tenSlotNames + std::string(64, '\0')); },
+         "is damaged"},
+        {"locked",
+         [&] {
+             writeText(saveSlotListPath, tenSlotNames);
+             otherCopy.emplace(savesFolderLockPath);
+             ASSERT_TRUE(otherCopy->held);
+             setSavesFolderLockWaitForTests(std::chrono::milliseconds(0), nullptr);
+         },
+         "(data/saves/saveGames.lock is held by another copy of the game)"},
     };
     for (const auto& c : cases) {
+        otherCopy.reset();
         fs::remove_all(saveSlotListPath);
         fs::remove(saveFilePath(7));
         c.make();
@@ -123,10 +140,9 @@ TEST_F(SaveFailures, AnUnusableListKeepsItsNamesAndTheCharacterIsSaved) {
         testing::internal::GetCapturedStderr();
         capturedFrames().clear();
         const std::string errors = save({"7", "SPACE"});
-        EXPECT_EQ(
-            errors.rfind("Error: slot list could not be updated: data/saves/saveGames.txt ", 0), 0u)
-            << c.label << ": " << errors;
-        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << c.label;
+        EXPECT_EQ(errors, "Error: slot list could not be updated: data/saves/saveGames.txt " +
+                              c.problem + "; it is left as it is\n")
+            << c.label;
         EXPECT_EQ(lastMessage(),
                   (std::vector<std::string>{centred("The game was saved, but"),
                                             centred("the slot list could not be updated."),
@@ -155,15 +171,19 @@ TEST_F(SaveFailures, AListThatCannotBeReplacedIsToldOnScreen) {
 
 TEST_F(SaveFailures, ASaveRemovesStaleTemporaryFilesAndSaysNothing) {
     // Left by saves that were killed half-way, this version's and an earlier
-    // one's; and the live temporary of another copy saving into the same slot.
+    // one's, one named after a process that runs but writes nothing; and the
+    // live temporary of another copy saving into the same slot, its lock held.
     const long ended = endedProcess();
     const std::string live = replacementPath(saveFilePath(1), getppid(), 0);
     for (const std::string& path :
          {replacementPath(saveFilePath(5), ended, 0), replacementPath(saveFilePath(1), ended, 4),
-          replacementPath(saveSlotListPath, ended, 0), saveFilePath(5) + ".tmp", live}) {
+          replacementPath(saveSlotListPath, ended, 0), replacementPath(saveFilePath(6), 1, 0),
+          saveFilePath(5) + ".tmp", live}) {
         writeText(path, "Half\n1\n");
     }
     ageFile(saveFilePath(5) + ".tmp");
+    const HeldLock writer(live);
+    ASSERT_TRUE(writer.held);
     const std::string errors = save({"1"});
     EXPECT_EQ(errors, "");
     EXPECT_TRUE(lastMessage().empty() || lastMessage()[0].empty());

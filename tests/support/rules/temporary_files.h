@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fcntl.h>
 #include <filesystem>
 #include <string>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -36,6 +38,29 @@ inline void freeEveryReplacementName(const std::string& path) {
         std::filesystem::remove_all(replacementPath(path, ::getpid(), n));
     }
 }
+
+// The lock on the file at path (made when missing) held from a descriptor of
+// the test's own, as a writer at work or another copy of the game holds it,
+// until the end of its scope.
+class HeldLock {
+  public:
+    explicit HeldLock(const std::string& path)
+        : fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+        held = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    }
+    ~HeldLock() {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+
+    bool held = false;
+
+  private:
+    int fd;
+};
 
 // The id of a process that has ended: it names no process any more.
 inline long endedProcess() {
