@@ -37,6 +37,9 @@ struct SavedField {
     int count;
 };
 
+// The screen mode's row, which a save overwrites (written here once).
+constexpr int screenModePosition = 76;
+
 // clang-format off
 constexpr SavedField savedFields[] = {
     {.position = 3,   .number = &player.scenario,             .flag = nullptr,                     .count = 1},
@@ -112,7 +115,7 @@ constexpr SavedField savedFields[] = {
     {.position = 73,  .number = &player.zone,                 .flag = nullptr,                     .count = 1},
     {.position = 74,  .number = &player.textureSet,           .flag = nullptr,                     .count = 1},
     {.position = 75,  .number = &player.reservedValue,        .flag = nullptr,                     .count = 1},
-    {.position = 76,  .number = &player.screenMode,           .flag = nullptr,                     .count = 1},
+    {.position = screenModePosition, .number = &player.screenMode,           .flag = nullptr,                     .count = 1},
     {.position = 77,  .number = &player.viewLocationCode,     .flag = nullptr,                     .count = 1},
     {.position = 80,  .number = nullptr,                      .flag = &player.fixedEncounter,      .count = 1},
     {.position = 81,  .number = &player.fixedEncounterSquare, .flag = nullptr,                     .count = 1},
@@ -165,19 +168,6 @@ constexpr SavedField savedFields[] = {
     {.position = 353, .number = &player.trollLairKeeps,       .flag = nullptr,                     .count = 1},
 };
 // clang-format on
-
-// A field's position, read from its row of the layout; -1 for none.
-constexpr int positionOf(const std::int32_t* number) {
-    for (const SavedField& field : savedFields) {
-        if (field.number == number) {
-            return field.position;
-        }
-    }
-    return -1;
-}
-
-constexpr int screenModePosition = positionOf(&player.screenMode);
-static_assert(screenModePosition >= 0, "the screen mode has its row in the layout");
 
 constexpr int objectRowWidth = 7;
 constexpr int activeSpellInts = activeSpellCount * 4;
