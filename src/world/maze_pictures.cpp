@@ -89,25 +89,11 @@ void createWallTextures() {
     const std::string folder = mazeDataFolder + (classicPictures() ? "images/textures_original/"
                                                                    : "images/textures_alternate/");
     // A name that is empty reads nothing: its slot gets the plain texture.
-    // The slots are made in their order either way.
-    std::vector<std::string> paths;
-    std::vector<int> slots;
+    std::string paths[wallTextureCount];
     for (int i = 0; i < wallTextureCount; ++i) {
         if (!wallTextureNames[i].empty()) {
-            paths.push_back(folder + wallTextureNames[i] + ".png");
-            slots.push_back(i);
+            paths[i] = folder + wallTextureNames[i] + ".png";
         }
     }
-    int made = 0;
-    const auto makeUpTo = [&made](int slot, const Image* picture) {
-        for (; made < slot; ++made) {
-            wallTextures[made] = makeWallTexture(nullptr);
-        }
-        if (slot < wallTextureCount) {
-            wallTextures[made++] = makeWallTexture(picture);
-        }
-    };
-    loadImageFiles(paths.data(), paths.size(),
-                   [&](std::size_t at, const Image* picture) { makeUpTo(slots[at], picture); });
-    makeUpTo(wallTextureCount, nullptr);
+    makeWallTextures(paths, wallTextureCount, wallTextures);
 }

@@ -593,6 +593,46 @@ void writeLateFailingPicture(const std::string& path) {
     file.write(twiceAsTall, 4);
 }
 
+// The levels a game start makes on worker threads are GLU's, texel for
+// texel, whatever the picture's sides; so is the plain one of a slot with
+// nothing to read.
+TEST_F(MazeRenderer, WallTexturesMadeFromFilesHoldTheLevelsGluMakes) {
+    useRendererWindow(DisplayMode::classicArt);
+    TemporaryFolder holder;
+    const std::string folder = makeTemporaryFolder(holder, "qvz-maze-levels");
+    const PictureSize sizes[] = {{256, 256}, {32, 16}, {1, 8}, {8, 1}, {1, 1}, {3, 5}, {48, 64}};
+    std::vector<std::string> paths;
+    std::vector<Image> pictures;
+    for (const PictureSize& size : sizes) {
+        Image picture;
+        picture.size = size;
+        picture.pixels.resize(4u * size.x * size.y);
+        for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
+            picture.pixels[i] = static_cast<std::uint8_t>((i * 37 + i / 5) ^ (i >> 3));
+        }
+        paths.push_back(folder + std::to_string(paths.size()) + ".png");
+        ASSERT_TRUE(savePicture(picture, paths.back()));
+        pictures.push_back(picture);
+    }
+    paths.emplace_back(); // nothing to read
+    std::vector<std::uint32_t> made(paths.size(), 0);
+    makeWallTextures(paths.data(), paths.size(), made.data());
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        SCOPED_TRACE(paths[i]);
+        const std::uint32_t byGlu = makeWallTexture(i < pictures.size() ? &pictures[i] : nullptr);
+        const std::vector<Image> expected = gl_readback::readTextureLevels(byGlu);
+        const std::vector<Image> levels = gl_readback::readTextureLevels(made[i]);
+        ASSERT_EQ(levels.size(), expected.size());
+        for (std::size_t level = 0; level < levels.size(); ++level) {
+            EXPECT_EQ(levels[level].size, expected[level].size) << "level " << level;
+            EXPECT_TRUE(levels[level].pixels == expected[level].pixels) << "level " << level;
+        }
+        EXPECT_EQ(gl_readback::readTextureFiltering(made[i]).trilinear, true);
+        freeWallTexture(byGlu);
+        freeWallTexture(made[i]);
+    }
+}
+
 TEST_F(MazeRenderer, SeveralBadPicturesAtOnceGiveTheirLinesInListOrderAndKeepTheirSlots) {
     useRendererWindow(DisplayMode::classicArt);
     loadFixturePictures();

@@ -25,12 +25,6 @@ std::vector<std::string> pathsOf(const PictureLoad* files, std::size_t count) {
     return paths;
 }
 
-// SFML's own lines held back: the game's one line says a failure.
-bool decodeImage(const std::string& bytes, sf::Image& image) {
-    const LibraryReportsWithheld withheld;
-    return image.loadFromMemory(bytes.data(), bytes.size());
-}
-
 } // namespace
 
 void loadPictureFiles(const PictureLoad* files, std::size_t count) {
@@ -42,7 +36,7 @@ void loadPictureFiles(const PictureLoad* files, std::size_t count) {
         pathsOf(files, count),
         [&decoded](std::size_t i, std::string& bytes) {
             decoded[i] = std::make_unique<sf::Image>();
-            return decodeImage(bytes, *decoded[i]);
+            return decodeSfmlImage(bytes, *decoded[i]);
         },
         [&](std::size_t i, bool read) {
             noteDrawingInputsChange();
@@ -55,26 +49,5 @@ void loadPictureFiles(const PictureLoad* files, std::size_t count) {
             const bool made = ownTexture(files[i].picture->id).loadFromImage(*decoded[i]);
             decoded[i].reset();
             return made;
-        });
-}
-
-void loadImageFiles(const std::string* paths, std::size_t count,
-                    const std::function<void(std::size_t, const Image*)>& use) {
-    std::vector<Image> images(count);
-    decodeMediaFiles(
-        std::vector<std::string>(paths, paths + count),
-        [&images](std::size_t i, std::string& bytes) {
-            sf::Image decoded;
-            if (!decodeImage(bytes, decoded)) {
-                return false;
-            }
-            images[i] = imageOf(decoded);
-            return true;
-        },
-        [&](std::size_t i, bool read) {
-            use(i, read ? &images[i] : nullptr);
-            // Moved from: its memory goes.
-            images[i] = Image();
-            return true;
         });
 }

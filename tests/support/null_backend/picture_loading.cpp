@@ -7,11 +7,3 @@ void loadPictureFiles(const PictureLoad* files, std::size_t count) {
         files[i].picture->loadFromFile(files[i].path);
     }
 }
-
-void loadImageFiles(const std::string* paths, std::size_t count,
-                    const std::function<void(std::size_t, const Image*)>& use) {
-    Image image;
-    for (std::size_t i = 0; i < count; ++i) {
-        use(i, loadImageFile(paths[i], image) ? &image : nullptr);
-    }
-}
