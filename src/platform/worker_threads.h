@@ -11,9 +11,10 @@
 // at least 1.
 unsigned usableCores();
 
-// Runs work(i) for every i below count on worker threads, at most one a
-// usable core, and take(i) on the calling thread for i = 0, 1, ... in turn,
-// each as soon as its work is done. work must touch nothing but its own i's
-// state; on one core, or for one item, both run on the calling thread.
+// Runs work(i) for every i below count on worker threads, as many threads as
+// usable cores with the calling thread among them, and take(i) on the
+// calling thread for i = 0, 1, ... in turn, each as soon as its work is
+// done. work must touch nothing but its own i's state; on one core, or for
+// one item, both run on the calling thread.
 void workInOrder(std::size_t count, const std::function<void(std::size_t)>& work,
                  const std::function<void(std::size_t)>& take);

@@ -4,7 +4,9 @@
 // order of a load one after the other.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -80,11 +82,10 @@ TEST(MediaBatches, EachItemIsTakenOnTheCallingThreadInOrderOnceItsWorkIsDone) {
         }
         EXPECT_EQ(taken, inOrder);
         EXPECT_EQ(worked, std::vector<int>(count, 1));
-        // On more than one core, the work is the workers'.
+        // On more than one core, worker threads share the work.
         if (count > 1 && usableCores() > 1) {
-            for (const std::thread::id worker : workers) {
-                EXPECT_NE(worker, caller);
-            }
+            EXPECT_NE(std::count(workers.begin(), workers.end(), caller),
+                      static_cast<std::ptrdiff_t>(count));
         }
     }
 }
