@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/platform_errors.h"
 
@@ -29,3 +31,13 @@ template <typename Decode> bool decodeMediaFile(const std::string& path, Decode&
     }
     return true;
 }
+
+// Many files at once, as decodeMediaFile one after the other would load
+// them: each file is read, and its bytes handed to decode(i, bytes), on
+// worker threads (platform/worker_threads.h); then, on the calling thread
+// and in list order, take(i, decoded) makes what the file is for. A file
+// that cannot be read or decoded has its one line written just before its
+// take (decoded false); a take that returns false, its line just after.
+void decodeMediaFiles(const std::vector<std::string>& paths,
+                      const std::function<bool(std::size_t, std::string&)>& decode,
+                      const std::function<bool(std::size_t, bool)>& take);

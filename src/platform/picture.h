@@ -6,6 +6,7 @@
 // screen tests link a null one.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -80,6 +81,8 @@ struct Image {
 // file) leaves the image empty.
 bool loadImageFile(const std::string& path, Image& image);
 
+struct PictureLoad;
+
 // A picture the window can draw. Copying one would share what the platform
 // holds for it, so it cannot be copied.
 class Picture {
@@ -103,6 +106,8 @@ class Picture {
     std::int32_t handle() const { return id; }
 
   private:
+    // Makes the textures of pictures decoded elsewhere (platform/picture_loading.h).
+    friend void loadPictureFiles(const PictureLoad* files, std::size_t count);
     // Given on first use, a const use included.
     mutable std::int32_t id = 0;
 };

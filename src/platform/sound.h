@@ -10,6 +10,8 @@
 
 enum class SoundStatus { stopped, paused, playing };
 
+struct SoundLoad;
+
 class SoundBuffer {
   public:
     SoundBuffer() = default;
@@ -27,6 +29,8 @@ class SoundBuffer {
 
   private:
     friend class Sound; // binds to the buffer's samples by its handle
+    // Makes the samples of sounds decoded elsewhere (platform/sound_loading.h).
+    friend void loadSoundFiles(const SoundLoad* files, std::size_t count);
     // Given on first use, a const use included.
     mutable std::int32_t id = 0;
 };

@@ -1,6 +1,10 @@
 // The game's sounds and songs, played by what they are for.
 #include "shell/audio.h"
 
+#include <vector>
+
+#include "platform/sound_loading.h"
+
 #include "shell/audio_streams.h"
 #include "shell/song_files.h"
 #include "shell/sound_files.h"
@@ -32,9 +36,12 @@ void playFromStart(Sound& sound) {
 } // namespace
 
 void loadEncounterSounds() {
+    std::vector<SoundLoad> files;
     for (int i = 0; i < encounterSoundCount; ++i) {
-        encounterSoundBuffers[i].loadFromFile(soundFile(encounterSounds[i]));
+        files.push_back(
+            {.buffer = &encounterSoundBuffers[i], .path = soundFile(encounterSounds[i])});
     }
+    loadSoundFiles(files.data(), files.size());
 }
 
 void playEncounterSound(std::int32_t n) {
@@ -146,11 +153,26 @@ bool isCityGate4Playing() {
 }
 
 void loadMazeSounds() {
-    loadAndAttach(cityDoorBuffer, cityDoorSound, SoundEffect::cityDoor);
-    loadAndAttach(citySecretDoorBuffer, citySecretDoorSound, SoundEffect::citySecretDoor);
-    loadAndAttach(dungeonDoorBuffer, dungeonDoorSound, SoundEffect::dungeonDoor);
-    loadAndAttach(dungeonSecretDoorBuffer, dungeonSecretDoorSound, SoundEffect::dungeonSecretDoor);
-    loadAndAttach(smithyHammerBuffer, smithyHammerSound, SoundEffect::smithyHammer);
+    struct Attached {
+        SoundBuffer& buffer;
+        Sound& sound;
+        std::int32_t soundEffect;
+    };
+    const Attached sounds[] = {
+        {cityDoorBuffer, cityDoorSound, SoundEffect::cityDoor},
+        {citySecretDoorBuffer, citySecretDoorSound, SoundEffect::citySecretDoor},
+        {dungeonDoorBuffer, dungeonDoorSound, SoundEffect::dungeonDoor},
+        {dungeonSecretDoorBuffer, dungeonSecretDoorSound, SoundEffect::dungeonSecretDoor},
+        {smithyHammerBuffer, smithyHammerSound, SoundEffect::smithyHammer},
+    };
+    std::vector<SoundLoad> files;
+    for (const Attached& attached : sounds) {
+        files.push_back({.buffer = &attached.buffer, .path = soundFile(attached.soundEffect)});
+    }
+    loadSoundFiles(files.data(), files.size());
+    for (const Attached& attached : sounds) {
+        attached.sound.setBuffer(attached.buffer);
+    }
     smithyHammerSound.setLoop(true);
 }
 

@@ -1,5 +1,8 @@
 #include "shell/pictures.h"
 
+#include <vector>
+
+#include "platform/picture_loading.h"
 #include "shell/picture_files.h"
 #include "shell/settings.h"
 #include "shell/song_font.h"
@@ -31,10 +34,48 @@ constexpr std::int32_t sheetFrameWidth = 64;
 constexpr std::int32_t sheetFrameHeight = 128;
 constexpr std::int32_t sheetFramesPerRow = 8;
 
-// A picture that cannot be read is reported by the platform and leaves the picture
-// as it was; the game goes on without it.
-void loadPicture(Picture& texture, const std::string& path) {
-    texture.loadFromFile(path);
+using PictureList = std::vector<PictureLoad>;
+
+void addPicture(PictureList& files, Picture& texture, std::int32_t picture) {
+    files.push_back({.picture = &texture, .path = pictureFile(picture)});
+}
+
+void addDigitsAndGates(PictureList& files) {
+    for (int digit = 0; digit < 10; ++digit) {
+        addPicture(files, dungeonDigitTextures[digit], GamePicture::dungeonDigit0 + digit);
+    }
+    for (int digit = 0; digit < 10; ++digit) {
+        addPicture(files, cityDigitTextures[digit], GamePicture::cityDigit0 + digit);
+    }
+    addPicture(files, dungeonGateTexture, GamePicture::dungeonGate);
+    addPicture(files, cityGateTexture, GamePicture::cityGate);
+}
+
+void setUpGates() {
+    dungeonGateTexture.setSmooth(false);
+    cityGateTexture.setSmooth(false);
+}
+
+void addCompassBannersAndSheet(PictureList& files) {
+    addPicture(files, compassTextures[CompassFace::north], GamePicture::compassNorth);
+    addPicture(files, compassTextures[CompassFace::south], GamePicture::compassSouth);
+    addPicture(files, compassTextures[CompassFace::west], GamePicture::compassWest);
+    addPicture(files, compassTextures[CompassFace::east], GamePicture::compassEast);
+    addPicture(files, cityBannerTexture, GamePicture::cityBanner);
+    addPicture(files, statusLineBannerTexture, GamePicture::statusLineBanner);
+    // Bound frame by frame by the encounter screen.
+    addPicture(files, encounterSheetTexture, GamePicture::encounterSheet);
+}
+
+void bindBanners() {
+    bindPicture(cityBannerSprite, cityBannerTexture);
+    bindPicture(statusLineBannerSprite, statusLineBannerTexture);
+}
+
+// A picture that cannot be read is reported by the platform and leaves the
+// picture as it was; the game goes on without it.
+void loadPictures(const PictureList& files) {
+    loadPictureFiles(files.data(), files.size());
 }
 
 } // namespace
@@ -44,36 +85,30 @@ void bindPicture(Sprite& sprite, const Picture& texture) {
     sprite.setTexture(texture, rect.width == 0 || rect.height == 0);
 }
 
+// One batch, so that every core decodes, in the order of the loaders below.
 void loadGameImages() {
-    loadSongFont();
-    loadDigitAndGateImages();
-    loadCompassBannersAndSheet();
+    PictureList files;
+    addPicture(files, songFontTexture, GamePicture::songFont);
+    addDigitsAndGates(files);
+    addCompassBannersAndSheet(files);
+    loadPictures(files);
+    bindSongFont();
+    setUpGates();
+    bindBanners();
 }
 
 void loadCompassBannersAndSheet() {
-    loadPicture(compassTextures[CompassFace::north], pictureFile(GamePicture::compassNorth));
-    loadPicture(compassTextures[CompassFace::south], pictureFile(GamePicture::compassSouth));
-    loadPicture(compassTextures[CompassFace::west], pictureFile(GamePicture::compassWest));
-    loadPicture(compassTextures[CompassFace::east], pictureFile(GamePicture::compassEast));
-    loadPicture(cityBannerTexture, pictureFile(GamePicture::cityBanner));
-    bindPicture(cityBannerSprite, cityBannerTexture);
-    loadPicture(statusLineBannerTexture, pictureFile(GamePicture::statusLineBanner));
-    bindPicture(statusLineBannerSprite, statusLineBannerTexture);
-    // Bound frame by frame by the encounter screen.
-    loadPicture(encounterSheetTexture, pictureFile(GamePicture::encounterSheet));
+    PictureList files;
+    addCompassBannersAndSheet(files);
+    loadPictures(files);
+    bindBanners();
 }
 
 void loadDigitAndGateImages() {
-    for (int digit = 0; digit < 10; ++digit) {
-        loadPicture(dungeonDigitTextures[digit], pictureFile(GamePicture::dungeonDigit0 + digit));
-    }
-    for (int digit = 0; digit < 10; ++digit) {
-        loadPicture(cityDigitTextures[digit], pictureFile(GamePicture::cityDigit0 + digit));
-    }
-    loadPicture(dungeonGateTexture, pictureFile(GamePicture::dungeonGate));
-    dungeonGateTexture.setSmooth(false);
-    loadPicture(cityGateTexture, pictureFile(GamePicture::cityGate));
-    cityGateTexture.setSmooth(false);
+    PictureList files;
+    addDigitsAndGates(files);
+    loadPictures(files);
+    setUpGates();
 }
 
 void drawBigDigit(const std::string& digit, std::int32_t offsetX, std::int32_t offsetY) {

@@ -29,6 +29,10 @@ bool onWindow(std::int64_t column) {
 
 void loadSongFont() {
     songFontTexture.loadFromFile(pictureFile(GamePicture::songFont));
+    bindSongFont();
+}
+
+void bindSongFont() {
     songGlyphSprite.setTexture(songFontTexture);
 }
 

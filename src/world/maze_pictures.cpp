@@ -4,8 +4,10 @@
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 #include "platform/maze_view_backend.h"
+#include "platform/picture_loading.h"
 #include "shell/file_reading.h"
 #include "shell/settings.h"
 #include "shell/value_reading.h"
@@ -61,13 +63,16 @@ void loadBackgrounds() {
     const std::string list =
         classicPictures() ? "map/backgrounds.txt" : "map/backgroundsUpdated.txt";
     readListFile(mazeDataFolder + list, backgroundNames, backgroundCount);
+    std::vector<PictureLoad> files;
     for (int i = 0; i < backgroundCount; ++i) {
         // A line that names nothing loads nothing; the slot keeps its picture.
         if (!backgroundNames[i].empty()) {
-            backgroundTextures[i].loadFromFile(mazeDataFolder + "images/backgrounds/" +
-                                               backgroundNames[i] + ".png");
+            files.push_back(
+                {.picture = &backgroundTextures[i],
+                 .path = mazeDataFolder + "images/backgrounds/" + backgroundNames[i] + ".png"});
         }
     }
+    loadPictureFiles(files.data(), files.size());
 }
 
 void loadWallTextureNames() {
@@ -83,10 +88,12 @@ void createWallTextures() {
     }
     const std::string folder = mazeDataFolder + (classicPictures() ? "images/textures_original/"
                                                                    : "images/textures_alternate/");
-    Image picture;
+    // A name that is empty reads nothing: its slot gets the plain texture.
+    std::string paths[wallTextureCount];
     for (int i = 0; i < wallTextureCount; ++i) {
-        const bool read = !wallTextureNames[i].empty() &&
-                          loadImageFile(folder + wallTextureNames[i] + ".png", picture);
-        wallTextures[i] = makeWallTexture(read ? &picture : nullptr);
+        if (!wallTextureNames[i].empty()) {
+            paths[i] = folder + wallTextureNames[i] + ".png";
+        }
     }
+    makeWallTextures(paths, wallTextureCount, wallTextures);
 }

@@ -4,6 +4,7 @@
 // a song that did not open can be stopped and asked about without harm.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 
 #include "platform/picture.h"
 #include "platform/sound.h"
+#include "platform/sound_loading.h"
 #include "support/picture_test_support.h"
 #include "support/test_window.h"
 #include "support/wave_file.h"
@@ -91,6 +93,48 @@ TEST_F(BackendFiles, SoundsRefuseWhatIsNoSoundFileAndKeepWhatTheyHeld) {
     ASSERT_TRUE(buffer.loadFromFile("data/tone.wav"));
     expectEachStandRefused("data/sound.wav", [&] { return buffer.loadFromFile("data/sound.wav"); });
     EXPECT_NEAR(buffer.durationSeconds(), 0.5f, 1e-3f);
+}
+
+// A batch of sounds, decoded on worker threads, gives what loading them one
+// after the other gives: the same lines in the same order, the same lengths,
+// and a buffer whose file cannot be loaded keeps what it held.
+TEST_F(BackendFiles, SoundsLoadedAtOnceGiveWhatTheyGiveOneAfterTheOther) {
+    ASSERT_TRUE(writeWaveFile("data/long.wav", std::vector<std::int16_t>(11025, 100), 1, 22050));
+    ASSERT_TRUE(writeWaveFile("data/short.wav", std::vector<std::int16_t>(2 * 5512, 50), 2, 22050));
+    ASSERT_TRUE(writeWaveFile("data/three.wav", std::vector<std::int16_t>(3 * 2205, 9), 3, 22050));
+    std::ofstream("data/damaged.wav") << "not a sound";
+    std::ofstream("data/empty.wav").close();
+    const std::vector<std::string> paths = {
+        "data/short.wav", "data/gone.wav",  "data/damaged.wav", "data/short.wav",
+        "data/empty.wav", "data/three.wav", "data/gone.wav",    "data/short.wav",
+    };
+    const std::size_t count = paths.size();
+    std::vector<SoundBuffer> oneByOne(count);
+    std::vector<SoundBuffer> atOnce(count);
+    std::vector<SoundLoad> files;
+    for (std::size_t i = 0; i < count; ++i) {
+        ASSERT_TRUE(oneByOne[i].loadFromFile("data/long.wav"));
+        ASSERT_TRUE(atOnce[i].loadFromFile("data/long.wav"));
+        files.push_back({.buffer = &atOnce[i], .path = paths[i]});
+    }
+    std::string expected;
+    {
+        ErrorStreamWatcher errors;
+        for (std::size_t i = 0; i < count; ++i) {
+            oneByOne[i].loadFromFile(paths[i]);
+        }
+        expected = errors.text.str();
+    }
+    ErrorStreamWatcher errors;
+    loadSoundFiles(files.data(), files.size());
+    EXPECT_EQ(errors.text.str(), expected);
+    EXPECT_GE(std::count(expected.begin(), expected.end(), '\n'), 4) << expected;
+    for (std::size_t i = 0; i < count; ++i) {
+        SCOPED_TRACE(paths[i]);
+        EXPECT_NEAR(atOnce[i].durationSeconds(), oneByOne[i].durationSeconds(), 1e-4f);
+    }
+    EXPECT_NEAR(atOnce[0].durationSeconds(), 0.25f, 1e-3f);
+    EXPECT_NEAR(atOnce[1].durationSeconds(), 0.5f, 1e-3f);
 }
 
 TEST_F(BackendFiles, ASongThatDidNotOpenIsSilentAndHarmless) {

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
+#include <utility>
 #include <vector>
 
 #include "platform/maze_view_backend.h"
@@ -571,6 +572,121 @@ TEST_F(MazeRenderer, MissingListsAndPicturesGiveOneLineEachAndTheMazeStillDraws)
     const Colour wall =
         view.getPixel(static_cast<unsigned>(viewWidth) / 2, static_cast<unsigned>(viewHeight) / 2);
     EXPECT_EQ(wall, Colour(128, 128, 128));
+}
+
+// A PNG that says it is twice as tall as the rows it holds: the decoder
+// reads every row before it finds too few, so it fails late, after the
+// files behind it in a list have failed.
+void writeLateFailingPicture(const std::string& path) {
+    Image rows;
+    rows.size = {1024, 1024};
+    rows.pixels.resize(4u * rows.size.x * rows.size.y);
+    for (std::size_t i = 0; i < rows.pixels.size(); ++i) {
+        rows.pixels[i] = static_cast<std::uint8_t>((i * 7) ^ (i >> 11));
+    }
+    ASSERT_TRUE(savePicture(rows, path));
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    // The height in the header: after the signature, the header's length
+    // and name, and the width.
+    file.seekp(20);
+    const char twiceAsTall[4] = {0, 0, 8, 0};
+    file.write(twiceAsTall, 4);
+}
+
+// The levels a game start makes on worker threads are GLU's, texel for
+// texel, whatever the picture's sides; so is the plain one of a slot with
+// nothing to read.
+TEST_F(MazeRenderer, WallTexturesMadeFromFilesHoldTheLevelsGluMakes) {
+    useRendererWindow(DisplayMode::classicArt);
+    TemporaryFolder holder;
+    const std::string folder = makeTemporaryFolder(holder, "qvz-maze-levels");
+    const PictureSize sizes[] = {{256, 256}, {32, 16}, {1, 8}, {8, 1}, {1, 1}, {3, 5}, {48, 64}};
+    std::vector<std::string> paths;
+    std::vector<Image> pictures;
+    for (const PictureSize& size : sizes) {
+        Image picture;
+        picture.size = size;
+        picture.pixels.resize(4u * size.x * size.y);
+        for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
+            picture.pixels[i] = static_cast<std::uint8_t>((i * 37 + i / 5) ^ (i >> 3));
+        }
+        paths.push_back(folder + std::to_string(paths.size()) + ".png");
+        ASSERT_TRUE(savePicture(picture, paths.back()));
+        pictures.push_back(picture);
+    }
+    paths.emplace_back(); // nothing to read
+    std::vector<std::uint32_t> made(paths.size(), 0);
+    makeWallTextures(paths.data(), paths.size(), made.data());
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        SCOPED_TRACE(paths[i]);
+        const std::uint32_t byGlu = makeWallTexture(i < pictures.size() ? &pictures[i] : nullptr);
+        const std::vector<Image> expected = gl_readback::readTextureLevels(byGlu);
+        const std::vector<Image> levels = gl_readback::readTextureLevels(made[i]);
+        ASSERT_EQ(levels.size(), expected.size());
+        for (std::size_t level = 0; level < levels.size(); ++level) {
+            EXPECT_EQ(levels[level].size, expected[level].size) << "level " << level;
+            EXPECT_TRUE(levels[level].pixels == expected[level].pixels) << "level " << level;
+        }
+        EXPECT_EQ(gl_readback::readTextureFiltering(made[i]).trilinear, true);
+        freeWallTexture(byGlu);
+        freeWallTexture(made[i]);
+    }
+}
+
+TEST_F(MazeRenderer, SeveralBadPicturesAtOnceGiveTheirLinesInListOrderAndKeepTheirSlots) {
+    useRendererWindow(DisplayMode::classicArt);
+    loadFixturePictures();
+
+    TemporaryFolder holder;
+    const std::string data = makeTemporaryFolder(holder, "qvz-maze-bad");
+    for (const char* sub : {"map", "images", "images/backgrounds", "images/textures_original"}) {
+        makeFolder(data + sub);
+    }
+    const std::string backgrounds = data + "images/backgrounds/";
+    const std::string textures = data + "images/textures_original/";
+    for (const std::string& folder : {backgrounds, textures}) {
+        writeLateFailingPicture(folder + "late.png");
+        std::ofstream(folder + "empty.png", std::ios::binary);
+        std::ofstream(folder + "garbage.png", std::ios::binary) << "not a picture at all";
+        savePicture(solidImage(3, 5, picture_test::redColour), folder + "small.png");
+    }
+    // Each bad kind twice, the late failure first, among good pictures.
+    const std::vector<std::string> backgroundRow = {"small",   "late", "gone",  "small", "empty",
+                                                    "garbage", "late", "small", "gone"};
+    writeList(data + "map/backgrounds.txt", backgroundCount, [&](int i) {
+        return i < static_cast<int>(backgroundRow.size()) ? backgroundRow[i] : "";
+    });
+    const std::vector<std::string> textureRow = {"", "late", "gone", "small", "garbage", "empty"};
+    writeList(data + "map/textures.txt", wallTextureCount,
+              [&](int i) { return i < static_cast<int>(textureRow.size()) ? textureRow[i] : ""; });
+
+    std::vector<PictureSize> before;
+    for (std::size_t i = 0; i < backgroundRow.size(); ++i) {
+        before.push_back(backgroundTextures[i].getSize());
+        ASSERT_NE(before.back(), (PictureSize{}));
+    }
+    mazeDataFolder = data;
+    testing::internal::CaptureStderr();
+    loadBackgrounds();
+    loadWallTextureNames();
+    createWallTextures();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    std::string expected;
+    for (const auto& [folder, row] :
+         {std::pair{backgrounds, backgroundRow}, std::pair{textures, textureRow}}) {
+        for (const std::string& name : row) {
+            if (!name.empty() && name != "small") {
+                expected += "Error: \"" + folder + name + ".png\" could not be loaded\n";
+            }
+        }
+    }
+    EXPECT_EQ(errors, expected);
+    for (std::size_t i = 0; i < backgroundRow.size(); ++i) {
+        SCOPED_TRACE(backgroundRow[i]);
+        EXPECT_EQ(backgroundTextures[i].getSize(),
+                  backgroundRow[i] == "small" ? (PictureSize{3, 5}) : before[i]);
+    }
+    EXPECT_EQ(wallTexturesHeld(), wallTextureCount);
 }
 
 // ---------------------------------------------------------------------------

@@ -37,6 +37,11 @@ def start_rows(scale):
     text += "| of it the process's start (libraries, static objects) | %.0f (1 to 30) | |\n" % (10 * scale)
     text += "| of it the window | %.0f (50 to 70) | |\n" % (60 * scale)
     text += "| of it the first frame | %.0f (10 to 20) | |\n" % (11 * scale)
+    text += "| the least OpenGL program's first frame after launch | %.0f (%.0f to %.0f) | |\n" % (
+        60 * scale,
+        50 * scale,
+        70 * scale,
+    )
     return text
 
 
@@ -60,7 +65,8 @@ def unwrapped(lines):
     return re.sub(r"\n(?!\||- |\n)(  )?", " ", text).replace("\n\n", "\n")
 
 
-MACHINE = {"cores": 8, "cpu": "Some CPU", "date": "2026-12-17", "idle_seconds": "3"}
+# Run on six of the machine's eight processors, pinned to two of them.
+MACHINE = {"cores": "0,1,2,3,6,7", "pinned": "6,7", "processors": 8, "cpu": "Some CPU", "date": "2026-12-17", "idle_seconds": "3"}
 
 
 def sample_texts():
@@ -81,7 +87,7 @@ class FormatterTest(unittest.TestCase):
             self.assertLessEqual(max(len(line) for line in prose), figures.README_WIDTH, name)
         frames = unwrapped(blocks["frames"])
         self.assertIn(
-            "Measured 2026-12-17 on a machine of 8 cores (Some CPU), with llvmpipe (LLVM 15.0.6, 256 bits), "
+            "Measured 2026-12-17 on cores 0-3, 6 and 7 of a machine of 8 (Some CPU), with llvmpipe (LLVM 15.0.6, 256 bits), "
             "whose empty 1920 x 1080 frame takes 2.0 ms of wall time",
             frames,
         )
@@ -96,6 +102,7 @@ class FormatterTest(unittest.TestCase):
         self.assertIn("| of it door and hammer sounds, map tiles, 0 classic art, City | 10 (9 to 15) | 10 |", frames)
         self.assertIn("| first main-menu frame after launch | 90 (72 to 180) | |", frames)
         self.assertIn("| of it the window | 60 (50 to 70) | |", frames)
+        self.assertIn("| the least OpenGL program's first frame after launch | 60 (45 to 105) | |", frames)
         self.assertIn(
             "The parts leave at most 10 % of a game start unaccounted; the launch's parts, each the median of a run's "
             "launches, add up to within 10 % of the launch's median.",
@@ -107,7 +114,7 @@ class FormatterTest(unittest.TestCase):
             findings,
         )
         self.assertIn(
-            "Pinned to two cores, the full view at 1920 x 1080 took 40.0 ms a frame in the City: 25 frames a second.",
+            "Pinned to cores 6 and 7, the full view at 1920 x 1080 took 40.0 ms a frame in the City: 25 frames a second.",
             findings,
         )
         self.assertIn(
@@ -115,16 +122,23 @@ class FormatterTest(unittest.TestCase):
             findings,
         )
         self.assertIn(
-            "loads in 100 ms in style 0; 400 ms in style 2; most of it goes on backgrounds 50 %, pictures 30 %.",
+            "loads in 100 ms in style 0; 400 ms in style 2; most of it goes on backgrounds 50 %, pictures 30 %. "
+            "Pinned to cores 6 and 7, it loads in 210 ms in style 0; 840 ms in style 2.",
             findings,
         )
-        self.assertIn("comes 90 ms after launch, 60 ms of it the window; pinned to two cores, 180 to 198 ms.", findings)
+        self.assertIn(
+            "comes 90 ms after launch, 60 ms of it the window: 1.5 times the least OpenGL program's first frame "
+            "(60 ms: the display, a visual with a 24-bit depth buffer, a window and a context, a clear and a swap). "
+            "Pinned to cores 6 and 7, 180 to 198 ms, 1.5 times the least program's 126 ms.",
+            findings,
+        )
         waiting = unwrapped(blocks["waiting"])
         self.assertIn("| screen | 640 x 480, style 0 | 1920 x 1080, style 2 |", waiting)
         self.assertIn("| the maze | 0.041 | 0.028 |", waiting)
+        self.assertIn("Measured on the machine above, pinned to cores 6 and 7, each screen's wait 3 s", waiting)
         self.assertIn("the X server used under 0.002 throughout", waiting)
         self.assertIn(
-            "On all 8 cores the same screens cost 0.116 to 0.141 of a core (1920 x 1080, style 2; 640 x 480, style 0).",
+            "On cores 0-3, 6 and 7 the same screens cost 0.116 to 0.141 of a core (1920 x 1080, style 2; 640 x 480, style 0).",
             waiting,
         )
 
@@ -146,6 +160,11 @@ class FormatterTest(unittest.TestCase):
             "| first main-menu frame after launch | 90 (80 to 120) |": ("| first main-menu frame after launch | failed |", "without its median"),
             "first main-menu frame after launch": ("first main-menu frame after launch (not the menu!)", "did not all show the main menu"),
             "| 640 x 480 | 0 classic art | City | 1.00 (0.50) ": ("| 640 x 480 | 0 classic art | City ", "a frame row of 8 cells"),
+            "the least OpenGL program's first frame after launch |": ("the least GL program |", "the least GL program"),
+            "| the least OpenGL program's first frame after launch | 60 (50 to 70) |": (
+                "| the least OpenGL program's first frame after launch | failed |",
+                "without its median",
+            ),
         }
         for old, (new, said) in cases.items():
             with self.subTest(row=old):
@@ -217,7 +236,45 @@ class RewriteTest(unittest.TestCase):
         self.assertIn("## Performance", figures.rewrite(readme, blocks))
 
 
+class CoresTest(unittest.TestCase):
+    def test_cores_are_named_by_their_numbers_runs_of_three_or_more_as_ranges(self):
+        cases = {"0,1,2,3,4,5,6,7": "cores 0-7", "4,5": "cores 4 and 5", "0,1,2,3,6": "cores 0-3 and 6", "3": "core 3"}
+        for cores, words in cases.items():
+            with self.subTest(cores):
+                self.assertEqual(figures.core_words(cores), words)
+
+    def test_the_pinned_runs_take_two_cores_this_process_may_use(self):
+        usable = sorted(figures.os.sched_getaffinity(0))
+        if len(usable) >= 2:
+            two = "%d,%d" % (usable[1], usable[0])
+            self.assertEqual(figures.pinned_cores(two), "%d,%d" % (usable[0], usable[1]))
+        for cores, said in {"9999,10000": "may use only", "0": "not 1", "0-2": "not 3", "a,b": "not a list"}.items():
+            with self.subTest(cores):
+                with self.assertRaisesRegex(figures.FiguresError, said):
+                    figures.pinned_cores(cores)
+
+
 class CommandTest(unittest.TestCase):
+    def test_help_says_the_whole_of_what_it_does(self):
+        result = subprocess.run(
+            [str(ROOT / "tools" / "bench" / "readme-figures"), "--help"], capture_output=True, text=True, timeout=30
+        )
+        self.assertEqual(result.returncode, 0)
+        self.assertIn("prints them in the\nREADME's form", result.stdout)
+        self.assertIn("without measuring.", result.stdout)
+        self.assertIn("--cores CORES", result.stdout)
+
+    def test_cores_it_may_not_use_are_refused_before_anything_is_measured(self):
+        result = subprocess.run(
+            [str(ROOT / "tools" / "bench" / "readme-figures"), "--cores", "9998,9999"],
+            capture_output=True,
+            text=True,
+            timeout=30,
+        )
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("--cores 9998,9999: this process may use only core", result.stderr)
+        self.assertEqual(result.stdout, "")
+
     def test_without_a_built_benchmark_it_says_how_to_build_one_and_measures_nothing(self):
         result = subprocess.run(
             [str(ROOT / "tools" / "bench" / "readme-figures"), "--build", "/nonexistent/build"],

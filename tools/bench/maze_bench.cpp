@@ -14,6 +14,7 @@
 #include <cstring>
 #include <ctime>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -268,6 +269,7 @@ const char* const firstFrameOption = "--first-menu-frame";
 const char* const startUpOnlyOption = "--start-up-only";
 const char* const processStartPart = "the process's start (libraries, static objects)";
 const char* const firstMenuFramePart = "the first frame";
+const char* const leastOpenGlRow = "the least OpenGL program's first frame after launch";
 double launchSeconds = 0.0;
 
 // The launched copy's start, part by part: the process's own start up to
@@ -315,25 +317,33 @@ struct StartPartMs {
     double ms;
 };
 
-// Launches this program as the game (its settings file, its main menu) and
-// reads how long after the spawn its first frame was presented, and its
-// parts' times; -1 on failure.
-double launchToFirstMenuFrame(bool& menuShown, std::vector<StartPartMs>& parts) {
+// Spawns a program with the spawn's CLOCK_MONOTONIC second as its last
+// argument and returns what it wrote on standard error; nothing when it
+// could not be spawned.
+std::optional<std::string> spawnTimed(const std::string& program,
+                                      const std::vector<std::string>& arguments) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) {
-        return -1.0;
+        return std::nullopt;
     }
     char launch[64];
     std::snprintf(launch, sizeof launch, "%.9f", seconds(CLOCK_MONOTONIC));
+    std::vector<std::string> words = {program};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    words.emplace_back(launch);
+    std::vector<char*> argv;
+    for (std::string& word : words) {
+        argv.push_back(&word[0]);
+    }
+    argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", 1, 0);
-    std::string self = "/proc/self/exe";
-    char* argv[] = {&self[0], const_cast<char*>(firstFrameOption), launch, nullptr};
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, "/proc/self/exe", &actions, nullptr, argv, environ);
+    const int spawned =
+        posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
     std::string out;
@@ -344,21 +354,29 @@ double launchToFirstMenuFrame(bool& menuShown, std::vector<StartPartMs>& parts) 
     }
     close(pipeEnds[0]);
     if (spawned != 0) {
-        return -1.0;
+        return std::nullopt;
     }
     int status = 0;
     waitpid(child, &status, 0);
-    const std::size_t at = out.find("first-frame ");
+    return out;
+}
+
+// Launches this program as the game (its settings file, its main menu) and
+// reads how long after the spawn its first frame was presented, and its
+// parts' times; -1 on failure.
+double launchToFirstMenuFrame(bool& menuShown, std::vector<StartPartMs>& parts) {
+    const std::optional<std::string> out = spawnTimed("/proc/self/exe", {firstFrameOption});
+    const std::size_t at = out ? out->find("first-frame ") : std::string::npos;
     if (at == std::string::npos) {
         return -1.0;
     }
     double ms = -1.0;
     int menu = 0;
-    if (std::sscanf(out.c_str() + at, "first-frame %lf %d", &ms, &menu) != 2) {
+    if (std::sscanf(out->c_str() + at, "first-frame %lf %d", &ms, &menu) != 2) {
         return -1.0;
     }
     menuShown = menu == 1;
-    std::istringstream lines(out);
+    std::istringstream lines(*out);
     std::string line;
     const std::string mark = "start-part ";
     while (std::getline(lines, line)) {
@@ -369,6 +387,26 @@ double launchToFirstMenuFrame(bool& menuShown, std::vector<StartPartMs>& parts) 
                 parts.push_back({end + 1, partMs});
             }
         }
+    }
+    return ms;
+}
+
+// The least OpenGL program beside this one (tools/bench/least_opengl), in a
+// window of the game's size: its first frame after the spawn; -1 on failure.
+double leastOpenGlFirstFrame(std::int32_t width, std::int32_t height) {
+    char self[4096];
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length <= 0) {
+        return -1.0;
+    }
+    std::string program(self, static_cast<std::size_t>(length));
+    program = program.substr(0, program.rfind('/') + 1) + "quorvane_least_opengl";
+    const std::optional<std::string> out =
+        spawnTimed(program, {std::to_string(width), std::to_string(height)});
+    const std::size_t at = out ? out->find("first-frame ") : std::string::npos;
+    double ms = -1.0;
+    if (at == std::string::npos || std::sscanf(out->c_str() + at, "first-frame %lf", &ms) != 1) {
+        return -1.0;
     }
     return ms;
 }
@@ -465,6 +503,11 @@ int main(int argc, char** argv) {
     }
     closeGameWindow();
 
+    // The least OpenGL program opens a window of the size the game's settings
+    // give its launches, and is launched between them, so that both see the
+    // machine alike.
+    loadSettings();
+    std::vector<double> leastFrames;
     std::vector<double> firstFrames;
     // Each part's times over the launches, in the order the parts come.
     std::vector<std::pair<std::string, std::vector<double>>> launchPartTimes;
@@ -472,6 +515,10 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 5; ++i) {
         bool menu = false;
         std::vector<StartPartMs> parts;
+        const double least = leastOpenGlFirstFrame(windowWidth, windowHeight);
+        if (least >= 0.0) {
+            leastFrames.push_back(least);
+        }
         const double ms = launchToFirstMenuFrame(menu, parts);
         if (ms < 0.0) {
             continue;
@@ -492,7 +539,9 @@ int main(int argc, char** argv) {
                 "its loop, at 640 x 480, each part of it timed within the same call, then the\n"
                 "first maze frame; the first main-menu frame is timed from the spawn of the\n"
                 "game's own start-up, settings file and all, to its first presented frame,\n"
-                "median of %zu launches, and each part of it likewise):\n\n",
+                "median of %zu launches, and each part of it likewise; the least OpenGL\n"
+                "program opens the display, chooses a visual with a 24-bit depth buffer, makes\n"
+                "a window of the game's size and a context, clears and swaps):\n\n",
                 firstFrames.size());
     std::printf("| step | wall | CPU |\n|---|---|---|\n%s", startRows.c_str());
     if (firstFrames.empty()) {
@@ -503,6 +552,11 @@ int main(int argc, char** argv) {
         for (auto& [what, times] : launchPartTimes) {
             std::printf("| of it %s | %s | |\n", what.c_str(), medianCell(times).c_str());
         }
+    }
+    if (leastFrames.empty()) {
+        std::printf("| %s | failed | |\n", leastOpenGlRow);
+    } else {
+        std::printf("| %s | %s | |\n", leastOpenGlRow, medianCell(leastFrames).c_str());
     }
     return 0;
 }

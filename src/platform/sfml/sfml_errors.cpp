@@ -2,21 +2,28 @@
 
 #include <SFML/System/Err.hpp>
 #include <cstdio>
+#include <mutex>
 #include <set>
 #include <streambuf>
 
 namespace {
 
+// Lines are held back on the thread that asked: a picture decoded on a
+// worker thread keeps back its own lines, not the window thread's.
+thread_local int withheldHere = 0;
+
 // Passes whole lines on to standard error and keeps the tail of all that
 // was written, so that a library that reports every frame fills no memory.
+// Pictures are decoded on several threads at once: each thread builds its
+// own line, and the tail and the lines said are shared under a lock.
 class ReportLines : public std::streambuf {
   public:
     std::string take() {
+        const std::lock_guard<std::mutex> held(lock);
         std::string taken;
         taken.swap(kept);
         return taken;
     }
-    int withheld = 0;
 
   protected:
     int_type overflow(int_type c) override {
@@ -36,11 +43,13 @@ class ReportLines : public std::streambuf {
     // Enough for every notice a run could give; past it a line is passed on
     // every time rather than forgotten.
     static constexpr std::size_t remembered = 256;
+    std::mutex lock;
     std::string kept;
-    std::string line;
+    static thread_local std::string line;
     std::set<std::string> said;
 
     void write(const char* text, std::size_t count) {
+        const std::lock_guard<std::mutex> held(lock);
         kept.append(text, count);
         if (kept.size() > limit) {
             kept.erase(0, kept.size() - limit);
@@ -56,7 +65,7 @@ class ReportLines : public std::streambuf {
 
     void passOn() {
         const bool repeated = said.count(line) != 0;
-        if (withheld == 0 && !repeated) {
+        if (withheldHere == 0 && !repeated) {
             // Unbuffered and at once: SFML may abort right after the line.
             std::fputs((line + "\n").c_str(), stderr);
             if (said.size() < remembered) {
@@ -66,6 +75,8 @@ class ReportLines : public std::streambuf {
         line.clear();
     }
 };
+
+thread_local std::string ReportLines::line;
 
 // Never destroyed: SFML may still report while the program's statics are
 // destroyed.
@@ -84,9 +95,9 @@ std::string takeLibraryReports() {
 }
 
 LibraryReportsWithheld::LibraryReportsWithheld() {
-    ++libraryReports().withheld;
+    ++withheldHere;
 }
 
 LibraryReportsWithheld::~LibraryReportsWithheld() {
-    --libraryReports().withheld;
+    --withheldHere;
 }

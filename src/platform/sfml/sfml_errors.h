@@ -13,8 +13,9 @@
 // OpenGL failures there).
 std::string takeLibraryReports();
 
-// While one lives, SFML's lines are kept from standard error: the backend
-// writes its own line for what failed (a file it cannot load, say).
+// While one lives, SFML's lines from its thread are kept from standard
+// error: the backend writes its own line for what failed (a file it cannot
+// load, say).
 class LibraryReportsWithheld {
   public:
     LibraryReportsWithheld();

@@ -12,6 +12,11 @@ Image imageOf(const sf::Image& image) {
     return result;
 }
 
+bool decodeSfmlImage(const std::string& bytes, sf::Image& image) {
+    const LibraryReportsWithheld withheld;
+    return image.loadFromMemory(bytes.data(), bytes.size());
+}
+
 bool loadImageFile(const std::string& path, Image& image) {
     image = Image();
     return decodeWithSfml(path, [&image](const std::string& bytes) {

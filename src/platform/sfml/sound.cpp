@@ -11,13 +11,16 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "platform/media_files.h"
 #include "platform/platform_errors.h"
 #include "platform/sfml/sfml_compat.h"
 #include "platform/sfml/sfml_errors.h"
 #include "platform/sfml/sound_device.h"
 #include "platform/silent_sounds.h"
+#include "platform/sound_loading.h"
 
 namespace {
 
@@ -123,6 +126,38 @@ std::optional<SoundFileShape> readSoundFileOpening(const std::string& bytes) {
     return readSoundFile(bytes, false);
 }
 
+// A sound's samples decoded on a worker thread.
+struct DecodedSound {
+    std::vector<std::int16_t> samples;
+    unsigned channels = 0;
+    unsigned sampleRate = 0;
+};
+
+// The whole file's samples, read as a buffer that loads the file reads them;
+// false for one that cannot be decoded. SFML's own lines are held back: the
+// game's one line says a failure.
+bool decodeSound(const std::string& bytes, DecodedSound& sound) {
+    const LibraryReportsWithheld withheld;
+    sf::InputSoundFile file;
+    if (!file.openFromMemory(bytes.data(), bytes.size())) {
+        return false;
+    }
+    const std::uint64_t count = file.getSampleCount();
+    sound.samples.resize(static_cast<std::size_t>(count));
+    sound.channels = file.getChannelCount();
+    sound.sampleRate = file.getSampleRate();
+    return count > 0 && file.read(sound.samples.data(), count) == count;
+}
+
+// SFML 2 sets up its sound-file readers on first use, unguarded: a file
+// opened here, before any worker opens one, sets them up.
+void setUpSoundReaders() {
+    const LibraryReportsWithheld withheld;
+    const char nothing[1] = {0};
+    sf::InputSoundFile probe;
+    (void)probe.openFromMemory(nothing, sizeof nothing);
+}
+
 SoundStatus statusOf(sf::SoundSource::Status status) {
     switch (status) {
     case sf::SoundSource::Status::Playing:
@@ -156,6 +191,40 @@ bool SoundBuffer::loadFromFile(const std::string& path) {
     return decodeWithSfml(path, [this](const std::string& bytes) {
         return samplesOf(id).loadFromMemory(bytes.data(), bytes.size());
     });
+}
+
+void loadSoundFiles(const SoundLoad* files, std::size_t count) {
+    // Without a device the silent sounds only measure the files.
+    if (!soundDeviceUsable()) {
+        for (std::size_t i = 0; i < count; ++i) {
+            files[i].buffer->loadFromFile(files[i].path);
+        }
+        return;
+    }
+    setUpSoundReaders();
+    std::vector<std::string> paths;
+    for (std::size_t i = 0; i < count; ++i) {
+        paths.push_back(files[i].path);
+    }
+    std::vector<DecodedSound> decoded(count);
+    decodeMediaFiles(
+        paths,
+        [&decoded](std::size_t i, std::string& bytes) { return decodeSound(bytes, decoded[i]); },
+        [&](std::size_t i, bool read) {
+            const DecodedSound sound = std::move(decoded[i]);
+            if (!read) {
+                return true;
+            }
+            // The samples' layout is the game's for one or two channels; a
+            // file of more loads from its file as ever, with its own line.
+            if (sound.channels < 1 || sound.channels > 2) {
+                files[i].buffer->loadFromFile(files[i].path);
+                return true;
+            }
+            const LibraryReportsWithheld withheld;
+            return sfml_compat::loadSamples(samplesOf(files[i].buffer->id), sound.samples.data(),
+                                            sound.samples.size(), sound.channels, sound.sampleRate);
+        });
 }
 
 bool SoundBuffer::loadFromSamples(const std::int16_t* samples, std::size_t count, unsigned channels,

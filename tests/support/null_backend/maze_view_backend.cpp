@@ -21,6 +21,15 @@ std::uint32_t makeWallTexture(const Image*) {
     return name;
 }
 
+// One file after the other: what it gives is the same.
+void makeWallTextures(const std::string* paths, std::size_t count, std::uint32_t* textures) {
+    Image picture;
+    for (std::size_t i = 0; i < count; ++i) {
+        const bool read = !paths[i].empty() && loadImageFile(paths[i], picture);
+        textures[i] = makeWallTexture(read ? &picture : nullptr);
+    }
+}
+
 void freeWallTexture(std::uint32_t texture) {
     noteDrawingInputsChange();
     heldTextures.erase(texture);

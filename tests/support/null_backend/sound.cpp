@@ -16,6 +16,7 @@
 #include <stb_vorbis.h>
 
 #include "platform/silent_sounds.h"
+#include "platform/sound_loading.h"
 
 namespace {
 
@@ -122,6 +123,13 @@ std::optional<SoundFileShape> readSoundFileOpening(const std::string& bytes) {
 
 SoundBuffer::~SoundBuffer() {
     silent_sounds::dropBuffer(id, this);
+}
+
+// One file after the other: what it gives is the same.
+void loadSoundFiles(const SoundLoad* files, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        files[i].buffer->loadFromFile(files[i].path);
+    }
 }
 
 bool SoundBuffer::loadFromFile(const std::string& path) {

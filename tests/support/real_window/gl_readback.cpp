@@ -137,6 +137,32 @@ TextureFiltering readTextureFiltering(std::uint32_t texture) {
     return filtering;
 }
 
+std::vector<Image> readTextureLevels(std::uint32_t texture) {
+    drawRecordedCallsNow();
+    std::vector<Image> levels;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    for (GLint level = 0;; ++level) {
+        GLint width = 0;
+        GLint height = 0;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_WIDTH, &width);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_HEIGHT, &height);
+        if (width <= 0 || height <= 0) {
+            break;
+        }
+        Image image;
+        image.size = {static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)};
+        image.pixels.resize(4u * image.size.x * image.size.y);
+        glGetTexImage(GL_TEXTURE_2D, level, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+        levels.push_back(std::move(image));
+        if (width == 1 && height == 1) {
+            break;
+        }
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return levels;
+}
+
 StateStackDepths readStateStackDepths() {
     drawRecordedCallsNow();
     return {integerState(GL_ATTRIB_STACK_DEPTH), integerState(GL_CLIENT_ATTRIB_STACK_DEPTH),

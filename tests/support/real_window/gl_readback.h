@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/picture.h"
 
@@ -68,6 +69,8 @@ struct TextureFiltering {
     std::optional<float> anisotropy;
 };
 TextureFiltering readTextureFiltering(std::uint32_t texture);
+// Every level a texture holds, the largest first, as RGBA pixels.
+std::vector<Image> readTextureLevels(std::uint32_t texture);
 
 // How many states are saved on each of OpenGL's stacks.
 struct StateStackDepths {
