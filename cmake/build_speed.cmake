@@ -33,3 +33,67 @@ function(qvz_share_precompiled_headers donor)
     qvz_skip_precompiled_headers_where_options_differ(${target})
   endforeach()
 endfunction()
+
+# Test files are compiled a batch at a time: most of a test file's time goes
+# to the gtest and standard-library code every test file expands alike
+# (the same templates, the same inline functions), which a batch compiles
+# once. A file's batch follows from its name and the number of batches (a
+# target's test files over QVZ_TEST_BATCH_SIZE, rounded up), so that a file
+# added or removed moves no other file to another batch until that number
+# changes: the compiler cache keeps the other batches. A test file that must
+# stay whole (it defines something for the global namespace, such as a
+# PrintTo for a game type) is named in QVZ_WHOLE_TEST_FILES; a file compiled
+# with options or definitions of its own stays whole too.
+set(QVZ_TEST_BATCH_SIZE 8)
+set(QVZ_WHOLE_TEST_FILES
+  # PrintTo(const PlaceHandler&) is found only beside the type.
+  screens/location_dispatcher_test.cpp
+  # Declares environ at file scope.
+  pixels/audio_device_test.cpp
+)
+function(qvz_compile_tests_in_batches target)
+  set(tests_dir ${CMAKE_SOURCE_DIR}/tests)
+  get_target_property(sources ${target} SOURCES)
+  set(members)
+  foreach(source IN LISTS sources)
+    file(RELATIVE_PATH relative ${tests_dir} ${source})
+    get_source_file_property(options ${source} COMPILE_OPTIONS)
+    get_source_file_property(definitions ${source} COMPILE_DEFINITIONS)
+    if(relative MATCHES "^(rules|screens|pixels)/[a-z0-9_]+_test\\.cpp$"
+        AND NOT relative IN_LIST QVZ_WHOLE_TEST_FILES AND NOT options AND NOT definitions)
+      list(APPEND members ${relative})
+      list(REMOVE_ITEM sources ${source})
+    endif()
+  endforeach()
+  list(LENGTH members count)
+  if(count EQUAL 0)
+    return()
+  endif()
+  math(EXPR batches "(${count} + ${QVZ_TEST_BATCH_SIZE} - 1) / ${QVZ_TEST_BATCH_SIZE}")
+  foreach(member IN LISTS members)
+    string(MD5 hash ${member})
+    string(SUBSTRING ${hash} 0 7 hash)
+    math(EXPR batch "0x${hash} % ${batches}")
+    list(APPEND batch_${batch} ${member})
+  endforeach()
+  math(EXPR last "${batches} - 1")
+  foreach(batch RANGE ${last})
+    if(NOT batch_${batch})
+      continue()
+    endif()
+    set(file ${CMAKE_BINARY_DIR}/test_batches/${target}_${batch}.cpp)
+    set(inputs)
+    foreach(member IN LISTS batch_${batch})
+      list(APPEND inputs ${tests_dir}/${member})
+    endforeach()
+    string(REPLACE ";" "|" listed "${batch_${batch}}")
+    add_custom_command(OUTPUT ${file}
+      COMMAND ${CMAKE_COMMAND} -DBATCH=${file} -DTESTS_DIR=${tests_dir} -DMEMBERS=${listed}
+        -P ${CMAKE_SOURCE_DIR}/cmake/write_test_batch.cmake
+      DEPENDS ${inputs} ${CMAKE_SOURCE_DIR}/cmake/write_test_batch.cmake
+      COMMENT "Writing test batch ${target}_${batch}"
+      VERBATIM)
+    list(APPEND sources ${file})
+  endforeach()
+  set_property(TARGET ${target} PROPERTY SOURCES ${sources})
+endfunction()
