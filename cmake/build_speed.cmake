@@ -44,7 +44,8 @@ endfunction()
 # stay whole (it defines something for the global namespace, such as a
 # PrintTo for a game type) is named in QVZ_WHOLE_TEST_FILES; a file compiled
 # with options or definitions of its own stays whole too.
-set(QVZ_TEST_BATCH_SIZE 8)
+set(QVZ_TEST_BATCH_SIZE 8 CACHE STRING
+  "Test files compiled into one object (1 compiles each file alone)")
 set(QVZ_WHOLE_TEST_FILES
   # PrintTo(const PlaceHandler&) is found only beside the type.
   screens/location_dispatcher_test.cpp
@@ -70,14 +71,18 @@ function(qvz_compile_tests_in_batches target)
     return()
   endif()
   math(EXPR batches "(${count} + ${QVZ_TEST_BATCH_SIZE} - 1) / ${QVZ_TEST_BATCH_SIZE}")
+  set(batch 0)
   foreach(member IN LISTS members)
-    string(MD5 hash ${member})
-    string(SUBSTRING ${hash} 0 7 hash)
-    math(EXPR batch "0x${hash} % ${batches}")
+    if(QVZ_TEST_BATCH_SIZE GREATER 1)
+      string(MD5 hash ${member})
+      string(SUBSTRING ${hash} 0 7 hash)
+      math(EXPR batch "0x${hash} % ${batches}")
+    else()
+      math(EXPR batch "${batch} + 1")
+    endif()
     list(APPEND batch_${batch} ${member})
   endforeach()
-  math(EXPR last "${batches} - 1")
-  foreach(batch RANGE ${last})
+  foreach(batch RANGE ${batches})
     if(NOT batch_${batch})
       continue()
     endif()
