@@ -3,8 +3,9 @@
 # Every member's includes come first, then each member inside a namespace of
 # its own, so that the members' file-local names (helpers, fixtures, statics)
 # never meet; that namespace lies in an unnamed one, as a lone test file's
-# names would (their tests are found by gtest's registry, never by name). The file is rewritten only when its text changes, so that the
-# batch compiles again only when a member does.
+# names would (gtest finds its tests through its registry, never by name).
+# The file is rewritten only when its text changes, so that the batch
+# compiles again only when a member does.
 cmake_minimum_required(VERSION 3.18)
 string(REPLACE "|" ";" members "${MEMBERS}")
 set(includes)
@@ -23,7 +24,8 @@ endforeach()
 foreach(member IN LISTS members)
   string(REGEX REPLACE "[^A-Za-z0-9]" "_" space "${member}")
   string(REGEX REPLACE "_cpp$" "" space "${space}")
-  string(APPEND text "\nnamespace {\nnamespace ${space} {\n#include \"${member}\"\n} // namespace ${space}\n} // namespace\n")
+  string(APPEND text "\nnamespace {\nnamespace ${space} {\n#include \"${member}\"\n"
+    "} // namespace ${space}\n} // namespace\n")
 endforeach()
 set(old "")
 if(EXISTS "${BATCH}")
