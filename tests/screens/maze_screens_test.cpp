@@ -17,7 +17,10 @@
 #include "world/maze_frame.h"
 #include "world/maze_message_screens.h"
 
-using namespace maze_walk;
+using maze_walk::framesShowing;
+using maze_walk::MazeWalkTest;
+using maze_walk::recordFrame;
+using maze_walk::shownFrames;
 
 namespace {
 
