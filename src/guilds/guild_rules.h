@@ -6,13 +6,13 @@
 #include <string>
 
 #include "guilds/guild_tables.h"
+#include "items/guild_locker.h"
 
 struct PlayerRecord;
 
 // No guild stands here: the visit ends at the door.
 constexpr std::int32_t noGuild = -1;
 
-constexpr std::int32_t maxRingCharges = 99;
 constexpr std::int32_t ringReplacementPrice = 120; // silvers
 constexpr std::int32_t practicePrice = 100;        // silvers
 constexpr std::int32_t practiceHours = 4;

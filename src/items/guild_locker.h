@@ -7,6 +7,8 @@
 
 // The code of the deposit dialog that asks for guild-ring charges.
 constexpr std::int32_t ringChargeCode = 1012;
+// The most charges a guild ring holds, whether charged at a guild or sold
+// to its locker.
 constexpr std::int32_t maxRingCharges = 99;
 
 // The dialogs' questions; "" for a code they do not know.
