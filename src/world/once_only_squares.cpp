@@ -12,10 +12,11 @@ namespace {
 
 // A neighbour's facing, the square's wall on that side and the neighbour's
 // wall facing back.
+using WallField = std::int32_t MapCell::*;
 struct Side {
     std::int32_t facing;
-    std::int32_t MapCell::*here;
-    std::int32_t MapCell::*there;
+    WallField here;
+    WallField there;
 };
 constexpr Side sides[] = {
     {.facing = Facing::north, .here = &MapCell::northWall, .there = &MapCell::southWall},

@@ -103,8 +103,9 @@ TEST(MediaBatches, TheCoresCountedAreThoseTheProcessMayUse) {
     ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
     const unsigned pinned = usableCores();
     std::vector<std::size_t> taken;
-    workInOrder(
-        3, [](std::size_t) {}, [&](std::size_t i) { taken.push_back(i); });
+    const auto decode = [](std::size_t) {};
+    const auto take = [&](std::size_t i) { taken.push_back(i); };
+    workInOrder(3, decode, take);
     ASSERT_EQ(sched_setaffinity(0, sizeof before, &before), 0);
     EXPECT_EQ(pinned, 1u);
     EXPECT_EQ(taken, (std::vector<std::size_t>{0, 1, 2}));
