@@ -22,6 +22,13 @@ DATAGEN = ROOT / "tools" / "datagen"
 EVERY = len(os.sched_getaffinity(0))
 MOST = 4 * EVERY
 
+
+def taken(jobs):
+    """A count as it is taken here: refused past four a processor (on two
+    cores, 9 is too many)."""
+    return jobs if jobs <= MOST else None
+
+
 # CMAKE_BUILD_PARALLEL_LEVEL (None: unset): the job count, or None where the
 # value is refused. Decimal, from 1 to four a processor; unset or empty is
 # one a processor.
@@ -30,9 +37,9 @@ CASES = {
     "": EVERY,
     "1": 1,
     "3": 3,
-    "08": 8,
-    "09": 9,
-    "010": 10,
+    "08": taken(8),
+    "09": taken(9),
+    "010": taken(10),
     "0000000000003": 3,
     str(MOST): MOST,
     str(MOST + 1): None,
